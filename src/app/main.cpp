@@ -1,0 +1,19 @@
+#include "app/startup.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(TavorinPlugin)
+
+int main(int argc, char *argv[])
+{
+    tavorin::prepareGraphics();
+    QGuiApplication app(argc, argv);
+    tavorin::configureApplication();
+
+    QQmlApplicationEngine engine;
+    if (!tavorin::loadMainWindow(engine))
+        return EXIT_FAILURE;
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,63 @@
+#include "routetable.h"
+
+#include <QJSEngine>
+#include <array>
+#include <utility>
+
+namespace {
+
+struct Route
+{
+    const char *name;
+    const char *file;
+};
+
+// Looked up in this order; the names are distinct, so the order is only for the reader.
+constexpr std::array<Route, 13> kRoutes{{
+    {"home", "shell/HomePage.qml"},
+    {"practice", "practice/PracticePage.qml"},
+    {"practicebinarytodecimal", "practice/PracticeBinaryToDecimalPage.qml"},
+    {"practicebinarytotext", "practice/PracticeBinaryToTextPage.qml"},
+    {"practicedecimaltobinary", "practice/PracticeDecimalToBinaryPage.qml"},
+    {"practicetexttobinary", "practice/PracticeTextToBinaryPage.qml"},
+    {"learning", "learning/LearningPage.qml"},
+    {"learningbinarytodecimal", "learning/LessonBinaryToDecimalPage.qml"},
+    {"learningdecimaltobinary", "learning/LessonDecimalToBinaryPage.qml"},
+    {"learningbinarytotext", "learning/LessonBinaryToTextPage.qml"},
+    {"learningtexttobinary", "learning/LessonTextToBinaryPage.qml"},
+    {"history", "history/HistoryPage.qml"},
+    {"support", "chart/SupportPage.qml"},
+}};
+
+} // namespace
+
+std::optional<QString> RouteTable::screenFile(const QString &name)
+{
+    for (const Route &route : kRoutes) {
+        if (name == QLatin1String(route.name))
+            return QString::fromLatin1(route.file);
+    }
+    return std::nullopt;
+}
+
+QStringList RouteTable::routeNames()
+{
+    QStringList names;
+    for (const Route &route : kRoutes)
+        names.append(QString::fromLatin1(route.name));
+    return names;
+}
+
+QString RouteTable::unknownRouteMessage(const QString &name)
+{
+    return QStringLiteral("Unknown route used: ") + name;
+}
+
+QUrl RouteTable::screenUrl(const QString &name) const
+{
+    if (const auto file = screenFile(name))
+        return QUrl(QStringLiteral("qrc:/qt/qml/Tavorin/") + *file);
+    if (QJSEngine *engine = qjsEngine(this))
+        engine->throwError(unknownRouteMessage(name));
+    return {};
+}

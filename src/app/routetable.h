@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
+
+// The one place where route names become screens. Every move between screens goes through the
+// navigator by one of these names; a name that is not here is a programming error.
+class RouteTable : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // The QML file of the screen behind a route, relative to the module, or nothing for a name
+    // outside the table. Names are compared exactly, letter case included.
+    static std::optional<QString> screenFile(const QString &name);
+    static QStringList routeNames();
+    static QString unknownRouteMessage(const QString &name);
+
+    // The screen's URL; raises "Unknown route used: <name>" in the calling script otherwise.
+    Q_INVOKABLE QUrl screenUrl(const QString &name) const;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+class QGuiApplication;
+class QQmlEngine;
+class QQmlApplicationEngine;
+
+namespace tavorin {
+
+// Chooses the scene graph backend. Call before the application object exists.
+void prepareGraphics();
+
+// Names, locale and style shared by the app, its tests and its tools.
+void configureApplication();
+
+// Makes the Tavorin QML module importable by the engine.
+void prepareEngine(QQmlEngine &engine);
+
+// Loads the main window. Returns false when it could not be created.
+bool loadMainWindow(QQmlApplicationEngine &engine);
+
+} // namespace tavorin

@@ -1,0 +1,20 @@
+import QtQuick
+
+// One symbol of the Material Icons font, named by its ligature ("arrow_back") or given as a
+// code point.
+Text {
+    id: root
+
+    property string name
+    property real size: 24
+
+    text: root.name
+    color: "black"
+    font.family: "Material Icons"
+    font.pixelSize: root.size
+    width: root.size
+    height: root.size
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+    Accessible.ignored: true
+}

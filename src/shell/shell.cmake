@@ -1,0 +1,17 @@
+set_source_files_properties(shell/Colors.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+target_sources(tavorin_lib PRIVATE
+    shell/binarypatternpainter.h shell/binarypatternpainter.cpp
+    shell/softshadow.h shell/softshadow.cpp
+)
+qt_target_qml_sources(tavorin_lib QML_FILES
+    shell/Backdrop.qml
+    shell/BackArrow.qml
+    shell/ElevatedButton.qml
+    shell/HomePage.qml
+    shell/MaterialIcon.qml
+    shell/MenuEntry.qml
+    shell/MenuPage.qml
+    shell/Colors.qml
+    shell/Screen.qml
+    shell/ShadowedTitle.qml
+)

@@ -1,0 +1,2 @@
+tavorin_add_unit_test(tst_routetable app/tst_routetable.cpp)
+tavorin_add_screen_tests(app)

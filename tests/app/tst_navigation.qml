@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tavorin
+
+TestCase {
+    id: testCase
+
+    name: "Navigation"
+    when: windowShown
+
+    Component {
+        id: appComponent
+
+        MyApp {}
+    }
+
+    function openApp() {
+        const app = createTemporaryObject(appComponent, testCase)
+        const navigator = findChild(app.contentItem, "navigator")
+        tryVerify(() => navigator.currentItem !== null && !navigator.busy)
+        return navigator
+    }
+
+    function test_unknownRoutesFailAndChangeNothing_data() {
+        return [
+            { tag: "capital letter", name: "Home" },
+            { tag: "trailing blank", name: "learning " },
+            { tag: "lesson word alone", name: "binarytodecimal" },
+            { tag: "empty", name: "" },
+        ]
+    }
+
+    function test_unknownRoutesFailAndChangeNothing(data) {
+        const navigator = openApp()
+        const before = navigator.currentItem
+        let message = ""
+        try {
+            navigator.pushNamed(data.name)
+        } catch (error) {
+            message = error.message
+        }
+        compare(message, "Unknown route used: " + data.name)
+        compare(navigator.depth, 1)
+        compare(navigator.currentItem, before)
+    }
+
+    function test_homeOnTopOfHome() {
+        const navigator = openApp()
+        const first = navigator.currentItem
+        navigator.pushNamed("home")
+        tryVerify(() => !navigator.busy)
+        compare(navigator.depth, 2)
+        compare(navigator.currentItem.objectName, "HomePage")
+        verify(navigator.currentItem !== first)
+        navigator.pop()
+        tryVerify(() => !navigator.busy)
+        compare(navigator.depth, 1)
+        compare(navigator.currentItem, first)
+    }
+
+    function test_homeIsNeverPopped() {
+        const navigator = openApp()
+        const home = navigator.currentItem
+        verify(!navigator.popScreen(home))
+        compare(navigator.depth, 1)
+    }
+}

@@ -1,0 +1,62 @@
+#include "app/routetable.h"
+#include "app/startup.h"
+#include "support/testenvironment.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTest>
+
+class TestRouteTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void knowsThirteenRoutesInLookupOrder()
+    {
+        const QStringList expected{
+            "home",
+            "practice",
+            "practicebinarytodecimal",
+            "practicebinarytotext",
+            "practicedecimaltobinary",
+            "practicetexttobinary",
+            "learning",
+            "learningbinarytodecimal",
+            "learningdecimaltobinary",
+            "learningbinarytotext",
+            "learningtexttobinary",
+            "history",
+            "support",
+        };
+        QCOMPARE(RouteTable::routeNames(), expected);
+    }
+
+    void rejectsNamesOutsideTheTable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("capital letter") << "Home";
+        QTest::newRow("trailing blank") << "learning ";
+        QTest::newRow("lesson word alone") << "binarytodecimal";
+        QTest::newRow("empty") << "";
+        QTest::newRow("separator") << "practice_binarytotext";
+    }
+    void rejectsNamesOutsideTheTable()
+    {
+        QFETCH(QString, name);
+        QVERIFY(!RouteTable::screenFile(name));
+        QCOMPARE(RouteTable::unknownRouteMessage(name),
+                 QStringLiteral("Unknown route used: ") + name);
+    }
+
+    void combinedNamesPickTheirArea()
+    {
+        QCOMPARE(*RouteTable::screenFile("practicebinarytotext"),
+                 QStringLiteral("practice/PracticeBinaryToTextPage.qml"));
+        QCOMPARE(*RouteTable::screenFile("learningbinarytotext"),
+                 QStringLiteral("learning/LessonBinaryToTextPage.qml"));
+    }
+};
+
+TAVORIN_TEST_MAIN(TestRouteTable)
+
+#include "tst_routetable.moc"

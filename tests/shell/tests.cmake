@@ -1,0 +1,2 @@
+tavorin_add_unit_test(tst_binarypattern shell/tst_binarypattern.cpp)
+tavorin_add_screen_tests(shell)

@@ -1,0 +1,90 @@
+// Renders a screen of Tavorin to a PNG:
+//   tavorin-shot <route> <width> <height> <out.png> [script] [--settle ms]
+// (QT_SCALE_FACTOR=2 in the environment renders at a device pixel ratio of 2.)
+// The script, if given, is evaluated with the pushed screen as `this` (and its properties in
+// scope) before the picture is taken, e.g. "navigator.currentItem" or a call that turns a page.
+// It runs offscreen with a throw-away preference folder, never the user's own.
+#include "app/startup.h"
+#include "support/testenvironment.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+void settle(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QTest::qWait(20);
+}
+
+QVariant evaluate(QObject *scope, const QString &script)
+{
+    QQmlExpression expression(qmlContext(scope), scope, script);
+    const QVariant result = expression.evaluate();
+    if (expression.hasError()) {
+        std::fprintf(stderr, "tavorin-shot: %s\n", qPrintable(expression.error().toString()));
+        std::exit(2);
+    }
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    tavorin::test::prepareEnvironment();
+    QGuiApplication app(argc, argv);
+    tavorin::configureApplication();
+
+    QStringList args = app.arguments().mid(1);
+    int settleMs = 900;
+    for (int i = 0; i < args.size() - 1; ++i) {
+        if (args[i] == QLatin1String("--settle")) {
+            settleMs = args[i + 1].toInt();
+            args.remove(i, 2);
+            --i;
+        }
+    }
+    if (args.size() < 4) {
+        std::fprintf(stderr, "usage: tavorin-shot <route> <width> <height> <out.png> [script] "
+                             "[--settle ms]\n");
+        return 2;
+    }
+
+    QQmlApplicationEngine engine;
+    if (!tavorin::loadMainWindow(engine))
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    window->setMinimumSize({1, 1});
+    window->resize(args[1].toInt(), args[2].toInt());
+    auto *navigator = window->findChild<QQuickItem *>(QStringLiteral("navigator"));
+    settle(100);
+
+    const QString route = args[0];
+    if (route != QLatin1String("home"))
+        evaluate(navigator, QStringLiteral("pushNamed(\"%1\")").arg(route));
+    settle(settleMs);
+    if (args.size() > 4) {
+        auto *screen = navigator->property("currentItem").value<QQuickItem *>();
+        evaluate(screen, args[4]);
+        settle(settleMs);
+    }
+
+    const QImage image = window->grabWindow();
+    if (!image.save(args[3])) {
+        std::fprintf(stderr, "tavorin-shot: cannot write %s\n", qPrintable(args[3]));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,43 @@
+#include "testenvironment.h"
+
+#include "app/startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(TavorinPlugin)
+
+namespace tavorin::test {
+
+namespace {
+
+QTemporaryDir &configDir()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tavorin-test-XXXXXX"));
+    return dir;
+}
+
+} // namespace
+
+void prepareEnvironment()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_CONFIG_HOME", configDir().path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = configDir().path() + QStringLiteral("/runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
+    prepareGraphics();
+}
+
+QString configFolder()
+{
+    return configDir().path();
+}
+
+} // namespace tavorin::test
