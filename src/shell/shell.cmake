@@ -1,5 +1,6 @@
 set_source_files_properties(shell/Colors.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 target_sources(tavorin_lib PRIVATE
+    shell/binaryformat.h shell/binaryformat.cpp
     shell/binarypatternpainter.h shell/binarypatternpainter.cpp
     shell/softshadow.h shell/softshadow.cpp
 )

@@ -1,2 +1,3 @@
 tavorin_add_unit_test(tst_binarypattern shell/tst_binarypattern.cpp)
+tavorin_add_unit_test(tst_binaryformat shell/tst_binaryformat.cpp)
 tavorin_add_screen_tests(shell)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+
+// How Tavorin writes numbers in binary, shared by the lessons, the drills and the chart.
+namespace binary {
+
+// Base 2, most significant digit first, padded on the left with "0" to at least `width` digits.
+QString padded(int value, int width = 8);
+// Base 2 without leading zeros: "0" for 0, "101" for 5.
+QString plain(int value);
+// The place value of each digit of an n-digit binary number, left to right: 2^(n-1) ... 1.
+QList<int> placeValues(int digits);
+// "st", "nd", "rd" or "th": 11, 12 and 13 take "th"; otherwise the last digit decides.
+QString ordinalSuffix(int n);
+
+} // namespace binary
+
+// The same helpers for QML.
+class BinaryFormat : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static QString padded(int value, int width = 8)
+    {
+        return binary::padded(value, width);
+    }
+    Q_INVOKABLE static QString plain(int value) { return binary::plain(value); }
+    Q_INVOKABLE static QList<int> placeValues(int digits) { return binary::placeValues(digits); }
+    Q_INVOKABLE static QString ordinalSuffix(int n) { return binary::ordinalSuffix(n); }
+};
