@@ -1,1 +1,3 @@
-# The learning subsystem adds its C++ (target_sources) and QML (qt_target_qml_sources) here.
+# The learning menu, the lesson frame and the two number lessons. The two letter lessons list
+# their files in letters.cmake.
+include(learning/letters.cmake)

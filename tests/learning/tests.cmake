@@ -1,1 +1,3 @@
-# Tests of the learning subsystem: tavorin_add_unit_test(...) and tavorin_add_screen_tests(learning).
+# Tests of the learning menu, the lesson frame and the number lessons; letter lessons in
+# letters.cmake.
+include(learning/letters.cmake)

@@ -1,0 +1,1 @@
+# The two letter lessons (binary to text, text to binary).
