@@ -121,16 +121,26 @@ int SoftShadow::margin() const
     return int(std::ceil(3 * sigmaForBlur(m_blur))) + 1;
 }
 
-QImage SoftShadow::renderMask(qreal devicePixelRatio) const
+qreal SoftShadow::maskScale(qreal devicePixelRatio) const
+{
+    // A wide blur has no fine detail: render it at reduced resolution (the texture is scaled up
+    // with linear filtering) and keep about two pixels per sigma, which is indistinguishable
+    // and far cheaper for large cards.
+    const qreal sigma = sigmaForBlur(m_blur) * devicePixelRatio;
+    const qreal reduction = sigma > 3 ? qMax(0.25, 3 / sigma) : 1.0;
+    return devicePixelRatio * reduction;
+}
+
+QImage SoftShadow::renderMask(qreal scale) const
 {
     const int pad = margin();
     const QSize logical(int(std::ceil(width())) + 2 * pad, int(std::ceil(height())) + 2 * pad);
-    QImage mask(logical * devicePixelRatio, QImage::Format_Alpha8);
+    QImage mask(logical * scale, QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter painter(&mask);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(devicePixelRatio, devicePixelRatio);
+        painter.scale(scale, scale);
         painter.translate(pad, pad);
         const QRectF shape(0, 0, width(), height());
         if (!m_text.isEmpty()) {
@@ -146,7 +156,7 @@ QImage SoftShadow::renderMask(qreal devicePixelRatio) const
             painter.fillPath(path.simplified(), Qt::black);
         }
     }
-    for (int radius : boxRadiiForSigma(sigmaForBlur(m_blur) * devicePixelRatio)) {
+    for (int radius : boxRadiiForSigma(sigmaForBlur(m_blur) * scale)) {
         boxBlur(mask, radius, true);
         boxBlur(mask, radius, false);
     }
@@ -177,7 +187,7 @@ QSGNode *SoftShadow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
     if (m_dirty) {
         const qreal dpr = window()->effectiveDevicePixelRatio();
-        const QImage mask = renderMask(dpr);
+        const QImage mask = renderMask(maskScale(dpr));
         QImage shadow(mask.size(), QImage::Format_ARGB32_Premultiplied);
         shadow.fill(Qt::transparent);
         {

@@ -44,9 +44,11 @@ public:
 
     // The blur's standard deviation for a blur radius, as Material design tools define it.
     static qreal sigmaForBlur(qreal blur);
-    // The shadow's alpha mask: the shape at (margin, margin), blurred, in an image with the
-    // given device pixel ratio. Exposed for tests.
-    QImage renderMask(qreal devicePixelRatio) const;
+    // The shadow's alpha mask: the shape at (margin, margin), blurred, drawn at `scale` image
+    // pixels per logical pixel. Exposed for tests.
+    QImage renderMask(qreal scale) const;
+    // The scale the mask is drawn at on a screen with the given device pixel ratio.
+    qreal maskScale(qreal devicePixelRatio) const;
     int margin() const;
 
 signals:
