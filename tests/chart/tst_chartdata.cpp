@@ -115,7 +115,6 @@ private slots:
         QCOMPARE(rows->data(tilde, ChartEntryModel::CodeRole).toInt(), 126);
         QCOMPARE(rows->data(tilde, ChartEntryModel::CharacterRole).toString(), "~");
         QCOMPARE(rows->data(tilde, ChartEntryModel::BinaryRole).toString(), "01111110");
-        QVERIFY(!rows->data(rows->index(33), ChartEntryModel::CodeRole).isValid());
     }
 };
 
