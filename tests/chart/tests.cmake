@@ -1,1 +1,2 @@
-# Tests of the chart subsystem: tavorin_add_unit_test(...) and tavorin_add_screen_tests(chart).
+tavorin_add_unit_test(tst_chartdata chart/tst_chartdata.cpp)
+tavorin_add_screen_tests(chart)

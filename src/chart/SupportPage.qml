@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls
+import Tavorin
+
+// The reference chart: the printable ASCII codes in decimal and binary, one tab per group.
+// The tab bar and the swiped tab view follow each other through the page state.
+Screen {
+    id: root
+
+    objectName: "SupportPage"
+
+    SupportPageState {
+        id: pageState
+    }
+
+    Backdrop {
+        anchors.fill: parent
+    }
+
+    Text {
+        id: heading
+
+        y: 50
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "Reference Chart"
+        color: Colors.blue800
+        font.pixelSize: 32
+        font.bold: true
+        Accessible.role: Accessible.Heading
+        Accessible.name: heading.text
+    }
+
+    Text {
+        id: subtitle
+
+        anchors.top: heading.bottom
+        anchors.topMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "Decimal  •  ASCII  •  Binary"
+        color: Qt.rgba(1, 1, 1, 0.9)
+        font.pixelSize: 14
+        font.weight: Font.Medium
+    }
+
+    TabBar {
+        id: tabBar
+
+        objectName: "chartTabBar"
+        anchors.top: subtitle.bottom
+        anchors.topMargin: 16
+        x: 16
+        width: root.width - 32
+        padding: 0
+        spacing: 0
+        currentIndex: pageState.currentIndex
+        onCurrentIndexChanged: pageState.currentIndex = tabBar.currentIndex
+
+        // The white box of the selected tab is its own background; no underline, no divider.
+        contentItem: ListView {
+            model: tabBar.contentModel
+            currentIndex: tabBar.currentIndex
+            orientation: ListView.Horizontal
+            interactive: false
+        }
+
+        background: Rectangle {
+            color: Qt.rgba(1, 1, 1, 0.2)
+            radius: 12
+        }
+
+        Repeater {
+            model: pageState.categories
+
+            ChartTabButton {}
+        }
+    }
+
+    SwipeView {
+        id: tabView
+
+        objectName: "chartTabView"
+        anchors.top: tabBar.bottom
+        anchors.topMargin: 12
+        anchors.bottom: parent.bottom
+        width: root.width
+        currentIndex: pageState.currentIndex
+        onCurrentIndexChanged: pageState.currentIndex = tabView.currentIndex
+
+        Repeater {
+            model: pageState.categories
+
+            ChartTable {}
+        }
+    }
+
+    BackArrow {
+        objectName: "backArrow"
+        screen: root
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The reference chart's content: every printable ASCII code, grouped into four tabs.
+namespace chart {
+
+// One row: an ASCII code and the text shown for its character.
+struct ChartEntry
+{
+    int code = 0;
+    QString character;
+};
+
+// One tab: its caption, its Material Icons ligature and its rows in display order.
+struct ChartCategory
+{
+    QString label;
+    QString icon;
+    QList<ChartEntry> entries;
+};
+
+// The four tabs, built once and shared by every chart screen.
+const QList<ChartCategory> &categories();
+
+// A code in base 2, padded on the left to at least eight digits.
+QString _toBinary(int code);
+
+} // namespace chart
