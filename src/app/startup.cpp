@@ -39,7 +39,7 @@ void configureApplication()
     QCoreApplication::setOrganizationName(QStringLiteral("Tavorin"));
     QCoreApplication::setApplicationName(QStringLiteral("Tavorin"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tavorin"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tavorin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.tavorin.Tavorin"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // Material's own face, for plain texts as much as for controls.
