@@ -52,7 +52,6 @@ ExerciseFrame {
             width: root.fieldWidth
             text: root.exercise.answer
             placeholderText: root.answerHint
-            horizontalAlignment: TextInput.AlignHCenter
             font.pixelSize: 22
             font.weight: Font.DemiBold
             inputMethodHints: root.inputMethodHints
@@ -76,8 +75,7 @@ ExerciseFrame {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: field.activeFocus ? 4 : 1
-                    color: field.activeFocus ? field.Material.accentColor
-                                             : field.Material.hintTextColor
+                    color: field.activeFocus ? Colors.blue800 : field.Material.hintTextColor
                 }
             }
         }

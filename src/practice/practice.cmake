@@ -12,9 +12,11 @@ qt_target_qml_sources(tavorin_lib QML_FILES
     practice/ExerciseFrame.qml
     practice/KeypadExercise.qml
     practice/PracticeBinaryToDecimalPage.qml
+    practice/PracticeBinaryToTextPage.qml
     practice/PracticeDecimalToBinaryPage.qml
     practice/PracticeFeedbackPanel.qml
     practice/PracticePage.qml
+    practice/PracticeTextToBinaryPage.qml
     practice/QuestionCard.qml
     practice/TypedExercise.qml
 )

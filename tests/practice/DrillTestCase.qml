@@ -29,6 +29,16 @@ TestCase {
         return screen
     }
 
+    // Opens the drill and sets its question: a number or a letter.
+    function openAsking(route, question, width, height) {
+        const screen = openDrill(route, width, height)
+        if (typeof question === "number")
+            screen.exercise.currentNumber = question
+        else
+            screen.exercise.currentLetter = question
+        return screen
+    }
+
     function boxes(screen) {
         const row = findChild(screen, "digitBoxes")
         const found = []

@@ -41,7 +41,9 @@ TestCase {
     function test_entryOpensItsDrillAndTheArrowComesBack_data() {
         return [
             { tag: "binaryToDecimal", screen: "PracticeBinaryToDecimalPage" },
+            { tag: "binaryToText", screen: "PracticeBinaryToTextPage" },
             { tag: "decimalToBinary", screen: "PracticeDecimalToBinaryPage" },
+            { tag: "textToBinary", screen: "PracticeTextToBinaryPage" },
         ]
     }
 
