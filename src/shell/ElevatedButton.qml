@@ -14,6 +14,9 @@ Button {
     property real radius: 10
     property int elevation: 8
 
+    // Material's buttons draw their ground 6 in from the top and bottom; these fill their box.
+    topInset: 0
+    bottomInset: 0
     padding: 16
     topPadding: 8
     bottomPadding: 8

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavorin
+
+// What every drill shares: the plain gradient, the content column with "Check" at its foot, the
+// back arrow that lets go of the keyboard before it leaves, and the feedback panel over the
+// bottom edge while a verdict is shown. A drill fills the column above "Check".
+Screen {
+    id: root
+
+    required property ExerciseState exercise
+    default property alias content: content.data
+
+    Backdrop {
+        anchors.fill: parent
+        showPattern: false
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.bottomMargin: 10
+        spacing: 0
+
+        ColumnLayout {
+            id: content
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+        }
+
+        ElevatedButton {
+            id: checkButton
+
+            objectName: "checkButton"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 56
+            text: "Check"
+            enabled: root.exercise.hasAnswer
+            // A press leaves the keyboard focus in the answer field.
+            focusPolicy: Qt.TabFocus
+            fill: enabled ? "white" : Colors.grey300
+            labelColor: enabled ? Colors.blue800 : Colors.grey600
+            elevation: enabled ? 2 : 0
+            onClicked: root.exercise.checkAnswer()
+
+            contentItem: Text {
+                text: checkButton.text
+                color: checkButton.labelColor
+                font.pixelSize: 24
+                font.weight: Font.Black
+                font.capitalization: Font.MixedCase
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+
+    BackArrow {
+        screen: root
+        delayed: true
+    }
+
+    PracticeFeedbackPanel {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: root.exercise.showFeedback
+        isCorrect: root.exercise.isCorrect === true
+        correctAnswer: root.exercise.correctAnswer
+        explanation: root.exercise.explanation
+        onContinueClicked: root.exercise.nextQuestion()
+    }
+}

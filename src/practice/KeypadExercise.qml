@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavorin
+
+// The drills answered in binary on the on-screen keypad: the question card, the digits entered
+// so far, a backspace key and the two keys "0" and "1". The keys stay usable while the feedback
+// panel is shown; they edit the answer but leave the verdict as it is.
+ExerciseFrame {
+    id: root
+
+    QuestionCard {
+        objectName: "questionCard"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 80
+        text: root.exercise.question
+    }
+
+    Item {
+        Layout.fillHeight: true
+    }
+
+    DigitBoxes {
+        Layout.alignment: Qt.AlignHCenter
+        exercise: root.exercise
+    }
+
+    ElevatedButton {
+        objectName: "backspaceButton"
+        Layout.alignment: Qt.AlignRight
+        Layout.topMargin: 24
+        radius: 15
+        elevation: 2
+        leftPadding: 16
+        rightPadding: 16
+        topPadding: 12
+        bottomPadding: 12
+        focusPolicy: Qt.TabFocus
+        Accessible.name: "Backspace"
+        onClicked: root.exercise.removeLastDigit()
+
+        contentItem: MaterialIcon {
+            name: "backspace"
+            size: 24
+            color: Colors.blue800
+        }
+    }
+
+    RowLayout {
+        id: keys
+
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        // Worked out from the screen rather than from the row: a layout does not follow a height
+        // that depends on the width it hands out.
+        Layout.preferredHeight: Math.min(200, (root.width - 40 - keys.spacing) / 2 / 0.8)
+        Layout.fillHeight: false
+        spacing: 20
+
+        BinaryButton {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            digit: "0"
+            onEntered: digit => root.exercise.appendDigit(digit)
+        }
+
+        BinaryButton {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            digit: "1"
+            onEntered: digit => root.exercise.appendDigit(digit)
+        }
+    }
+
+    Item {
+        Layout.fillHeight: true
+    }
+}

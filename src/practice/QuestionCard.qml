@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls
+import Tavorin
+
+// The white card that asks the question in large type. On the drills that read binary a tap
+// shows or hides the place value of each digit beneath it; the taller line makes room for it.
+Item {
+    id: root
+
+    property string text
+    // Whether a tap on the card shows and hides the hint.
+    property bool interactive: false
+    property bool hintShown: false
+    property alias hintValues: hintRepeater.model
+    // The line grows smoothly on some drills and at once on others.
+    property bool animateLineHeight: false
+    // The line is 1.0 or 1.5 times the type size.
+    property real lineScale: root.hintShown ? 1.5 : 1.0
+
+    signal clicked()
+
+    implicitWidth: question.implicitWidth + 32
+    implicitHeight: question.font.pixelSize * root.lineScale + 16
+
+    Behavior on lineScale {
+        enabled: root.animateLineHeight
+        NumberAnimation { duration: 200 }
+    }
+
+    AbstractButton {
+        id: cardButton
+
+        objectName: "cardButton"
+        anchors.fill: parent
+        enabled: root.interactive
+        focusPolicy: root.interactive ? Qt.TabFocus : Qt.NoFocus
+        Accessible.name: root.hintShown ? "Hide place values" : "Show place values"
+        Accessible.ignored: !root.interactive
+        onClicked: root.clicked()
+
+        background: Rectangle {
+            color: "white"
+            radius: 20
+            border.width: cardButton.visualFocus ? 2 : 0
+            border.color: Colors.blueAccent
+        }
+    }
+
+    FontMetrics {
+        id: metrics
+
+        font: question.font
+    }
+
+    // At 1.0 the line is shorter than the font's own; the baseline sits where the font's ascent
+    // and descent share the line between them.
+    Text {
+        id: question
+
+        objectName: "questionText"
+        x: 16
+        y: 8 + (root.height - 16) * metrics.ascent / metrics.height - metrics.ascent
+        width: root.width - 32
+        text: root.text
+        color: "black"
+        font.pixelSize: 48
+        font.weight: Font.Black
+        font.letterSpacing: 1.5
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Item {
+        objectName: "placeValueHint"
+        x: 17
+        y: 55
+        width: root.width - 17
+        height: root.hintShown ? 40 : 0
+        opacity: root.hintShown ? 1 : 0
+
+        Behavior on height {
+            NumberAnimation { duration: 200; easing.type: Easing.Linear }
+        }
+        Behavior on opacity {
+            NumberAnimation { duration: 200; easing.type: Easing.Linear }
+        }
+
+        Row {
+            anchors.centerIn: parent
+
+            Repeater {
+                id: hintRepeater
+
+                Text {
+                    required property int modelData
+
+                    width: 30
+                    text: modelData
+                    color: Colors.orange
+                    font.pixelSize: 14
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// What sets one drill apart from another: how it draws a question (a number or a letter), shows
+// it, gives and explains the right answer, and judges an answer.
+struct ExerciseRules
+{
+    QVariant (*draw)();
+    QString (*question)(const QVariant &question);
+    QString (*correctAnswer)(const QVariant &question);
+    QString (*explanation)(const QVariant &question);
+    bool (*isRight)(const QString &answer, const QVariant &question);
+};
+
+// The question cycle every drill shares: the learner builds an answer, "Check" judges it and
+// shows the feedback panel, CONTINUE draws the next question.
+class ExerciseState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Each drill screen makes its own state.")
+    Q_PROPERTY(QString answer READ answer WRITE setAnswer NOTIFY answerChanged)
+    Q_PROPERTY(bool hasAnswer READ hasAnswer NOTIFY answerChanged)
+    // The verdict: undefined until "Check" and again after CONTINUE, then true or false.
+    Q_PROPERTY(QVariant isCorrect READ isCorrectValue NOTIFY verdictChanged)
+    Q_PROPERTY(bool showFeedback READ showFeedback NOTIFY verdictChanged)
+    Q_PROPERTY(bool showPlaceValues READ showPlaceValues WRITE setShowPlaceValues NOTIFY
+                   showPlaceValuesChanged)
+    Q_PROPERTY(QString question READ question NOTIFY questionChanged)
+    Q_PROPERTY(QList<int> placeValues READ placeValues NOTIFY questionChanged)
+    Q_PROPERTY(QString correctAnswer READ correctAnswer NOTIFY questionChanged)
+    Q_PROPERTY(QString explanation READ explanation NOTIFY questionChanged)
+
+public:
+    static constexpr int maxAnswerLength = 8;
+
+    QString answer() const { return m_answer; }
+    void setAnswer(const QString &answer);
+    bool hasAnswer() const { return !m_answer.isEmpty(); }
+
+    std::optional<bool> isCorrect() const { return m_isCorrect; }
+    QVariant isCorrectValue() const;
+    bool showFeedback() const { return m_showFeedback; }
+
+    bool showPlaceValues() const { return m_showPlaceValues; }
+    void setShowPlaceValues(bool show);
+
+    // The question as the card shows it.
+    QString question() const { return m_rules.question(m_question); }
+    // The place value of each digit of the question, for the hint on the card.
+    QList<int> placeValues() const { return getPlaceValues(question()); }
+    QString correctAnswer() const { return m_rules.correctAnswer(m_question); }
+    QString explanation() const { return m_rules.explanation(m_question); }
+
+    static QList<int> getPlaceValues(const QString &digits);
+
+    // Judges the answer and shows the feedback panel. The "Check" button is only enabled on an
+    // answer, so an empty one is never judged.
+    Q_INVOKABLE void checkAnswer();
+    // Hides the panel, forgets the verdict and the answer and draws a new question; a place-value
+    // hint that is shown stays shown.
+    Q_INVOKABLE void nextQuestion();
+
+    // The binary keypad: a digit joins the answer while it holds fewer than eight characters;
+    // backspace takes the last one off, if any.
+    Q_INVOKABLE void appendDigit(const QString &digit);
+    Q_INVOKABLE void removeLastDigit();
+
+signals:
+    void answerChanged();
+    void verdictChanged();
+    void showPlaceValuesChanged();
+    void questionChanged();
+
+protected:
+    ExerciseState(const ExerciseRules &rules, QObject *parent);
+
+    QVariant currentQuestion() const { return m_question; }
+    void setCurrentQuestion(const QVariant &question);
+
+private:
+    void setVerdict(std::optional<bool> isCorrect, bool showFeedback);
+
+    const ExerciseRules &m_rules;
+    QVariant m_question;
+    QString m_answer;
+    std::optional<bool> m_isCorrect;
+    bool m_showFeedback = false;
+    bool m_showPlaceValues = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+
+// The worked explanations the feedback panel shows after a wrong answer, one per drill. Each
+// takes the question (a number from 0 to 255, or one letter A-Z / a-z) and spells out the way
+// to the right answer over three lines.
+QString binaryToDecimalExplanation(int number);
+QString decimalToBinaryExplanation(int number);
+QString textToBinaryExplanation(const QString &letter);
+QString binaryToTextExplanation(const QString &letter);
+
+// The same builders for QML.
+class Explanations : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static QString binaryToDecimal(int number)
+    {
+        return binaryToDecimalExplanation(number);
+    }
+    Q_INVOKABLE static QString decimalToBinary(int number)
+    {
+        return decimalToBinaryExplanation(number);
+    }
+    Q_INVOKABLE static QString textToBinary(const QString &letter)
+    {
+        return textToBinaryExplanation(letter);
+    }
+    Q_INVOKABLE static QString binaryToText(const QString &letter)
+    {
+        return binaryToTextExplanation(letter);
+    }
+};

@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tavorin
+
+// The drills answered on the binary keypad: decimal to binary and text to binary.
+DrillTestCase {
+    id: testCase
+
+    name: "KeypadDrills"
+
+    readonly property string d2b: "practicedecimaltobinary"
+    readonly property string t2b: "practicetexttobinary"
+
+    function press(screen, digits) {
+        for (const digit of digits)
+            mouseClick(findChild(screen, "key" + digit))
+    }
+
+    function backspace(screen) {
+        mouseClick(findChild(screen, "backspaceButton"))
+    }
+
+    function test_keypad_data() {
+        return [
+            { tag: "decimal to binary, landscape", route: d2b, width: 1280, height: 720,
+              screen: "PracticeDecimalToBinaryPage", question: e => e.currentNumber.toString() },
+            { tag: "text to binary, portrait", route: t2b, width: 480, height: 900,
+              screen: "PracticeTextToBinaryPage", question: e => e.currentLetter },
+        ]
+    }
+
+    function test_keypad(data) {
+        const screen = openDrill(data.route, data.width, data.height)
+        compare(screen.objectName, data.screen)
+        compare(findChild(screen, "questionText").text, data.question(screen.exercise))
+        for (const digit of ["0", "1"]) {
+            const key = findChild(screen, "key" + digit)
+            compare(key.height, 200)
+            compare(key.width, 160)
+            compare(key.text, digit)
+            compare(key.labelSize, 64)
+            compare(key.radius, 15)
+        }
+        const erase = findChild(screen, "backspaceButton")
+        compare(erase.Accessible.name, "Backspace")
+        compare(erase.radius, 15)
+        compare(erase.contentItem.name, "backspace")
+        compare(erase.mapToItem(screen, erase.width, 0).x, screen.width - 20)
+    }
+
+    function test_editing() {
+        const screen = openAsking(t2b, "A")
+        const button = findChild(screen, "checkButton")
+        backspace(screen)
+        compare(screen.exercise.answer, "")
+        verify(!button.enabled)
+        press(screen, "1")
+        verify(button.enabled)
+        backspace(screen)
+        verify(!button.enabled)
+        press(screen, "101010101")
+        compare(screen.exercise.answer, "10101010")
+        compare(boxTexts(screen), "10101010")
+        backspace(screen)
+        compare(boxTexts(screen), "1010101")
+    }
+
+    function test_verdicts_data() {
+        return [
+            { tag: "5 as 101", route: d2b, question: 5, answer: "101", right: true },
+            { tag: "5 as 00000101", route: d2b, question: 5, answer: "00000101", right: true },
+            { tag: "5 as 1010", route: d2b, question: 5, answer: "1010", right: false },
+            { tag: "0 as 0", route: d2b, question: 0, answer: "0", right: true },
+            { tag: "0 as 00000000", route: d2b, question: 0, answer: "00000000", right: true },
+            { tag: "255 as eight ones", route: d2b, question: 255, answer: "11111111", right: true },
+            { tag: "255 as seven ones", route: d2b, question: 255, answer: "1111111", right: false },
+            { tag: "A", route: t2b, question: "A", answer: "01000001", right: true },
+            { tag: "A without its leading zero", route: t2b, question: "A", answer: "1000001",
+              right: false },
+            { tag: "a", route: t2b, question: "a", answer: "01100001", right: true },
+            { tag: "a as the code of A", route: t2b, question: "a", answer: "01000001",
+              right: false },
+        ]
+    }
+
+    function test_verdicts(data) {
+        const screen = openAsking(data.route, data.question)
+        compare(findChild(screen, "questionText").text, data.question.toString())
+        press(screen, data.answer)
+        check(screen)
+        compare(screen.exercise.isCorrect, data.right)
+        const expected = data.right ? Colors.green : Colors.red
+        boxes(screen).forEach(box => compare(box.border.color, expected))
+        compare(findChild(panel(screen), "answerBox").visible, !data.right)
+    }
+
+    function test_wrongAnswerExplainedWhileTheKeysStillWork_data() {
+        return [
+            { tag: "decimal to binary", route: d2b, question: 5, answer: "1010", shown: "101",
+              explanation: "Start with 5 and subtract place values that fit:\n"
+                           + "4 fits into 5, 1 fits into 1.\nResult: 00000101" },
+            { tag: "text to binary", route: t2b, question: "a", answer: "1100001",
+              shown: "01100001",
+              explanation: "\"a\" is lowercase → prefix 011.\nIt is the 1st letter → 00001 in "
+                           + "binary.\nCombined: 01100001" },
+        ]
+    }
+
+    function test_wrongAnswerExplainedWhileTheKeysStillWork(data) {
+        const screen = openAsking(data.route, data.question)
+        press(screen, data.answer)
+        check(screen)
+        const shown = wrongPanelTexts(screen)
+        compare(shown.answer, data.shown)
+        compare(shown.explanation, data.explanation)
+
+        // What the panel leaves uncovered still works; the verdict waits for CONTINUE.
+        backspace(screen)
+        compare(boxTexts(screen), data.answer.slice(0, -1))
+        compare(screen.exercise.isCorrect, false)
+        boxes(screen).forEach(box => compare(box.border.color, Colors.red))
+
+        pressContinue(screen)
+        verify(!panel(screen).visible)
+        compare(boxes(screen).length, 0)
+        verify(!findChild(screen, "checkButton").enabled)
+        compare(screen.exercise.isCorrect, undefined)
+    }
+}

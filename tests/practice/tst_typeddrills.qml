@@ -1,0 +1,258 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tavorin
+
+// The drills answered by typing into the answer field: binary to decimal and binary to text.
+DrillTestCase {
+    id: testCase
+
+    name: "TypedDrills"
+
+    readonly property string b2d: "practicebinarytodecimal"
+    readonly property string b2t: "practicebinarytotext"
+
+    // Puts text on the clipboard by copying it from a field of its own.
+    TextInput {
+        id: clipboardSource
+    }
+
+    function field(screen) {
+        return findChild(screen, "answerField")
+    }
+
+    function type(text) {
+        for (const c of text)
+            keyClick(c)
+    }
+
+    function paste(text) {
+        clipboardSource.text = text
+        clipboardSource.selectAll()
+        clipboardSource.copy()
+        keySequence(StandardKey.Paste)
+    }
+
+    function openReady(route, question) {
+        const screen = openAsking(route, question)
+        tryVerify(() => field(screen).activeFocus)
+        return screen
+    }
+
+    function hintTexts(screen) {
+        const row = findChild(findChild(screen, "questionCard"), "placeValueHint").children[0]
+        const shown = []
+        for (let i = 0; i < row.children.length; ++i) {
+            if (row.children[i].text !== undefined)
+                shown.push(row.children[i].text)
+        }
+        return shown
+    }
+
+    function test_opensReadyToType_data() {
+        return [
+            { tag: "binary to decimal", route: b2d, screen: "PracticeBinaryToDecimalPage",
+              hint: "Answer in Decimal", width: 200, keyboard: Qt.ImhDigitsOnly,
+              question: exercise => exercise.currentNumber.toString(2) },
+            { tag: "binary to text", route: b2t, screen: "PracticeBinaryToTextPage",
+              hint: "Answer with a letter", width: 210, keyboard: Qt.ImhNone,
+              question: exercise => exercise.currentLetter.charCodeAt(0).toString(2)
+                                                                  .padStart(8, "0") },
+        ]
+    }
+
+    function test_opensReadyToType(data) {
+        const screen = openDrill(data.route)
+        const answer = field(screen)
+        compare(screen.objectName, data.screen)
+        tryVerify(() => answer.activeFocus)
+        compare(answer.placeholderText, data.hint)
+        compare(answer.width, data.width)
+        compare(answer.font.pixelSize, 22)
+        compare(answer.font.weight, Font.DemiBold)
+        compare(answer.inputMethodHints, data.keyboard)
+        compare(answer.opacity, 1)
+        // Focused and empty, the field shows its hint.
+        let hintShown = false
+        for (let i = 0; i < answer.children.length; ++i)
+            hintShown = hintShown || (answer.children[i].text === data.hint && answer.children[i].visible)
+        verify(hintShown)
+        verify(!findChild(screen, "checkButton").enabled)
+        verify(!panel(screen).visible)
+        compare(findChild(screen, "questionText").text, data.question(screen.exercise))
+    }
+
+    function test_filter_data() {
+        return [
+            { tag: "digits typed among others", route: b2d, how: "type", input: "1a2 3",
+              kept: "123" },
+            { tag: "digits pasted among others", route: b2d, how: "paste", input: "1a2 3",
+              kept: "123" },
+            { tag: "twelve digits pasted", route: b2d, how: "paste", input: "123456789012",
+              kept: "12345678" },
+            { tag: "ninth digit typed", route: b2d, how: "type", input: "123456789",
+              kept: "12345678" },
+            // Key presses are ASCII here; accented letters arrive by the clipboard.
+            { tag: "letters typed among others", route: b2t, how: "type", input: "1 b!C-",
+              kept: "bC" },
+            { tag: "letters pasted among others", route: b2t, how: "paste", input: "é1 b!C",
+              kept: "bC" },
+            { tag: "ninth letter typed", route: b2t, how: "type", input: "abcdEFGHi",
+              kept: "abcdEFGH" },
+        ]
+    }
+
+    function test_filter(data) {
+        const screen = openReady(data.route, data.route === b2d ? 5 : "A")
+        if (data.how === "type")
+            type(data.input)
+        else
+            paste(data.input)
+        compare(field(screen).text, data.kept)
+        compare(screen.exercise.answer, data.kept)
+        compare(boxTexts(screen), data.kept)
+        compare(field(screen).opacity, 0)
+        verify(field(screen).activeFocus)
+    }
+
+    function test_checkFollowsTheAnswer() {
+        const screen = openReady(b2d, 5)
+        const button = findChild(screen, "checkButton")
+        verify(!button.enabled)
+        type("4")
+        verify(button.enabled)
+        keyClick(Qt.Key_Backspace)
+        verify(!button.enabled)
+        compare(field(screen).opacity, 1)
+    }
+
+    function test_enterDoesNotCheck() {
+        const screen = openReady(b2t, "A")
+        type("A")
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Enter)
+        verify(!screen.exercise.showFeedback)
+        verify(!panel(screen).visible)
+    }
+
+    function test_verdicts_data() {
+        return [
+            { tag: "0 as 0", route: b2d, question: 0, answer: "0", right: true },
+            { tag: "0 as 000", route: b2d, question: 0, answer: "000", right: true },
+            { tag: "7 as 007", route: b2d, question: 7, answer: "007", right: true },
+            { tag: "200", route: b2d, question: 200, answer: "200", right: true },
+            { tag: "5 as 4", route: b2d, question: 5, answer: "4", right: false },
+            { tag: "A", route: b2t, question: "A", answer: "A", right: true },
+            { tag: "A as a", route: b2t, question: "A", answer: "a", right: false },
+            { tag: "A as AA", route: b2t, question: "A", answer: "AA", right: false },
+            { tag: "q", route: b2t, question: "q", answer: "q", right: true },
+        ]
+    }
+
+    function test_verdicts(data) {
+        const screen = openReady(data.route, data.question)
+        type(data.answer)
+        boxes(screen).forEach(box => compare(box.border.color, Colors.grey500))
+        check(screen)
+        compare(screen.exercise.isCorrect, data.right)
+        const expected = data.right ? Colors.green : Colors.red
+        boxes(screen).forEach(box => compare(box.border.color, expected))
+        compare(findChild(panel(screen), "verdictText").text, data.right ? "Correct!" : "Not quite!")
+        compare(findChild(panel(screen), "answerBox").visible, !data.right)
+        verify(field(screen).activeFocus)
+    }
+
+    function test_wrongAnswerExplained_data() {
+        return [
+            { tag: "binary to decimal", route: b2d, question: 5, answer: "4", shown: "5",
+              explanation: "The binary was 00000101.\nThe ON place values are: 4, 1.\n4 + 1 = 5" },
+            { tag: "binary to text", route: b2t, question: "A", answer: "a", shown: "\"A\"",
+              explanation: "The binary was 01000001.\nPrefix 010 = uppercase.\n"
+                           + "Last 5 digits = 1 = 1st letter of the alphabet = \"A\"" },
+        ]
+    }
+
+    function test_wrongAnswerExplained(data) {
+        const screen = openReady(data.route, data.question)
+        type(data.answer)
+        check(screen)
+        const shown = wrongPanelTexts(screen)
+        compare(shown.answer, data.shown)
+        compare(shown.explanation, data.explanation)
+
+        // The answer can still be edited; the verdict stays until CONTINUE.
+        keyClick(Qt.Key_Backspace)
+        compare(boxTexts(screen), "")
+        compare(screen.exercise.isCorrect, false)
+        verify(panel(screen).visible)
+    }
+
+    function test_placeValueHint_data() {
+        return [
+            { tag: "binary to decimal", route: b2d, question: 5, card: "101",
+              values: ["4", "2", "1"], wrong: "3" },
+            { tag: "binary to text", route: b2t, question: "a", card: "01100001",
+              values: ["128", "64", "32", "16", "8", "4", "2", "1"], wrong: "b" },
+        ]
+    }
+
+    function test_placeValueHint(data) {
+        const screen = openReady(data.route, data.question)
+        const card = findChild(screen, "questionCard")
+        const hint = findChild(card, "placeValueHint")
+        compare(findChild(card, "questionText").text, data.card)
+        compare(hint.opacity, 0)
+        compare(hint.height, 0)
+        compare(card.height, 64)
+
+        mouseClick(card)
+        tryCompare(card, "height", 88)
+        tryCompare(hint, "opacity", 1, 1000)
+        compare(hint.height, 40)
+        compare(hintTexts(screen), data.values)
+
+        // The hint stays through CONTINUE, which clears everything else.
+        tryVerify(() => field(screen).activeFocus)
+        type(data.wrong)
+        check(screen)
+        pressContinue(screen)
+        verify(!panel(screen).visible)
+        compare(screen.exercise.isCorrect, undefined)
+        compare(field(screen).text, "")
+        compare(field(screen).opacity, 1)
+        compare(boxes(screen).length, 0)
+        verify(!findChild(screen, "checkButton").enabled)
+        verify(screen.exercise.showPlaceValues)
+        compare(hint.opacity, 1)
+        compare(hintTexts(screen).length, screen.exercise.question.length)
+
+        mouseClick(card)
+        tryCompare(hint, "height", 0, 1000)
+        compare(hint.opacity, 0)
+    }
+
+    // The hint fades and grows over a fifth of a second; the letter drill's card grows with it,
+    // the number drill's at once.
+    function test_hintAnimation_data() {
+        return [
+            { tag: "binary to decimal", route: b2d, question: 255, cardAnimates: false },
+            { tag: "binary to text", route: b2t, question: "Z", cardAnimates: true },
+        ]
+    }
+
+    function test_hintAnimation(data) {
+        const screen = openAsking(data.route, data.question)
+        const card = findChild(screen, "questionCard")
+        const hint = findChild(card, "placeValueHint")
+        screen.exercise.showPlaceValues = true
+        wait(100)
+        verify(hint.opacity > 0.2 && hint.opacity < 0.8, "half way: " + hint.opacity)
+        verify(hint.height > 8 && hint.height < 32, "half way: " + hint.height)
+        if (data.cardAnimates)
+            verify(card.implicitHeight > 64 && card.implicitHeight < 88, card.implicitHeight)
+        else
+            compare(card.implicitHeight, 88)
+        tryCompare(hint, "opacity", 1, 300)
+        tryCompare(card, "implicitHeight", 88, 300)
+    }
+}
