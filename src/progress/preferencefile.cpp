@@ -88,7 +88,15 @@ QString saveDurably(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return describe(action, path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    // A nearly full disk takes part of a write without complaint; the next part tells why.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 part = file.write(bytes.constData() + written, bytes.size() - written);
+        if (part <= 0)
+            break;
+        written += part;
+    }
+    if (written < bytes.size() || !file.flush()) {
         const QString error = describe(action, path, file.errorString());
         file.cancelWriting();
         return error;
