@@ -1,3 +1,5 @@
-target_sources(tavorin_lib PRIVATE progress / preferencefile.h progress /
-               preferencefile.cpp progress / preferencestore.h progress /
-               preferencestore.cpp progress / progresstracker.h progress / progresstracker.cpp)
+target_sources(tavorin_lib PRIVATE
+    progress/preferencefile.h progress/preferencefile.cpp
+    progress/preferencestore.h progress/preferencestore.cpp
+    progress/progresstracker.h progress/progresstracker.cpp
+)
