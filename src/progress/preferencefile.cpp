@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <optional>
 
@@ -233,17 +234,16 @@ void Document::assign(Section &section, const QString &key, const QString &value
 
 QString defaultPath()
 {
-    // QSettings knows where the platform keeps a user's preference files; asking it keeps
-    // Tavorin's file where any Qt program (and its user) would look for it. On Linux and the other
-    // Unix desktops the native format is this very INI file, Tavorin/Tavorin.conf.
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    constexpr auto format = QSettings::NativeFormat;
+    // Exactly where QSettings keeps a user's native preferences on these systems, found without
+    // letting QSettings open (and read) the file just to name it.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Tavorin/Tavorin.conf");
 #else
-    constexpr auto format = QSettings::IniFormat;
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavorin"),
+                     QStringLiteral("Tavorin"))
+        .fileName();
 #endif
-    const QSettings settings(format, QSettings::UserScope, QStringLiteral("Tavorin"),
-                             QStringLiteral("Tavorin"));
-    return settings.fileName();
 }
 
 ReadOutcome read(const QString &path)
