@@ -50,7 +50,6 @@ public:
     static void resetShared(const QString &path = {});
 
     QFuture<void> load();
-    bool isLoaded() const { return m_loadState == LoadState::Loaded; }
 
     // The value in memory: this run's writes, else what was loaded. No value for a key that is
     // absent, or present but not a boolean.
