@@ -1,10 +1,12 @@
 // Renders a screen of Tavorin to a PNG:
-//   tavorin-shot <route> <width> <height> <out.png> [script] [--settle ms]
+//   tavorin-shot <route> <width> <height> <out.png> [script] [--settle ms] [--complete lesson]...
 // (QT_SCALE_FACTOR=2 in the environment renders at a device pixel ratio of 2.)
+// Each --complete marks a lesson ("binary_to_decimal", ...) as completed before the route opens.
 // The script, if given, is evaluated with the pushed screen as `this` (and its properties in
 // scope) before the picture is taken, e.g. "navigator.currentItem" or a call that turns a page.
 // It runs offscreen with a throw-away preference folder, never the user's own.
 #include "app/startup.h"
+#include "progress/progresstracker.h"
 #include "support/testenvironment.h"
 
 #include <QElapsedTimer>
@@ -54,11 +56,15 @@ int main(int argc, char *argv[])
             settleMs = args[i + 1].toInt();
             args.remove(i, 2);
             --i;
+        } else if (args[i] == QLatin1String("--complete")) {
+            ProgressTracker::completeSection(args[i + 1]);
+            args.remove(i, 2);
+            --i;
         }
     }
     if (args.size() < 4) {
         std::fprintf(stderr, "usage: tavorin-shot <route> <width> <height> <out.png> [script] "
-                             "[--settle ms]\n");
+                             "[--settle ms] [--complete lesson]...\n");
         return 2;
     }
 

@@ -1,0 +1,34 @@
+// The history screens' tests run in the real QML module like every screen test, with one more
+// singleton, ProgressFixture (import TavorinTesting), to set the progress they start from.
+#include "app/startup.h"
+#include "progressfixture.h"
+#include "support/testenvironment.h"
+
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+class HistoryScreenSetup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        tavorin::configureApplication();
+        qmlRegisterSingletonInstance("TavorinTesting", 1, 0, "ProgressFixture", &m_fixture);
+    }
+    void qmlEngineAvailable(QQmlEngine *engine) { tavorin::prepareEngine(*engine); }
+
+private:
+    ProgressFixture m_fixture;
+};
+
+int main(int argc, char **argv)
+{
+    tavorin::test::prepareEnvironment();
+    QTEST_SET_MAIN_SOURCE_PATH
+    HistoryScreenSetup setup;
+    return quick_test_main_with_setup(argc, argv, "history screens", nullptr, &setup);
+}
+
+#include "historyscreens.moc"

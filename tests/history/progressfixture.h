@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+// Lets the history screen tests set the learner's progress as a new run of Tavorin would find
+// it: each call writes the user's real preference file (in the test's throw-away config folder)
+// and forgets the shared store, so the next read loads that file.
+class ProgressFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~ProgressFixture() override;
+
+    // A file with these lessons completed.
+    Q_INVOKABLE void restartWith(const QStringList &lessonKeys);
+    // A file that cannot be read: loading the progress fails.
+    Q_INVOKABLE void restartWithUnreadableFile();
+    // A file that makes the load wait until releaseLoad() hands it these lessons.
+    Q_INVOKABLE void restartWithHeldLoad();
+    Q_INVOKABLE bool releaseLoad(const QStringList &lessonKeys);
+
+private:
+    static QString path();
+    static QByteArray contentWith(const QStringList &lessonKeys);
+    void clear();
+
+    bool m_held = false;
+};

@@ -1,0 +1,72 @@
+#include "app/startup.h"
+#include "history/historysection.h"
+#include "support/testenvironment.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+class TestHistorySections : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sections_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<int>("paragraphs");
+        QTest::addColumn<QStringList>("mentions");
+
+        QTest::newRow("1") << 0 << "Ancient Origins"
+                           << "history_edu" << 3
+                           << QStringList{"Pingala", "Chandaḥśāstra", "I Ching", "1000 BC", "64"};
+        QTest::newRow("2") << 1 << "Leibniz & Modern Binary"
+                           << "auto_stories" << 3
+                           << QStringList{"1679", "1703", "Explication de l'Arithmétique Binaire",
+                                          "Bouvet"};
+        QTest::newRow("3") << 2 << "Boolean Logic & Early Machines"
+                           << "memory" << 3
+                           << QStringList{"George Boole",    "1854",
+                                          "Laws of Thought", "1937",
+                                          "Claude Shannon",  "father of information theory"};
+        QTest::newRow("4") << 3 << "The Computer Revolution"
+                           << "computer" << 3
+                           << QStringList{"ENIAC", "EDVAC", "von Neumann", "1947", "1958"};
+        QTest::newRow("5") << 4 << "Binary in the Modern World"
+                           << "public" << 4 << QStringList{"ASCII",  "Unicode", "01000001", "65",
+                                                           "pixels", "packets", "300 years"};
+    }
+
+    // Each body: 140 to 175 words in paragraphs separated by exactly one blank line.
+    void sections()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, title);
+        QFETCH(QString, icon);
+        QFETCH(int, paragraphs);
+        QFETCH(QStringList, mentions);
+
+        QCOMPARE(HistorySection::all().size(), 5);
+        const HistorySection &section = HistorySection::all().at(index);
+        QCOMPARE(section.title(), title);
+        QCOMPARE(section.icon(), icon);
+
+        const QString body = section.body();
+        const qsizetype words =
+            body.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size();
+        QVERIFY2(words >= 140 && words <= 175, qPrintable(QString::number(words)));
+        const QStringList parts = body.split(QStringLiteral("\n\n"));
+        QCOMPARE(parts.size(), paragraphs);
+        for (const QString &part : parts) {
+            QVERIFY(!part.isEmpty());
+            QCOMPARE(part, part.trimmed());
+            QVERIFY(!part.contains(u'\n'));
+        }
+        for (const QString &mention : mentions)
+            QVERIFY2(body.contains(mention), qPrintable(mention));
+    }
+};
+
+TAVORIN_TEST_MAIN(TestHistorySections)
+#include "tst_historysections.moc"
