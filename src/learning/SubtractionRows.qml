@@ -8,7 +8,7 @@ Column {
     id: root
 
     required property list<int> placeValues
-    required property list<bool> onFlags
+    required property list<bool> flagsOn
     required property list<int> remainders
     property real valueWidth: 42
 
@@ -22,7 +22,7 @@ Column {
             required property int index
 
             placeValue: root.placeValues[index]
-            isOn: root.onFlags[index]
+            isOn: root.flagsOn[index]
             remainder: root.remainders[index]
             valueWidth: root.valueWidth
         }

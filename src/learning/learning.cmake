@@ -15,6 +15,9 @@ qt_target_qml_sources(tavorin_lib QML_FILES
     learning/DotIndicator.qml
     learning/ExampleHeading.qml
     learning/LabelBox.qml
+    learning/LearningPage.qml
+    learning/LessonBinaryToDecimalPage.qml
+    learning/LessonDecimalToBinaryPage.qml
     learning/LessonFrame.qml
     learning/LessonPage.qml
     learning/PageTitle.qml
