@@ -1,0 +1,125 @@
+#include "app/startup.h"
+#include "learning/lessonstate.h"
+#include "progress/preferencestore.h"
+#include "progress/progresstesting.h"
+#include "progress/progresstracker.h"
+#include "support/testenvironment.h"
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavorin::test;
+
+class TestLessonState : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_learner = 0;
+
+    int completedCount()
+    {
+        const QFuture<int> count = ProgressTracker::getCompletedCount();
+        return finishes(count) ? count.result() : -1;
+    }
+
+private slots:
+    // Every test starts with a new learner, who has completed nothing.
+    void init()
+    {
+        PreferenceStore::resetShared(m_dir.filePath(QStringLiteral("%1.conf").arg(++m_learner)));
+    }
+
+    void cleanupTestCase() { PreferenceStore::resetShared(); }
+
+    void startsOnTheFirstPage()
+    {
+        LessonState state;
+        QCOMPARE(state.currentPage(), 0);
+        QCOMPARE(state.totalPages(), 5);
+        QVERIFY(state.onFirstPage());
+        QVERIFY(!state.onLastPage());
+        QVERIFY(!state.showAnswer());
+        QVERIFY(!state.completionRecorded());
+    }
+
+    // Page moves as the page view reports them, and how often the lesson is handed over.
+    void completionOncePerVisit_data()
+    {
+        QTest::addColumn<QList<int>>("pages");
+        QTest::addColumn<int>("recordings");
+        QTest::newRow("step by step to the end") << QList<int>{1, 2, 3, 4} << 1;
+        QTest::newRow("straight to the end") << QList<int>{4} << 1;
+        QTest::newRow("end, back, end again") << QList<int>{1, 2, 3, 4, 3, 4} << 1;
+        QTest::newRow("end, back to the start, end") << QList<int>{4, 0, 4} << 1;
+        QTest::newRow("never at the end") << QList<int>{1, 2, 3, 2, 1, 0} << 0;
+    }
+    void completionOncePerVisit()
+    {
+        QFETCH(QList<int>, pages);
+        QFETCH(int, recordings);
+        QCOMPARE(completedCount(), 0);
+        LessonState state;
+        state.setLessonKey(QStringLiteral("binary_to_decimal"));
+        QSignalSpy spy(&state, &LessonState::sectionCompleted);
+        for (const int page : pages)
+            state.pageChanged(page);
+        QCOMPARE(spy.count(), recordings);
+        QCOMPARE(state.completionRecorded(), recordings > 0);
+        QCOMPARE(state.currentPage(), pages.last());
+        QCOMPARE(completedCount(), recordings);
+        QCOMPARE(PreferenceStore::shared().boolValue(
+                     QStringLiteral("learning_completed_binary_to_decimal")),
+                 recordings > 0 ? std::optional<bool>(true) : std::nullopt);
+    }
+
+    // A new visit is a new state: it records again, which the tracker takes in its stride.
+    void everyVisitRecordsAgain()
+    {
+        for (int visit = 0; visit < 2; ++visit) {
+            LessonState state;
+            state.setLessonKey(QStringLiteral("decimal_to_binary"));
+            QSignalSpy spy(&state, &LessonState::sectionCompleted);
+            state.pageChanged(4);
+            QCOMPARE(spy.count(), 1);
+        }
+        QCOMPARE(completedCount(), 1);
+    }
+
+    void leavingTheLastPageHidesTheAnswer()
+    {
+        LessonState state;
+        state.pageChanged(4);
+        state.revealAnswer();
+        QVERIFY(state.showAnswer());
+        state.pageChanged(4); // reported again without moving: the answer stays
+        QVERIFY(state.showAnswer());
+        state.pageChanged(3);
+        QVERIFY(!state.showAnswer());
+        state.pageChanged(4);
+        QVERIFY(!state.showAnswer());
+    }
+
+    void pageFor_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("page");
+        for (int index = 0; index < 5; ++index)
+            QTest::addRow("%d", index) << index << index;
+        QTest::newRow("-1") << -1 << 0;
+        QTest::newRow("5") << 5 << 0;
+        QTest::newRow("99") << 99 << 0;
+    }
+    void pageFor()
+    {
+        QFETCH(int, index);
+        QFETCH(int, page);
+        QCOMPARE(LessonState::pageFor(index), page);
+    }
+};
+
+TAVORIN_TEST_MAIN(TestLessonState)
+
+#include "tst_lessonstate.moc"
