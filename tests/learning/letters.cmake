@@ -1,1 +1,2 @@
 # Tests of the two letter lessons.
+tavorin_add_unit_test(tst_letterlessons letters/tst_letterlessons.cpp)

@@ -1,0 +1,75 @@
+import QtQuick
+import Tavorin
+
+// A worked position: its five bits, the position they make, its letter and a note such as
+// "(6th letter)". On a narrow card the row wraps before the note.
+LetterPanel {
+    id: root
+
+    required property letterExample example
+
+    fill: Colors.grey50
+    edge: Colors.grey200
+
+    component Arrow: MaterialIcon {
+        height: 28
+        name: "arrow_forward"
+        size: 18
+        color: Colors.grey400
+    }
+
+    Flow {
+        spacing: 8
+
+        Row {
+            spacing: 4
+
+            Repeater {
+                model: root.example.bits
+
+                LetterTile {
+                    required property int modelData
+
+                    width: 28
+                    height: 28
+                    text: String(modelData)
+                    fill: modelData === 1 ? Colors.green100 : Colors.grey100
+                    edge: modelData === 1 ? Colors.green400 : Colors.grey300
+                    ink: modelData === 1 ? Colors.green800 : Colors.grey400
+                    textSize: 14
+                }
+            }
+        }
+
+        Arrow {}
+
+        Text {
+            height: 28
+            verticalAlignment: Text.AlignVCenter
+            text: String(root.example.pos)
+            color: Colors.orange
+            font.pixelSize: 18
+            font.bold: true
+        }
+
+        Arrow {}
+
+        Text {
+            height: 28
+            verticalAlignment: Text.AlignVCenter
+            text: root.example.letter
+            color: Colors.blue
+            font.pixelSize: 20
+            font.bold: true
+        }
+
+        Text {
+            objectName: "positionNote"
+            height: 28
+            verticalAlignment: Text.AlignVCenter
+            text: root.example.note
+            color: Colors.grey500
+            font.pixelSize: 13
+        }
+    }
+}
