@@ -1,1 +1,5 @@
-# The progress subsystem adds its C++ (target_sources) and QML (qt_target_qml_sources) here.
+target_sources(tavorin_lib PRIVATE
+    progress/preferencefile.h progress/preferencefile.cpp
+    progress/preferencestore.h progress/preferencestore.cpp
+    progress/progresstracker.h progress/progresstracker.cpp
+)

@@ -1,3 +1,5 @@
 # Tests of the learning menu, the lesson frame and the number lessons; letter lessons in
 # letters.cmake.
+tavorin_add_unit_test(tst_lessonmath learning/tst_lessonmath.cpp)
+tavorin_add_unit_test(tst_lessonstate learning/tst_lessonstate.cpp)
 include(learning/letters.cmake)

@@ -1,1 +1,2 @@
-# Tests of the progress subsystem: tavorin_add_unit_test(...) and tavorin_add_screen_tests(progress).
+tavorin_add_unit_test(tst_progresstracker progress/tst_progresstracker.cpp progress/progresstesting.h)
+tavorin_add_unit_test(tst_preferencefile progress/tst_preferencefile.cpp progress/progresstesting.h)

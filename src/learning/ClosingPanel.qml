@@ -1,0 +1,7 @@
+import QtQuick
+import Tavorin
+
+// The panel that ends the last page of every lesson.
+TipPanel {
+    icon: "emoji_events"
+}

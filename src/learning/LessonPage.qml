@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import Tavorin
+
+// The white card of one lesson page, clear of the back arrow above and the navigation row
+// below. Its items stand one under another, left-aligned unless they centre themselves, and
+// scroll when the card is too short for them.
+Item {
+    id: root
+
+    default property alias content: column.data
+    // The state of the lesson's visit, handed over by the frame when it builds the page.
+    property LessonState lessonState
+    property real spacing: 16
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.topMargin: 70
+        anchors.rightMargin: 20
+        anchors.bottomMargin: 100
+        radius: 16
+        color: "white"
+
+        // A rectangular clip is enough: the 24 of padding keeps every item clear of the
+        // rounded corners.
+        Flickable {
+            id: flickable
+
+            objectName: "pageScroller"
+            anchors.fill: parent
+            clip: true
+            contentWidth: width
+            contentHeight: column.height + 48
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.StopAtBounds
+
+            ScrollBar.vertical: ScrollBar {
+                topPadding: 16
+                bottomPadding: 16
+            }
+
+            Column {
+                id: column
+
+                x: 24
+                y: 24
+                width: flickable.width - 48
+                spacing: root.spacing
+            }
+        }
+    }
+}

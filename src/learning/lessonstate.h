@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+
+// What a lesson screen remembers during one visit: the page on show, whether the answer of the
+// last page has been revealed, and whether reaching the last page has been recorded yet. A new
+// state comes with every visit, so each visit starts on the first page with the answer hidden.
+class LessonState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString lessonKey READ lessonKey WRITE setLessonKey NOTIFY lessonKeyChanged)
+    Q_PROPERTY(int currentPage READ currentPage NOTIFY currentPageChanged)
+    Q_PROPERTY(int totalPages READ totalPages CONSTANT)
+    Q_PROPERTY(bool onFirstPage READ onFirstPage NOTIFY currentPageChanged)
+    Q_PROPERTY(bool onLastPage READ onLastPage NOTIFY currentPageChanged)
+    Q_PROPERTY(bool showAnswer READ showAnswer NOTIFY showAnswerChanged)
+    Q_PROPERTY(bool completionRecorded READ completionRecorded NOTIFY completionRecordedChanged)
+
+public:
+    static constexpr int kTotalPages = 5;
+
+    using QObject::QObject;
+
+    QString lessonKey() const { return m_lessonKey; }
+    void setLessonKey(const QString &key);
+    int currentPage() const { return m_currentPage; }
+    int totalPages() const { return kTotalPages; }
+    bool onFirstPage() const { return m_currentPage == 0; }
+    bool onLastPage() const { return m_currentPage == kTotalPages - 1; }
+    bool showAnswer() const { return m_showAnswer; }
+    bool completionRecorded() const { return m_completionRecorded; }
+
+    // Which of the five pages to build for a page index: the page itself for 0 to 4, the first
+    // page for anything else.
+    Q_INVOKABLE static int pageFor(int index);
+
+    // The page view reports a new current page, after a swipe or a Back/Next move. Leaving the
+    // last page hides its answer; the first arrival there in this visit records the lesson as
+    // completed, without waiting for the write.
+    Q_INVOKABLE void pageChanged(int index);
+    // "Show Answer" on the last page; the answer stays until the learner leaves that page.
+    Q_INVOKABLE void revealAnswer();
+
+signals:
+    void lessonKeyChanged();
+    void currentPageChanged();
+    void showAnswerChanged();
+    void completionRecordedChanged();
+    // Sent each time this state hands the lesson to the progress tracker.
+    void sectionCompleted(const QString &lessonKey);
+
+private:
+    void setShowAnswer(bool show);
+
+    QString m_lessonKey;
+    int m_currentPage = 0;
+    bool m_showAnswer = false;
+    bool m_completionRecorded = false;
+};

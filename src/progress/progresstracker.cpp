@@ -1,0 +1,51 @@
+#include "progresstracker.h"
+
+#include "preferencestore.h"
+
+#include <QPointer>
+
+namespace {
+
+// Two sections of the history are open before any lesson is done.
+constexpr int kSectionsOpenFromTheStart = 2;
+
+} // namespace
+
+QFuture<void> ProgressTracker::completeSection(const QString &lessonKey)
+{
+    PreferenceStore &store = PreferenceStore::shared();
+    // The first call of a run loads the store; the write itself merges into whatever the file
+    // holds, so it need not wait for that load (nor fail with it).
+    store.load();
+    return store.setBool(flagKey(lessonKey), true);
+}
+
+QFuture<int> ProgressTracker::getCompletedCount()
+{
+    PreferenceStore &store = PreferenceStore::shared();
+    return store.load().then([store = QPointer<PreferenceStore>(&store)] {
+        int count = 0;
+        for (const QString &key : lessonKeys()) {
+            if (store && store->boolValue(flagKey(key)).value_or(false))
+                ++count;
+        }
+        return count;
+    });
+}
+
+QFuture<int> ProgressTracker::getUnlockedHistorySections()
+{
+    return getCompletedCount().then(
+        [](int completed) { return kSectionsOpenFromTheStart + completed; });
+}
+
+QStringList ProgressTracker::lessonKeys()
+{
+    return {QStringLiteral("binary_to_decimal"), QStringLiteral("binary_to_text"),
+            QStringLiteral("decimal_to_binary"), QStringLiteral("text_to_binary")};
+}
+
+QString ProgressTracker::flagKey(const QString &lessonKey)
+{
+    return QStringLiteral("learning_completed_") + lessonKey;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFuture>
+#include <QString>
+#include <QStringList>
+
+// The learner's progress: one completion flag per lesson, kept for good in the preference store
+// under "learning_completed_<lesson key>". Nothing ever clears a flag.
+//
+// Call from the user-interface thread; every future finishes on that thread. Flags are counted
+// from memory, so a lesson completed a moment ago counts at once, before its write is on disk.
+class ProgressTracker
+{
+public:
+    ProgressTracker() = delete;
+
+    // Sets the lesson's flag in memory at once; the future finishes when it is durably stored, or
+    // fails with a PreferenceError (the lesson then still counts for the rest of this run). Any
+    // key is stored, but only the four lesson keys are ever counted.
+    static QFuture<void> completeSection(const QString &lessonKey);
+    // How many of the four lessons are completed, 0 to 4.
+    static QFuture<int> getCompletedCount();
+    // How many history sections are open: two, plus one per completed lesson (2 to 6).
+    static QFuture<int> getUnlockedHistorySections();
+
+    // The four lesson keys, in the order the tracker counts them.
+    static QStringList lessonKeys();
+    // The preference key that holds a lesson's flag.
+    static QString flagKey(const QString &lessonKey);
+};

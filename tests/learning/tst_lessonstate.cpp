@@ -1,0 +1,86 @@
+#include "app/startup.h"
+#include "learning/lessonstate.h"
+#include "support/testenvironment.h"
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestLessonState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsOnTheFirstPage()
+    {
+        LessonState state;
+        QCOMPARE(state.currentPage(), 0);
+        QCOMPARE(state.totalPages(), 5);
+        QVERIFY(state.onFirstPage());
+        QVERIFY(!state.onLastPage());
+        QVERIFY(!state.showAnswer());
+        QVERIFY(!state.completionRecorded());
+    }
+
+    // Page moves as the page view reports them, and how often the lesson is handed over.
+    void completionOncePerVisit_data()
+    {
+        QTest::addColumn<QList<int>>("pages");
+        QTest::addColumn<int>("recordings");
+        QTest::newRow("step by step to the end") << QList<int>{1, 2, 3, 4} << 1;
+        QTest::newRow("straight to the end") << QList<int>{4} << 1;
+        QTest::newRow("end, back, end again") << QList<int>{1, 2, 3, 4, 3, 4} << 1;
+        QTest::newRow("end, back to the start, end") << QList<int>{4, 0, 4} << 1;
+        QTest::newRow("never at the end") << QList<int>{1, 2, 3, 2, 1, 0} << 0;
+    }
+    void completionOncePerVisit()
+    {
+        QFETCH(QList<int>, pages);
+        QFETCH(int, recordings);
+        LessonState state;
+        state.setLessonKey(QStringLiteral("binary_to_decimal"));
+        QSignalSpy spy(&state, &LessonState::sectionCompleted);
+        for (const int page : pages)
+            state.pageChanged(page);
+        QCOMPARE(spy.count(), recordings);
+        QCOMPARE(state.completionRecorded(), recordings > 0);
+        for (const auto &call : spy)
+            QCOMPARE(call.at(0).toString(), QStringLiteral("binary_to_decimal"));
+        QCOMPARE(state.currentPage(), pages.last());
+    }
+
+    void leavingTheLastPageHidesTheAnswer()
+    {
+        LessonState state;
+        state.pageChanged(4);
+        state.revealAnswer();
+        QVERIFY(state.showAnswer());
+        state.pageChanged(4); // reported again without moving: the answer stays
+        QVERIFY(state.showAnswer());
+        state.pageChanged(3);
+        QVERIFY(!state.showAnswer());
+        state.pageChanged(4);
+        QVERIFY(!state.showAnswer());
+    }
+
+    void pageFor_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("page");
+        for (int index = 0; index < 5; ++index)
+            QTest::addRow("%d", index) << index << index;
+        QTest::newRow("-1") << -1 << 0;
+        QTest::newRow("5") << 5 << 0;
+        QTest::newRow("99") << 99 << 0;
+    }
+    void pageFor()
+    {
+        QFETCH(int, index);
+        QFETCH(int, page);
+        QCOMPARE(LessonState::pageFor(index), page);
+    }
+};
+
+TAVORIN_TEST_MAIN(TestLessonState)
+
+#include "tst_lessonstate.moc"
