@@ -5,6 +5,8 @@ import Tavorin
 Row {
     id: root
 
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+
     required property string letter
     required property int code
 
@@ -17,15 +19,10 @@ Row {
         fill: Colors.green100
         edge: Colors.green400
         ink: Colors.green800
-        textSize: 20
+        font.pixelSize: 20
     }
 
-    MaterialIcon {
-        anchors.verticalCenter: parent.verticalCenter
-        name: "arrow_forward"
-        size: 20
-        color: Colors.grey400
-    }
+    LetterArrow {}
 
     LetterTile {
         width: 44
@@ -34,6 +31,6 @@ Row {
         fill: Colors.orange100
         edge: Colors.orange400
         ink: Colors.orange800
-        textSize: 18
+        font.pixelSize: 18
     }
 }

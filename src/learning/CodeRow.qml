@@ -6,6 +6,8 @@ import Tavorin
 Row {
     id: root
 
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+
     required property string prefixDigits
     required property string positionDigits
 

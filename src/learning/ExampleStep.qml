@@ -6,6 +6,8 @@ import Tavorin
 Column {
     id: root
 
+    width: parent ? parent.width : implicitWidth
+
     required property string number
     required property string title
     default property Component content

@@ -5,6 +5,8 @@ import Tavorin
 Rectangle {
     id: root
 
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+
     required property string letter
 
     implicitWidth: Math.max(letterText.implicitWidth + 48, 88)

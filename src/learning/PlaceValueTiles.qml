@@ -5,8 +5,10 @@ import Tavorin
 Row {
     id: root
 
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+
     Repeater {
-        model: BinaryFormat.placeValues(5)
+        model: LetterLessonContent.positionPlaceValues
 
         Item {
             id: tile
@@ -24,7 +26,7 @@ Row {
                 fill: Colors.green100
                 edge: Colors.green400
                 ink: Colors.green800
-                textSize: 15
+                font.pixelSize: 15
             }
         }
     }

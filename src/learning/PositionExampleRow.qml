@@ -6,19 +6,20 @@ import Tavorin
 LetterPanel {
     id: root
 
+    width: parent ? parent.width : implicitWidth
+
     required property letterExample example
 
     fill: Colors.grey50
     edge: Colors.grey200
 
-    component Arrow: MaterialIcon {
+    component Arrow: LetterArrow {
+        anchors.verticalCenter: undefined
         height: 28
-        name: "arrow_forward"
-        size: 18
-        color: Colors.grey400
     }
 
     Flow {
+        width: parent.width
         spacing: 8
 
         Row {
@@ -27,16 +28,13 @@ LetterPanel {
             Repeater {
                 model: root.example.bits
 
-                LetterTile {
+                DigitTile {
                     required property int modelData
 
                     width: 28
                     height: 28
-                    text: String(modelData)
-                    fill: modelData === 1 ? Colors.green100 : Colors.grey100
-                    edge: modelData === 1 ? Colors.green400 : Colors.grey300
-                    ink: modelData === 1 ? Colors.green800 : Colors.grey400
-                    textSize: 14
+                    isOn: modelData === 1
+                    font.pixelSize: 14
                 }
             }
         }

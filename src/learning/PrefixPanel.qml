@@ -6,6 +6,8 @@ import Tavorin
 LetterPanel {
     id: root
 
+    width: parent ? parent.width : implicitWidth
+
     fill: Colors.purple50
     edge: Colors.purple200
 

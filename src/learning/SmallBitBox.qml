@@ -12,14 +12,12 @@ Item {
     implicitWidth: 38
     implicitHeight: 34
 
-    LetterTile {
+    DigitTile {
         x: 2
         width: 34
         height: 34
         text: String(root.value)
-        fill: root.on ? Colors.green100 : Colors.grey100
-        edge: root.on ? Colors.green400 : Colors.grey300
-        ink: root.on ? Colors.green800 : Colors.grey400
-        textSize: 16
+        isOn: root.on
+        font.pixelSize: 16
     }
 }

@@ -6,6 +6,8 @@ import Tavorin
 Column {
     id: root
 
+    width: parent ? parent.width : implicitWidth
+
     required property string prefixDigits
     required property string prefixHint
     required property string prefixLabel

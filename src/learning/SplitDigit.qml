@@ -20,6 +20,6 @@ Item {
         fill: root.prefix ? Colors.purple100 : Colors.green100
         edge: root.prefix ? Colors.purple400 : Colors.green400
         ink: root.prefix ? Colors.purple800 : Colors.green800
-        textSize: 20
+        font.pixelSize: 20
     }
 }

@@ -11,7 +11,12 @@ QString positionNote(int position)
 
 } // namespace letters
 
-QList<LetterExample> BinaryToTextContent::examples()
+QList<int> LetterLessonContent::positionPlaceValues()
+{
+    return binary::placeValues(5);
+}
+
+QList<LetterExample> LetterLessonContent::examples()
 {
     return {
         {{0, 0, 0, 0, 1}, 1, QStringLiteral("A")},
@@ -20,17 +25,12 @@ QList<LetterExample> BinaryToTextContent::examples()
     };
 }
 
-QList<int> TextToBinaryContent::placeValues()
-{
-    return {16, 8, 4, 2, 1};
-}
-
-QList<bool> TextToBinaryContent::onFlags()
+QList<bool> LetterLessonContent::workedOnFlags()
 {
     return {false, true, false, true, false};
 }
 
-QList<int> TextToBinaryContent::remainders()
+QList<int> LetterLessonContent::workedRemainders()
 {
     return {10, 10, 2, 2, 0};
 }

@@ -33,37 +33,27 @@ public:
     QString note() const { return letters::positionNote(pos); }
 };
 
-// Built-in content of the binary-to-text lesson.
-class BinaryToTextContent : public QObject
+// Built-in content of the two letter lessons.
+class LetterLessonContent : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(QList<int> positionPlaceValues READ positionPlaceValues CONSTANT)
     Q_PROPERTY(QList<LetterExample> examples READ examples CONSTANT)
+    Q_PROPERTY(QList<bool> workedOnFlags READ workedOnFlags CONSTANT)
+    Q_PROPERTY(QList<int> workedRemainders READ workedRemainders CONSTANT)
 
 public:
     using QObject::QObject;
 
-    // A, F and Z, in that order.
+    // 16, 8, 4, 2, 1: the place values of the five position digits.
+    static QList<int> positionPlaceValues();
+    // Binary to text: A, F and Z read from their position digits, in that order.
     static QList<LetterExample> examples();
-};
-
-// Built-in content of the text-to-binary lesson: position 10 (the letter J) converted by
-// subtraction, one entry per place value 16 ... 1.
-class TextToBinaryContent : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-    Q_PROPERTY(QList<int> placeValues READ placeValues CONSTANT)
-    Q_PROPERTY(QList<bool> onFlags READ onFlags CONSTANT)
-    Q_PROPERTY(QList<int> remainders READ remainders CONSTANT)
-
-public:
-    using QObject::QObject;
-
-    static QList<int> placeValues();
-    static QList<bool> onFlags();
-    // What is still left to convert when each place value is reached.
-    static QList<int> remainders();
+    // Text to binary: position 10 (the letter J) converted by subtraction, one entry per
+    // position place value: whether it is ON, and what is still left to convert when it is
+    // reached.
+    static QList<bool> workedOnFlags();
+    static QList<int> workedRemainders();
 };

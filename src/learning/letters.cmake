@@ -5,8 +5,12 @@ target_sources(tavorin_lib PRIVATE
 qt_target_qml_sources(tavorin_lib QML_FILES
     learning/CharMapRow.qml
     learning/CodeRow.qml
+    learning/CodeText.qml
     learning/DigitGroup.qml
     learning/ExampleStep.qml
+    learning/LessonBinaryToTextPage.qml
+    learning/LessonTextToBinaryPage.qml
+    learning/LetterArrow.qml
     learning/LetterBox.qml
     learning/LetterPanel.qml
     learning/LetterTile.qml

@@ -45,7 +45,7 @@ private slots:
     // Each row's five digits make its position, and the position names its letter.
     void examplesAgreeWithTheAlphabet()
     {
-        const QList<LetterExample> examples = BinaryToTextContent::examples();
+        const QList<LetterExample> examples = LetterLessonContent::examples();
         QStringList letters;
         for (const LetterExample &example : examples) {
             letters << example.letter;
@@ -62,10 +62,9 @@ private slots:
     // The stored conversion of position 10 follows the subtraction method row by row.
     void workedPositionFollowsTheMethod()
     {
-        const QList<int> places = TextToBinaryContent::placeValues();
-        const QList<bool> on = TextToBinaryContent::onFlags();
-        const QList<int> remainders = TextToBinaryContent::remainders();
-        QCOMPARE(places, binary::placeValues(5));
+        const QList<int> places = LetterLessonContent::positionPlaceValues();
+        const QList<bool> on = LetterLessonContent::workedOnFlags();
+        const QList<int> remainders = LetterLessonContent::workedRemainders();
         QCOMPARE(on.size(), places.size());
         QCOMPARE(remainders.size(), places.size());
         QCOMPARE(remainders.first(), 10);
