@@ -90,6 +90,7 @@ Screen {
     }
 
     BackArrow {
+        objectName: "backArrow"
         screen: root
         delayed: true
     }

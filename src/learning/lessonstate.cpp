@@ -1,5 +1,7 @@
 #include "lessonstate.h"
 
+#include "progress/progresstracker.h"
+
 void LessonState::setLessonKey(const QString &key)
 {
     if (m_lessonKey == key)
@@ -26,7 +28,8 @@ void LessonState::pageChanged(int index)
         m_completionRecorded = true;
         emit completionRecordedChanged();
         // Started and left to finish on its own: the screen neither waits for the write nor
-        // looks at its outcome.
+        // looks at its outcome, and may be gone before it lands.
+        ProgressTracker::completeSection(m_lessonKey);
         emit sectionCompleted(m_lessonKey);
     }
 }

@@ -50,8 +50,9 @@ Screen {
     }
 
     Component.onCompleted: {
-        for (const child of column.children) {
-            const entry = child as MenuEntry
+        // A list property is not iterable with for...of in this Qt version.
+        for (let i = 0; i < column.children.length; ++i) {
+            const entry = column.children[i] as MenuEntry
             if (entry)
                 entry.navigate.connect(route => root.navigator.pushNamed(route))
         }

@@ -1,16 +1,39 @@
 #include "app/startup.h"
 #include "learning/lessonstate.h"
+#include "progress/preferencestore.h"
+#include "progress/progresstesting.h"
+#include "progress/progresstracker.h"
 #include "support/testenvironment.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+using namespace tavorin::test;
 
 class TestLessonState : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_dir;
+    int m_learner = 0;
+
+    int completedCount()
+    {
+        const QFuture<int> count = ProgressTracker::getCompletedCount();
+        return finishes(count) ? count.result() : -1;
+    }
+
 private slots:
+    // Every test starts with a new learner, who has completed nothing.
+    void init()
+    {
+        PreferenceStore::resetShared(m_dir.filePath(QStringLiteral("%1.conf").arg(++m_learner)));
+    }
+
+    void cleanupTestCase() { PreferenceStore::resetShared(); }
+
     void startsOnTheFirstPage()
     {
         LessonState state;
@@ -37,6 +60,7 @@ private slots:
     {
         QFETCH(QList<int>, pages);
         QFETCH(int, recordings);
+        QCOMPARE(completedCount(), 0);
         LessonState state;
         state.setLessonKey(QStringLiteral("binary_to_decimal"));
         QSignalSpy spy(&state, &LessonState::sectionCompleted);
@@ -44,9 +68,24 @@ private slots:
             state.pageChanged(page);
         QCOMPARE(spy.count(), recordings);
         QCOMPARE(state.completionRecorded(), recordings > 0);
-        for (const auto &call : spy)
-            QCOMPARE(call.at(0).toString(), QStringLiteral("binary_to_decimal"));
         QCOMPARE(state.currentPage(), pages.last());
+        QCOMPARE(completedCount(), recordings);
+        QCOMPARE(PreferenceStore::shared().boolValue(
+                     QStringLiteral("learning_completed_binary_to_decimal")),
+                 recordings > 0 ? std::optional<bool>(true) : std::nullopt);
+    }
+
+    // A new visit is a new state: it records again, which the tracker takes in its stride.
+    void everyVisitRecordsAgain()
+    {
+        for (int visit = 0; visit < 2; ++visit) {
+            LessonState state;
+            state.setLessonKey(QStringLiteral("decimal_to_binary"));
+            QSignalSpy spy(&state, &LessonState::sectionCompleted);
+            state.pageChanged(4);
+            QCOMPARE(spy.count(), 1);
+        }
+        QCOMPARE(completedCount(), 1);
     }
 
     void leavingTheLastPageHidesTheAnswer()

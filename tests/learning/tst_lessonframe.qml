@@ -1,0 +1,177 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tavorin
+
+LessonTestCase {
+    id: testCase
+
+    name: "LessonFrame"
+
+    SignalSpy {
+        id: completions
+
+        signalName: "sectionCompleted"
+    }
+
+    function openWatched(route: string): LessonFrame {
+        const lesson = openLesson(route, 1280, 720)
+        completions.clear()
+        completions.target = lesson.lessonState
+        return lesson
+    }
+
+    function button(lesson: LessonFrame, name: string): Button {
+        return findChild(lesson, name) as Button
+    }
+
+    function test_opensOnThePageOne_data() {
+        return [
+            { tag: "binary to decimal", route: "learningbinarytodecimal", title: "What is Binary?" },
+            { tag: "decimal to binary", route: "learningdecimaltobinary", title: "Going Backwards" },
+        ]
+    }
+
+    function test_opensOnThePageOne(data) {
+        const lesson = openWatched(data.route)
+        compare(lesson.lessonState.currentPage, 0)
+        verify(textItem(pageItem(lesson, 0), data.title))
+        compare(button(lesson, "nextButton").text, "Next")
+        const dots = findChild(lesson, "dotIndicator")
+        tryVerify(() => dots.children[0].width === 24 && dots.children[1].width === 8)
+        verify(!lesson.lessonState.showAnswer)
+        compare(completions.count, 0)
+    }
+
+    // Back keeps its place at the left of the row on the first page, but shows and does nothing.
+    function test_backIsHiddenButPlacedOnTheFirstPage() {
+        const lesson = openWatched("learningbinarytodecimal")
+        const back = button(lesson, "backButton")
+        compare(back.opacity, 0)
+        verify(!back.enabled)
+        compare(back.mapToItem(lesson, 0, 0).x, 20)
+        verify(back.width > 0)
+        mouseClick(back)
+        wait(400)
+        compare(lesson.lessonState.currentPage, 0)
+
+        goToPage(lesson, 1)
+        compare(back.opacity, 1)
+        verify(back.enabled)
+        mouseClick(back)
+        tryCompare(lesson.lessonState, "currentPage", 0)
+    }
+
+    // Next steps one page at a time; only the last page offers "Practice". The dots follow.
+    function test_nextStepsThroughThePages() {
+        const lesson = openWatched("learningdecimaltobinary")
+        const next = button(lesson, "nextButton")
+        const dots = findChild(lesson, "dotIndicator")
+        const labels = ["Next", "Next", "Next", "Next", "Practice"]
+        for (let page = 0; page < 5; ++page) {
+            compare(lesson.lessonState.currentPage, page)
+            compare(next.text, labels[page])
+            tryVerify(() => dots.children[page].width === 24)
+            for (let other = 0; other < 5; ++other) {
+                if (other !== page)
+                    tryCompare(dots.children[other], "width", 8)
+            }
+            compare(completions.count, page === 4 ? 1 : 0)
+            if (page < 4) {
+                mouseClick(next)
+                tryCompare(lesson.lessonState, "currentPage", page + 1)
+            }
+        }
+        compare(completions.signalArguments[0][0], "decimal_to_binary")
+    }
+
+    function test_swipingToTheEndRecordsOnce() {
+        const lesson = openWatched("learningbinarytodecimal")
+        for (let page = 1; page <= 4; ++page) {
+            swipe(lesson, true)
+            compare(lesson.lessonState.currentPage, page)
+        }
+        compare(button(lesson, "nextButton").text, "Practice")
+        compare(completions.count, 1)
+        compare(completions.signalArguments[0][0], "binary_to_decimal")
+    }
+
+    // Leaving the last page and coming back records nothing more and hides the answer again.
+    function test_backAndForthOnTheLastPage() {
+        const lesson = openWatched("learningbinarytodecimal")
+        let last = goToPage(lesson, 4)
+        mouseClick(findChild(last, "showAnswerButton"))
+        tryVerify(() => findChild(last, "answerBlock").opacity === 1)
+
+        swipe(lesson, false)
+        compare(lesson.lessonState.currentPage, 3)
+        verify(!lesson.lessonState.showAnswer)
+        mouseClick(button(lesson, "nextButton"))
+        tryCompare(lesson.lessonState, "currentPage", 4)
+        last = pageItem(lesson, 4)
+        tryCompare(findChild(last, "answerBlock"), "visible", false)
+        verify(findChild(last, "showAnswerButton").visible)
+        compare(completions.count, 1)
+    }
+
+    function test_closingEarlyRecordsNothing() {
+        const lesson = openWatched("learningdecimaltobinary")
+        const navigator = lesson.navigator
+        goToPage(lesson, 3)
+        mouseClick(findChild(lesson, "backArrow"))
+        wait(150)
+        compare(navigator.currentItem, lesson)
+        tryVerify(() => navigator.currentItem.objectName === "LearningPage" && !navigator.busy, 1000)
+        compare(completions.count, 0)
+    }
+
+    function test_pageDispatcher_data() {
+        return [
+            { tag: "first", index: 0, page: 0 }, { tag: "last", index: 4, page: 4 },
+            { tag: "before the first", index: -1, page: 0 }, { tag: "past the last", index: 5, page: 0 },
+            { tag: "far past", index: 42, page: 0 },
+        ]
+    }
+
+    function test_pageDispatcher(data) {
+        const lesson = openWatched("learningbinarytodecimal")
+        compare(lesson._buildPage(data.index), lesson.pages[data.page])
+    }
+
+    // "Practice" puts another screen in place of the lesson, so leaving it lands on the menu.
+    function test_practiceReplacesTheLesson() {
+        const lesson = openWatched("learningbinarytodecimal")
+        const navigator = lesson.navigator
+        lesson.exerciseRoute = "learning" // a screen that stands in for the drill
+        goToPage(lesson, 4)
+        mouseClick(button(lesson, "nextButton"))
+        tryVerify(() => !navigator.busy && navigator.currentItem !== lesson)
+        compare(navigator.depth, 3)
+        compare(navigator.currentItem.routeName, "learning")
+        compare(navigator.get(1).objectName, "LearningPage")
+    }
+
+    function test_practiceOpensTheDrill_data() {
+        return [
+            { tag: "binary to decimal", route: "learningbinarytodecimal",
+              drill: "practicebinarytodecimal", screen: "PracticeBinaryToDecimalPage" },
+            { tag: "decimal to binary", route: "learningdecimaltobinary",
+              drill: "practicedecimaltobinary", screen: "PracticeDecimalToBinaryPage" },
+        ]
+    }
+
+    function test_practiceOpensTheDrill(data) {
+        if (!screenExists(data.drill))
+            skip("the drill screen is not built yet")
+        const lesson = openWatched(data.route)
+        const navigator = lesson.navigator
+        compare(lesson.exerciseRoute, data.drill)
+        goToPage(lesson, 4)
+        mouseClick(button(lesson, "nextButton"))
+        tryVerify(() => !navigator.busy && navigator.currentItem.objectName === data.screen)
+        compare(navigator.depth, 3)
+        navigator.pop()
+        tryVerify(() => !navigator.busy)
+        compare(navigator.currentItem.objectName, "LearningPage")
+    }
+}
