@@ -2,50 +2,17 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Tavorin
+import "../learning"
 
-TestCase {
+LessonTestCase {
     id: testCase
 
     name: "LetterLessons"
-    when: windowShown
 
-    Component {
-        id: appComponent
-
-        MyApp {}
-    }
-
-    function openApp(width, height) {
-        const app = createTemporaryObject(appComponent, testCase,
-                                          { width: width ?? 1280, height: height ?? 720 })
-        verify(app)
-        const navigator = findChild(app.contentItem, "navigator")
-        tryVerify(() => navigator.currentItem !== null && !navigator.busy)
-        return navigator
-    }
-
-    function openLesson(route, width, height) {
-        const navigator = openApp(width, height)
-        navigator.pushNamed(route)
-        tryVerify(() => !navigator.busy)
-        return navigator.currentItem
-    }
-
-    // Turns the lesson to a page and gives back that page once the view has come to rest.
-    function showPage(lesson, index) {
-        lesson._goToPage(index)
-        tryCompare(lesson.lessonState, "currentPage", index)
-        const view = findChild(lesson, "pageView")
-        tryVerify(() => view.currentItem.item !== null)
-        const page = view.currentItem.item
-        tryVerify(() => page.mapToItem(lesson, 0, 0).x === 0)
-        waitForRendering(page)
-        return page
-    }
-
-    // Every item under `item` (visual tree, depth first) that passes `test`.
+    // Every item under `item`, in tree order, for which `test` holds.
     function collect(item, test) {
         let found = []
+        // A list property is not iterable with for...of in this Qt version.
         for (let i = 0; i < item.children.length; ++i) {
             const child = item.children[i]
             if (test(child))
@@ -53,15 +20,6 @@ TestCase {
             found = found.concat(collect(child, test))
         }
         return found
-    }
-
-    function isText(item) {
-        return item instanceof Text
-    }
-
-    function visibleTexts(item) {
-        return collect(item, child => isText(child) && child.visible && child.text !== "")
-            .map(text => text.text)
     }
 
     function named(item, name) {
@@ -75,29 +33,89 @@ TestCase {
         return [group(true), group(false)]
     }
 
-    function test_openedFromTheLearningMenu_data() {
+    // What a page shows, in tree order: its texts (rich text by its plain reading), no icons.
+    function shownTexts(page) {
+        return collect(page, c => c instanceof Text && !(c instanceof MaterialIcon) && c.visible
+                                  && c.text !== "")
+            .map(t => t.textFormat === Text.RichText ? t.Accessible.name : t.text)
+    }
+
+    function test_pageTexts_data() {
+        const b2t = "learningbinarytotext"
+        const t2b = "learningtexttobinary"
         return [
-            { tag: "binary to text", entry: "binaryToText", screen: "LessonBinaryToTextPage",
-              route: "learningbinarytotext" },
-            { tag: "text to binary", entry: "textToBinary", screen: "LessonTextToBinaryPage",
-              route: "learningtexttobinary" },
+            { tag: "binary to text, page 1", route: b2t, page: 0, texts: [
+                "What is ASCII?",
+                "Computers only understand numbers. So every letter is assigned a number using a "
+                + "system called ASCII.",
+                "A", "65", "B", "66", "C", "67", "...", "Z", "90",
+                "You could convert binary to decimal, then look up the character. But there's a "
+                + "much faster shortcut!"] },
+            { tag: "binary to text, page 2", route: b2t, page: 1, texts: [
+                "The 3 + 5 Split",
+                "Every letter in binary is 8 digits. The shortcut is to split it into two parts:",
+                "0", "1", "0", "0", "0", "1", "1", "1",
+                "First 3 digits", "Upper or lowercase?", "Last 5 digits", "Position in alphabet",
+                "010", "Uppercase", "011", "Lowercase",
+                "Just two prefixes to remember: 010 for UPPER, 011 for lower."] },
+            { tag: "binary to text, page 3", route: b2t, page: 2, texts: [
+                "The Last 5 Digits",
+                "The last 5 digits tell you the position in the alphabet. Convert them to decimal "
+                + "using the place values:",
+                "16", "8", "4", "2", "1",
+                "0", "0", "0", "0", "1", "1", "A", "  (1st letter)",
+                "0", "0", "1", "1", "0", "6", "F", "  (6th letter)",
+                "1", "1", "0", "1", "0", "26", "Z", "  (26th letter)",
+                "The last 5 digits give you a number from 1–26, which matches A–Z perfectly!"] },
+            { tag: "binary to text, page 4", route: b2t, page: 3, texts: [
+                "Full Example", "Let's convert this binary to a letter:",
+                "0", "1", "0", "0", "1", "0", "1", "0", "Prefix", "Position",
+                "1", "Check the prefix", "010", "Uppercase",
+                "2", "Convert last 5 digits", "0", "1", "0", "1", "0", "8 + 2 = 10",
+                "3", "Find the 10th letter", "10th letter → J",
+                "01001010 = J"] },
+            { tag: "binary to text, page 5", route: b2t, page: 4, texts: [
+                "Try It Yourself!", "Use the shortcut to figure out what letter this is:",
+                "0", "1", "1", "0", "1", "0", "0", "0",
+                "Prefix", "Upper or lower?", "Position", "Which letter?", "Show Answer",
+                "You've learned the shortcut! Head to Practice to test your skills."] },
+            { tag: "text to binary, page 1", route: t2b, page: 0, texts: [
+                "Going Backwards", "Before, we used the 3+5 shortcut to read binary as text:",
+                "01001010 → J",
+                "Now we need to go the other way. Given a letter, how do we write it in binary?",
+                "J → ???",
+                "The same 3+5 shortcut works in reverse! Just build the prefix and position "
+                + "instead of reading them."] },
+            { tag: "text to binary, page 2", route: t2b, page: 1, texts: [
+                "The Method", "Given any letter, ask two questions:",
+                "1", "Is it uppercase or lowercase?", "010", "Uppercase", "011", "Lowercase",
+                "2", "What position is it in the alphabet?", "A = 1", "B = 2", "C = 3", "...",
+                "3", "Convert that position to 5-digit binary",
+                "Then just combine the 3-digit prefix with the 5-digit position. Done!"] },
+            { tag: "text to binary, page 3", route: t2b, page: 2, texts: [
+                "Converting the Position",
+                "The position number needs to become 5 binary digits. Use the same subtraction "
+                + "method from Decimal to Binary, but with only 5 place values:",
+                "16", "8", "4", "2", "1", "Example: convert position 10 (letter J):",
+                "16", "0", "10 < 16  →  skip", "8", "1", "10 ≥ 8 ✓  →  10 - 8 = 2",
+                "4", "0", "2 < 4  →  skip", "2", "1", "2 ≥ 2 ✓  →  2 - 2 = 0",
+                "1", "0", "0 < 1  →  skip", "Position 10 = 01010"] },
+            { tag: "text to binary, page 4", route: t2b, page: 3, texts: [
+                "Full Example", "Let's convert the letter M to binary:", "M",
+                "1", "Uppercase or lowercase?", "M is uppercase", "010",
+                "2", "What position in the alphabet?", "M is the 13th letter",
+                "3", "Convert 13 to 5-digit binary", "13 → 01101",
+                "4", "Combine prefix + position", "0", "1", "0", "0", "1", "1", "0", "1",
+                "M = 01001101"] },
+            { tag: "text to binary, page 5", route: t2b, page: 4, texts: [
+                "Try It Yourself!", "Convert this letter to binary using the shortcut:", "r",
+                "Hint: Is it upper or lower? What position in the alphabet?", "Show Answer",
+                "You've learned text to binary! Head to Practice to test your skills."] },
         ]
     }
 
-    function test_openedFromTheLearningMenu(data) {
-        const navigator = openApp()
-        navigator.pushNamed("learning")
-        tryVerify(() => !navigator.busy)
-        mouseClick(findChild(navigator.currentItem, data.entry))
-        tryVerify(() => navigator.currentItem.objectName === data.screen && !navigator.busy)
-        compare(navigator.currentItem.routeName, data.route)
-        compare(navigator.depth, 3)
-    }
-
-    function test_positionNotes() {
-        const page = showPage(openLesson("learningbinarytotext"), 2)
-        compare(named(page, "positionNote").map(note => note.text),
-                ["  (1st letter)", "  (6th letter)", "  (26th letter)"])
+    function test_pageTexts(data) {
+        compare(shownTexts(goToPage(openLesson(data.route, 1280, 720), data.page)), data.texts)
     }
 
     function test_splitDiagrams_data() {
@@ -112,7 +130,7 @@ TestCase {
     }
 
     function test_splitDiagrams(data) {
-        const page = showPage(openLesson("learningbinarytotext"), data.page)
+        const page = goToPage(openLesson("learningbinarytotext", 1280, 720), data.page)
         const diagrams = collect(page, child => child instanceof SplitDiagram)
         compare(diagrams.length, 1)
         compare(codeGroups(diagrams[0]), data.groups)
@@ -120,7 +138,7 @@ TestCase {
         const positionCaption = named(diagrams[0], "positionCaption")[0]
         compare(prefixCaption.width, 114)
         compare(positionCaption.width, 190)
-        compare(visibleTexts(prefixCaption).concat(visibleTexts(positionCaption)), data.captions)
+        compare(textsIn(prefixCaption).concat(textsIn(positionCaption)), data.captions)
 
         // Each caption stands centred under its own group of tiles.
         for (const [caption, prefix] of [[prefixCaption, true], [positionCaption, false]]) {
@@ -133,7 +151,7 @@ TestCase {
     }
 
     function test_positionConvertedBySubtraction() {
-        const page = showPage(openLesson("learningtexttobinary"), 2)
+        const page = goToPage(openLesson("learningtexttobinary", 1280, 720), 2)
         const rows = collect(page, child => child instanceof SubtractionRow)
         compare(rows.length, 5)
         compare(rows.map(row => collect(row, c => c instanceof DigitTile)[0].text),
@@ -141,19 +159,15 @@ TestCase {
         compare(rows.map(row => row.remainder), [10, 10, 2, 2, 0])
         compare(rows.map(row => row.placeValue), [16, 8, 4, 2, 1])
         compare(rows.map(row => row.valueWidth), [30, 30, 30, 30, 30])
-        compare(rows.map(row => visibleTexts(row)[2]),
-                ["10 < 16  →  skip", "10 ≥ 8 ✓  →  10 - 8 = 2", "2 < 4  →  skip",
-                 "2 ≥ 2 ✓  →  2 - 2 = 0", "0 < 1  →  skip"])
-        verify(visibleTexts(page).includes("Position 10 = 01010"))
     }
 
     function test_codeRows() {
-        const lesson = openLesson("learningtexttobinary")
-        const example = collect(showPage(lesson, 3), child => child instanceof CodeRow)
+        const lesson = openLesson("learningtexttobinary", 1280, 720)
+        const example = collect(goToPage(lesson, 3), child => child instanceof CodeRow)
         compare(example.length, 1)
         compare(codeGroups(example[0]), ["010", "01101"])
 
-        const exercise = showPage(lesson, 4)
+        const exercise = goToPage(lesson, 4)
         mouseClick(named(exercise, "showAnswerButton")[0])
         const answer = collect(exercise, child => child instanceof CodeRow)
         compare(answer.length, 1)
@@ -164,20 +178,31 @@ TestCase {
     function test_answerHiddenUntilShown_data() {
         return [
             { tag: "binary to text", route: "learningbinarytotext",
-              answer: ["Lowercase", "8", "01101000 = h"] },
+              answer: ["Prefix: ", "011", " → ", "Lowercase",
+                       "Position: ", "01000", " → ", "8", "th letter", "01101000 = h"] },
             { tag: "text to binary", route: "learningtexttobinary",
-              answer: ["lowercase", "r is 18th", "r = 01110010"] },
+              answer: ["Case: ", "lowercase", " → ", "011",
+                       "Position: ", "r is 18th", " → ", "10010",
+                       "0", "1", "1", "1", "0", "0", "1", "0", "r = 01110010"] },
         ]
     }
 
+    // The answer block shows nothing until "Show Answer", then all of it, just before the
+    // closing panel.
     function test_answerHiddenUntilShown(data) {
-        const page = showPage(openLesson(data.route), 4)
-        const before = visibleTexts(page)
-        for (const text of data.answer)
+        const page = goToPage(openLesson(data.route, 1280, 720), 4)
+        const answerBlock = named(page, "answerBlock")[0]
+        const before = shownTexts(page)
+        compare(shownTexts(answerBlock), [])
+        for (const text of ["Lowercase", "lowercase", "8", "r is 18th", "01101000 = h",
+                            "r = 01110010"])
             verify(!before.includes(text), text)
 
         mouseClick(named(page, "showAnswerButton")[0])
-        tryVerify(() => data.answer.every(text => visibleTexts(page).includes(text)))
+        tryCompare(answerBlock, "opacity", 1)
+        compare(shownTexts(answerBlock), data.answer)
+        const after = shownTexts(page)
+        compare(after.slice(after.length - 1 - data.answer.length, after.length - 1), data.answer)
     }
 
     function test_completionRecordedUnderLessonKey_data() {
@@ -188,11 +213,11 @@ TestCase {
     }
 
     function test_completionRecordedUnderLessonKey(data) {
-        const lesson = openLesson(data.route)
+        const lesson = openLesson(data.route, 1280, 720)
         const spy = createTemporaryObject(signalSpyComponent, testCase,
                                           { target: lesson.lessonState,
                                             signalName: "sectionCompleted" })
-        showPage(lesson, 4)
+        goToPage(lesson, 4)
         compare(spy.count, 1)
         compare(spy.signalArguments[0][0], data.key)
     }
@@ -214,14 +239,14 @@ TestCase {
     }
 
     function test_narrowPagesStayInsideTheCard(data) {
-        const page = showPage(openLesson(data.route, 400, 900), data.page)
+        const page = goToPage(openLesson(data.route, 400, 900), data.page)
         const show = named(page, "showAnswerButton")
         if (show.length > 0)
             mouseClick(show[0])
         const scroller = named(page, "pageScroller")[0]
         tryVerify(() => collect(page, c => c.objectName === "answerBlock" && c.opacity === 1)
                   .length === show.length)
-        for (const text of collect(page, c => isText(c) && c.visible && c.text !== "")) {
+        for (const text of collect(page, c => c instanceof Text && c.visible && c.text !== "")) {
             const left = text.mapToItem(scroller, 0, 0).x
             const right = text.mapToItem(scroller, text.width, 0).x
             verify(left >= 0 && right <= scroller.width,
