@@ -5,11 +5,10 @@ import Tavorin
 Row {
     id: root
 
-    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-
     required property string letter
     required property int code
 
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     spacing: 12
 
     LetterTile {

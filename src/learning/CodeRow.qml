@@ -6,11 +6,10 @@ import Tavorin
 Row {
     id: root
 
-    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-
     required property string prefixDigits
     required property string positionDigits
 
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     spacing: 8
 
     DigitGroup {

@@ -6,12 +6,11 @@ import Tavorin
 Column {
     id: root
 
-    width: parent ? parent.width : implicitWidth
-
     required property string number
     required property string title
     default property Component content
 
+    width: parent ? parent.width : implicitWidth
     spacing: 10
 
     Row {

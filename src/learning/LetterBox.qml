@@ -1,13 +1,14 @@
 import QtQuick
+import QtQuick.Controls.Material
 import Tavorin
 
 // One letter in very large type on a light grey box.
 Rectangle {
     id: root
 
-    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-
     required property string letter
+
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
 
     implicitWidth: Math.max(letterText.implicitWidth + 48, 88)
     implicitHeight: letterText.implicitHeight + 16
@@ -19,6 +20,7 @@ Rectangle {
 
         anchors.centerIn: parent
         text: root.letter
+        color: Material.foreground
         font.pixelSize: 40
         font.weight: Font.Black
     }

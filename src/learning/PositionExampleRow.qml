@@ -6,10 +6,9 @@ import Tavorin
 LetterPanel {
     id: root
 
-    width: parent ? parent.width : implicitWidth
-
     required property letterExample example
 
+    width: parent ? parent.width : implicitWidth
     fill: Colors.grey50
     edge: Colors.grey200
 
@@ -62,7 +61,6 @@ LetterPanel {
         }
 
         Text {
-            objectName: "positionNote"
             height: 28
             verticalAlignment: Text.AlignVCenter
             text: root.example.note

@@ -7,7 +7,6 @@ LetterPanel {
     id: root
 
     width: parent ? parent.width : implicitWidth
-
     fill: Colors.purple50
     edge: Colors.purple200
 

@@ -6,14 +6,14 @@ import Tavorin
 Column {
     id: root
 
-    width: parent ? parent.width : implicitWidth
-
     required property string prefixDigits
     required property string prefixHint
     required property string prefixLabel
     required property string positionDigits
     required property string positionHint
     required property string positionLabel
+
+    width: parent ? parent.width : implicitWidth
 
     component Caption: Column {
         id: caption
