@@ -6,6 +6,7 @@ QtObject {
     readonly property color blue50: "#E3F2FD"
     readonly property color blue100: "#BBDEFB"
     readonly property color blue200: "#90CAF9"
+    readonly property color blue300: "#64B5F6"
     readonly property color blue400: "#42A5F5"
     readonly property color blue600: "#1E88E5"
     readonly property color blue700: "#1976D2"
@@ -24,7 +25,9 @@ QtObject {
     readonly property color green800: "#2E7D32"
     readonly property color green: "#4CAF50"
 
+    readonly property color grey50: "#FAFAFA"
     readonly property color grey100: "#F5F5F5"
+    readonly property color grey200: "#EEEEEE"
     readonly property color grey300: "#E0E0E0"
     readonly property color grey400: "#BDBDBD"
     readonly property color grey500: "#9E9E9E"

@@ -157,6 +157,10 @@ LessonTestCase {
               drill: "practicebinarytodecimal", screen: "PracticeBinaryToDecimalPage" },
             { tag: "decimal to binary", route: "learningdecimaltobinary",
               drill: "practicedecimaltobinary", screen: "PracticeDecimalToBinaryPage" },
+            { tag: "binary to text", route: "learningbinarytotext",
+              drill: "practicebinarytotext", screen: "PracticeBinaryToTextPage" },
+            { tag: "text to binary", route: "learningtexttobinary",
+              drill: "practicetexttobinary", screen: "PracticeTextToBinaryPage" },
         ]
     }
 

@@ -1,0 +1,71 @@
+import QtQuick
+import Tavorin
+
+// A worked position: its five bits, the position they make, its letter and a note such as
+// "(6th letter)". On a narrow card the row wraps before the note.
+LetterPanel {
+    id: root
+
+    required property letterExample example
+
+    width: parent ? parent.width : implicitWidth
+    fill: Colors.grey50
+    edge: Colors.grey200
+
+    component Arrow: LetterArrow {
+        anchors.verticalCenter: undefined
+        height: 28
+    }
+
+    Flow {
+        width: parent.width
+        spacing: 8
+
+        Row {
+            spacing: 4
+
+            Repeater {
+                model: root.example.bits
+
+                DigitTile {
+                    required property int modelData
+
+                    width: 28
+                    height: 28
+                    isOn: modelData === 1
+                    font.pixelSize: 14
+                }
+            }
+        }
+
+        Arrow {}
+
+        Text {
+            height: 28
+            verticalAlignment: Text.AlignVCenter
+            text: String(root.example.pos)
+            color: Colors.orange
+            font.pixelSize: 18
+            font.bold: true
+        }
+
+        Arrow {}
+
+        Text {
+            height: 28
+            verticalAlignment: Text.AlignVCenter
+            text: root.example.letter
+            color: Colors.blue
+            font.pixelSize: 20
+            font.bold: true
+        }
+
+        Text {
+            height: 28
+            verticalAlignment: Text.AlignVCenter
+            text: root.example.note
+            color: Colors.grey500
+            font.pixelSize: 13
+        }
+    }
+}
