@@ -28,6 +28,9 @@ StackView {
         return true
     }
 
+    // The screen on top takes the keyboard focus, so Tab and the arrow keys work at once.
+    onCurrentItemChanged: root.currentItem?.forceActiveFocus()
+
     Component.onCompleted: {
         const url = RouteTable.screenUrl(root.initialRoute)
         root.push(url, { routeName: root.initialRoute }, StackView.Immediate)

@@ -9,6 +9,10 @@ Screen {
 
     objectName: "SupportPage"
 
+    // The arrow keys move between the tabs too.
+    Keys.onLeftPressed: pageState.step(-1)
+    Keys.onRightPressed: pageState.step(1)
+
     SupportPageState {
         id: pageState
     }

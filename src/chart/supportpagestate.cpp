@@ -12,3 +12,9 @@ void SupportPageState::setCurrentIndex(int index)
     m_currentIndex = index;
     emit currentIndexChanged();
 }
+
+void SupportPageState::step(int delta)
+{
+    const int last = m_categories->rowCount() - 1;
+    setCurrentIndex(qBound(0, m_currentIndex + delta, last));
+}

@@ -20,6 +20,8 @@ public:
     int currentIndex() const { return m_currentIndex; }
     void setCurrentIndex(int index);
     ChartCategoryModel *categories() const { return m_categories; }
+    // Moves the selection by `delta` tabs, stopping at the first and the last.
+    Q_INVOKABLE void step(int delta);
 
 signals:
     void currentIndexChanged();

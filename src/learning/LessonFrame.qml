@@ -41,6 +41,16 @@ Screen {
             root._goToPage(state.currentPage + 1)
     }
 
+    // The arrow keys turn the pages too.
+    Keys.onLeftPressed: {
+        if (!state.onFirstPage)
+            root._goToPage(state.currentPage - 1)
+    }
+    Keys.onRightPressed: {
+        if (!state.onLastPage)
+            root._goToPage(state.currentPage + 1)
+    }
+
     LessonState {
         id: state
 

@@ -19,6 +19,21 @@ Screen {
         anchors.fill: parent
     }
 
+    ElevatedButton {
+        objectName: "historyButton"
+        // Drawn over everything else; first in the keyboard order, as it is first to read.
+        z: 1
+        x: 20
+        y: 20
+        width: Math.max(100, implicitWidth)
+        height: Math.max(50, implicitHeight)
+        text: "History"
+        fill: Qt.rgba(1, 1, 1, 0.9)
+        labelSize: 24
+        elevation: 4
+        onClicked: root._navigateToHistory()
+    }
+
     // The help button's box follows the window: 4% of its height on each side, 4.5% of the
     // height from the top and 2% of the width from the right.
     AbstractButton {
@@ -120,18 +135,5 @@ Screen {
             elevation: 8
             onClicked: root._navigateToPractice()
         }
-    }
-
-    ElevatedButton {
-        objectName: "historyButton"
-        x: 20
-        y: 20
-        width: Math.max(100, implicitWidth)
-        height: Math.max(50, implicitHeight)
-        text: "History"
-        fill: Qt.rgba(1, 1, 1, 0.9)
-        labelSize: 24
-        elevation: 4
-        onClicked: root._navigateToHistory()
     }
 }

@@ -1,11 +1,27 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Tavorin
 
-// The root of every screen: knows the route it was pushed as and the navigator it lives in.
-Item {
+// The root of every screen: knows the route it was pushed as and the navigator it lives in, and
+// holds the keyboard focus while it is on top (the navigator hands it over).
+FocusScope {
     id: root
 
     property string routeName
     readonly property Navigator navigator: root.StackView.view as Navigator
+
+    // Enter presses the focused button, as Space does. A text field keeps Enter to itself.
+    Keys.onReturnPressed: event => root._pressFocusedButton(event)
+    Keys.onEnterPressed: event => root._pressFocusedButton(event)
+
+    function _pressFocusedButton(event: KeyEvent) {
+        const button = root.Window.activeFocusItem as T.AbstractButton
+        if (button && button.enabled && button.visible) {
+            button.clicked()
+            event.accepted = true
+        } else {
+            event.accepted = false
+        }
+    }
 }

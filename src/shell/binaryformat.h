@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QVariantList>
 
 // How Tavorin writes numbers in binary, shared by the lessons, the drills and the chart.
 namespace binary {
@@ -34,6 +35,13 @@ public:
         return binary::padded(value, width);
     }
     Q_INVOKABLE static QString plain(int value) { return binary::plain(value); }
-    Q_INVOKABLE static QList<int> placeValues(int digits) { return binary::placeValues(digits); }
+    // A variant list: the QML tools of Qt 6.4 mistype a QList<int> result in bindings.
+    Q_INVOKABLE static QVariantList placeValues(int digits)
+    {
+        QVariantList values;
+        for (int value : binary::placeValues(digits))
+            values.append(value);
+        return values;
+    }
     Q_INVOKABLE static QString ordinalSuffix(int n) { return binary::ordinalSuffix(n); }
 };

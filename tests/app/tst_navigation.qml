@@ -22,6 +22,38 @@ TestCase {
         return navigator
     }
 
+    function test_everyRouteOpensItsScreen_data() {
+        return [
+            { tag: "home", screen: "HomePage" },
+            { tag: "learning", screen: "LearningPage" },
+            { tag: "practice", screen: "PracticePage" },
+            { tag: "history", screen: "HistoryPage" },
+            { tag: "support", screen: "SupportPage" },
+            { tag: "learningbinarytodecimal", screen: "LessonBinaryToDecimalPage" },
+            { tag: "learningdecimaltobinary", screen: "LessonDecimalToBinaryPage" },
+            { tag: "learningtexttobinary", screen: "LessonTextToBinaryPage" },
+            { tag: "learningbinarytotext", screen: "LessonBinaryToTextPage" },
+            { tag: "practicebinarytodecimal", screen: "PracticeBinaryToDecimalPage" },
+            { tag: "practicedecimaltobinary", screen: "PracticeDecimalToBinaryPage" },
+            { tag: "practicetexttobinary", screen: "PracticeTextToBinaryPage" },
+            { tag: "practicebinarytotext", screen: "PracticeBinaryToTextPage" },
+        ]
+    }
+
+    function test_everyRouteOpensItsScreen(data) {
+        const navigator = openApp()
+        const home = navigator.currentItem
+        const screen = navigator.pushNamed(data.tag)
+        tryVerify(() => !navigator.busy)
+        compare(navigator.depth, 2)
+        compare(navigator.currentItem, screen)
+        compare(screen.objectName, data.screen)
+        compare(screen.routeName, data.tag)
+        verify(navigator.popScreen(screen))
+        tryVerify(() => !navigator.busy)
+        compare(navigator.currentItem, home)
+    }
+
     function test_unknownRoutesFailAndChangeNothing_data() {
         return [
             { tag: "capital letter", name: "Home" },
