@@ -156,6 +156,16 @@ Screen {
         Accessible.name: button.text
         Material.foreground: "white"
 
+        // A white outline marks keyboard focus on the green band.
+        background: Rectangle {
+            implicitHeight: 40
+            radius: 8
+            color: button.down ? Qt.rgba(1, 1, 1, 0.2)
+                               : button.hovered ? Qt.rgba(1, 1, 1, 0.1) : "transparent"
+            border.width: button.visualFocus ? 2 : 0
+            border.color: "white"
+        }
+
         contentItem: Row {
             spacing: 8
 
