@@ -130,6 +130,23 @@ Screen {
         screen: root
     }
 
+    // While a save of the progress fails: at the bottom, the list keeping its last card clear.
+    SaveNotice {
+        id: saveNotice
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+    }
+
+    Binding {
+        target: sectionList
+        property: "bottomMargin"
+        value: 8 + saveNotice.height + 16
+        when: saveNotice.visible
+    }
+
     LockedSectionDialog {
         id: lockedDialog
 

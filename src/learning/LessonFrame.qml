@@ -105,6 +105,16 @@ Screen {
         delayed: true
     }
 
+    // While a save of the progress fails: in the band between the back arrow and the page card.
+    SaveNotice {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.topMargin: 10
+        anchors.leftMargin: 68
+        anchors.rightMargin: 20
+    }
+
     RowLayout {
         anchors.left: parent.left
         anchors.right: parent.right

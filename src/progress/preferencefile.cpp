@@ -2,21 +2,20 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
-#include <QSettings>
-#include <QStandardPaths>
+#include <QRandomGenerator>
 #include <QStringDecoder>
-#include <optional>
-
-#ifdef Q_OS_UNIX
+#include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
-#endif
 
 namespace preferencefile {
 
@@ -24,13 +23,43 @@ namespace {
 
 const QString kGeneral = QStringLiteral("General");
 
-// Another Tavorin holds the lock only for the few milliseconds of its own write.
-constexpr int kLockWaitMs = 5000;
+// Another Tavorin holds the lock for the few milliseconds of its own write, a slow disk for a
+// few seconds; QLockFile breaks a lock left by a program that died, and one older than 30 s.
+constexpr qint64 kLockPatienceMs = 60 * 1000;
+// Waiters pause for a random part of a pause that doubles up to this, so that several of them
+// do not keep meeting at the lock, nor sleep long while it is free.
+constexpr int kLongestLockPauseMs = 50;
+
+using Kind = Failure::Kind;
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+Failure failure(Kind kind, const QString &path, int error)
+{
+    return {kind, path, systemError(error)};
+}
+
+// What a refused write into the folder means for the learner.
+Kind writeKind(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return Kind::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Kind::FolderReadOnly;
+    default:
+        return Kind::Other;
+    }
+}
 
 std::optional<bool> parseBoolean(QStringView value)
 {
-    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
-        value = value.mid(1, value.size() - 2);
     if (value.compare(u"true", Qt::CaseInsensitive) == 0)
         return true;
     if (value.compare(u"false", Qt::CaseInsensitive) == 0)
@@ -48,70 +77,197 @@ bool hasControlCharacters(QStringView line)
     return false;
 }
 
-QString describe(const QString &action, const QString &path, const QString &reason)
-{
-    return QStringLiteral("%1 %2: %3").arg(action, QDir::toNativeSeparators(path), reason);
-}
-
-#ifdef Q_OS_UNIX
-QString systemError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-#endif
-
 // Makes a rename inside the folder durable too. Some file systems cannot sync a folder; there the
 // rename is as durable as they make it.
-QString syncFolder(const QString &folder)
+std::optional<Failure> syncFolder(const QString &folder)
 {
-#ifdef Q_OS_UNIX
     const int fd =
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return describe(QStringLiteral("Could not open the folder"), folder, systemError());
-    QString error;
+        return failure(Kind::Other, folder, errno);
+    std::optional<Failure> result;
     if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
-        error = describe(QStringLiteral("Could not flush the folder"), folder, systemError());
+        result = failure(writeKind(errno), folder, errno);
     ::close(fd);
-    return error;
-#else
-    Q_UNUSED(folder);
-    return {};
-#endif
+    return result;
 }
 
-// Replaces the file at path by the bytes, atomically, and returns only once they are on disk.
-// Every step is checked: a full disk shows up at write, flush, sync or rename, and then the old
-// file is left untouched.
-QString saveDurably(const QString &path, const QByteArray &bytes)
+// Makes the folder and the folders above it, as mkdir -p does, saying why when it cannot.
+std::optional<Failure> makeFolder(const QString &folder)
 {
-    const QString action = QStringLiteral("Could not save");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return describe(action, path, file.errorString());
-    // A nearly full disk takes part of a write without complaint; the next part tells why.
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 part = file.write(bytes.constData() + written, bytes.size() - written);
-        if (part <= 0)
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat info = {};
+    if (::stat(name.constData(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return std::nullopt;
+        return Failure{Kind::FolderNotCreatable, folder, systemError(ENOTDIR)};
+    }
+    if (errno != ENOENT)
+        return failure(Kind::FolderNotCreatable, folder, errno);
+    const QString parent = QFileInfo(folder).path();
+    if (parent != folder) {
+        if (auto refused = makeFolder(parent))
+            return refused;
+    }
+    if (::mkdir(name.constData(), 0777) != 0 && errno != EEXIST)
+        return failure(Kind::FolderNotCreatable, folder, errno);
+    return std::nullopt;
+}
+
+enum class LockWait { Locked, Busy, Refused, Abandoned };
+
+// Takes the lock, waiting with a back-off while another program holds it.
+LockWait waitForLock(QLockFile &lock, const std::atomic_bool *abandoned)
+{
+    QElapsedTimer waited;
+    waited.start();
+    int pause = 2;
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError)
+            return LockWait::Refused;
+        if (abandoned && abandoned->load())
+            return LockWait::Abandoned;
+        if (waited.elapsed() > kLockPatienceMs)
+            return LockWait::Busy;
+        QThread::msleep(pause / 2 + QRandomGenerator::global()->bounded(pause / 2 + 1));
+        pause = std::min(pause * 2, kLongestLockPauseMs);
+    }
+    return LockWait::Locked;
+}
+
+// Why the lock file could not be made: QLockFile keeps only a rough reason, so ask the folder.
+Failure lockFailure(const QLockFile &lock, const QString &folder)
+{
+    struct statvfs disk = {};
+    const bool known = ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0;
+    if (lock.error() == QLockFile::PermissionError) {
+        const bool readOnlyDisk = known && (disk.f_flag & ST_RDONLY);
+        return failure(Kind::FolderReadOnly, folder, readOnlyDisk ? EROFS : EACCES);
+    }
+    if (known && disk.f_bavail == 0)
+        return failure(Kind::DiskFull, folder, ENOSPC);
+    return {Kind::Other, folder, QStringLiteral("the lock file could not be written")};
+}
+
+// What is at the file's place, read only if it is a regular file of a sane size.
+struct Contents
+{
+    bool exists = false;
+    bool tooLarge = false;
+    mode_t mode = 0;
+    QByteArray bytes;
+    std::optional<Failure> failure;
+};
+
+Contents readContents(const QString &path)
+{
+    Contents contents;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info = {};
+    if (::stat(name.constData(), &info) != 0) {
+        // Nothing there yet, a file where a folder should be, or a link to nothing: no file.
+        if (errno != ENOENT && errno != ENOTDIR)
+            contents.failure =
+                failure(errno == ELOOP ? Kind::BrokenLink : Kind::Unreadable, path, errno);
+        return contents;
+    }
+    const Failure notAFile{Kind::NotAFile, path, QStringLiteral("not a regular file")};
+    // A pipe, a device or a socket could keep a read waiting for ever.
+    if (!S_ISREG(info.st_mode)) {
+        contents.failure = notAFile;
+        return contents;
+    }
+    // Should a pipe take the file's place after the check, opening it does not wait either.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        contents.failure = failure(Kind::Unreadable, path, errno);
+        return contents;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        contents.failure = notAFile;
+        return contents;
+    }
+    contents.exists = true;
+    contents.mode = info.st_mode;
+    contents.tooLarge = info.st_size > kMaxFileSize;
+    // The file may grow while it is read: never read more than one byte past the limit.
+    contents.bytes.resize(contents.tooLarge ? 0 : qsizetype(info.st_size) + 1);
+    qsizetype done = 0;
+    while (!contents.tooLarge) {
+        if (done == contents.bytes.size())
+            contents.bytes.resize(std::min<qsizetype>(done * 2 + 4096, kMaxFileSize + 1));
+        const ssize_t part =
+            ::read(fd, contents.bytes.data() + done, size_t(contents.bytes.size() - done));
+        if (part < 0 && errno == EINTR)
+            continue;
+        if (part < 0) {
+            contents.failure = failure(Kind::Unreadable, path, errno);
             break;
-        written += part;
+        }
+        if (part == 0)
+            break;
+        done += part;
+        contents.tooLarge = done > kMaxFileSize;
     }
-    if (written < bytes.size() || !file.flush()) {
-        const QString error = describe(action, path, file.errorString());
-        file.cancelWriting();
-        return error;
+    ::close(fd);
+    contents.bytes.resize(contents.tooLarge ? 0 : done);
+    if (contents.failure)
+        contents.exists = false;
+    return contents;
+}
+
+// Where a symbolic link at path finally leads, even when nothing is there yet; path itself when
+// it is no link.
+QString finalTarget(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 32 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.absoluteFilePath();
+}
+
+// Writes the bytes to a new file beside target and flushes them to disk; the caller renames it
+// into place. Every step is checked: a full disk shows up at open, write, sync or close.
+std::optional<Failure> writeBeside(const QString &target, const QByteArray &bytes,
+                                   std::optional<mode_t> mode, QString &written)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    int fd = -1;
+    while (fd < 0) {
+        written = QStringLiteral("%1.new-%2")
+                      .arg(target)
+                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        fd = ::open(QFile::encodeName(written).constData(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return failure(writeKind(errno), folder, errno);
     }
-#ifdef Q_OS_UNIX
-    if (::fsync(file.handle()) != 0) {
-        const QString error = describe(action, path, systemError());
-        file.cancelWriting();
-        return error;
+    const auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(QFile::encodeName(written).constData());
+        return failure(writeKind(error), target, error);
+    };
+    // The learner's own file keeps the permissions it had.
+    if (mode && ::fchmod(fd, *mode & 07777) != 0)
+        return fail(errno);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t part = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (part < 0 && errno == EINTR)
+            continue;
+        if (part <= 0)
+            return fail(part < 0 ? errno : ENOSPC);
+        done += part;
     }
-#endif
-    if (!file.commit())
-        return describe(action, path, file.errorString());
-    return syncFolder(QFileInfo(path).absolutePath());
+    if (::fsync(fd) != 0)
+        return fail(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(QFile::encodeName(written).constData());
+        return failure(writeKind(error), target, error);
+    }
+    return std::nullopt;
 }
 
 // A name beside the file that says why it was put there and when, e.g.
@@ -126,17 +282,14 @@ QString asideName(const QString &path, const QString &reason)
     return name;
 }
 
-QString lockError(const QLockFile &lock, const QString &path)
+bool renameFile(const QString &from, const QString &to)
 {
-    const QString action = QStringLiteral("Could not lock");
-    switch (lock.error()) {
-    case QLockFile::LockFailedError:
-        return describe(action, path, QStringLiteral("another program keeps it locked"));
-    case QLockFile::PermissionError:
-        return describe(action, path, QStringLiteral("permission denied"));
-    default:
-        return describe(action, path, QStringLiteral("the lock file could not be written"));
-    }
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+Failure noConfigFolder()
+{
+    return {Kind::NoConfigFolder, {}, QStringLiteral("neither XDG_CONFIG_HOME nor HOME is set")};
 }
 
 } // namespace
@@ -167,14 +320,30 @@ Document Document::parse(const QByteArray &bytes)
         }
         const qsizetype equals = line.indexOf(u'=');
         const QStringView key = line.left(equals).trimmed();
-        const QStringView value = line.mid(equals + 1).trimmed();
-        if (equals < 0 || key.isEmpty() || (current == kGeneral && !parseBoolean(value))) {
+        if (equals < 0 || key.isEmpty()) {
             document.m_damaged = true;
             continue;
         }
-        assign(document.section(current), key.toString(), value.toString());
+        assign(document.section(current), key.toString(),
+               line.mid(equals + 1).trimmed().toString());
     }
     return document;
+}
+
+Document Document::tooLarge()
+{
+    Document document;
+    document.m_damaged = true;
+    return document;
+}
+
+bool readsAsTrue(QStringView value)
+{
+    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+        value = value.mid(1, value.size() - 2);
+    else if (value.contains(u','))
+        return false; // QSettings reads a list, and a list is not true
+    return !value.isEmpty() && value != u"0" && parseBoolean(value) != false;
 }
 
 QHash<QString, bool> Document::booleans() const
@@ -184,7 +353,7 @@ QHash<QString, bool> Document::booleans() const
         if (section.name != kGeneral)
             continue;
         for (const Entry &entry : section.entries)
-            values.insert(entry.key, parseBoolean(entry.value).value_or(false));
+            values.insert(entry.key, readsAsTrue(entry.value));
     }
     return values;
 }
@@ -211,104 +380,159 @@ QByteArray Document::serialise() const
 
 Document::Section &Document::section(const QString &name)
 {
-    for (Section &section : m_sections) {
-        if (section.name == name)
-            return section;
-    }
+    if (const auto found = m_sectionPositions.constFind(name); found != m_sectionPositions.cend())
+        return m_sections[*found];
     // [General] comes first, as QSettings writes it.
     const qsizetype at = name == kGeneral ? 0 : m_sections.size();
-    m_sections.insert(at, Section{name, {}});
+    m_sections.insert(at, Section{name, {}, {}});
+    if (at == 0) {
+        for (qsizetype &position : m_sectionPositions)
+            ++position;
+    }
+    m_sectionPositions.insert(name, at);
     return m_sections[at];
 }
 
 void Document::assign(Section &section, const QString &key, const QString &value)
 {
-    for (Entry &entry : section.entries) {
-        if (entry.key == key) {
-            entry.value = value;
-            return;
-        }
+    if (const auto found = section.positions.constFind(key); found != section.positions.cend()) {
+        section.entries[*found].value = value;
+        return;
     }
+    section.positions.insert(key, section.entries.size());
     section.entries.append(Entry{key, value});
+}
+
+QString Failure::reason() const
+{
+    switch (kind) {
+    case Kind::NoConfigFolder:
+        return QStringLiteral("no home folder is set");
+    case Kind::FolderNotCreatable:
+        return QStringLiteral("its folder cannot be created");
+    case Kind::FolderReadOnly:
+        return QStringLiteral("the folder is read-only");
+    case Kind::FileReadOnly:
+        return QStringLiteral("the file is read-only");
+    case Kind::DiskFull:
+        return QStringLiteral("the disk is full");
+    case Kind::NotAFile:
+        return QStringLiteral("something that is not a file is in its place");
+    case Kind::BrokenLink:
+        return QStringLiteral("the file is a link that leads nowhere");
+    case Kind::Unreadable:
+        return QStringLiteral("the file could not be read");
+    case Kind::Locked:
+        return QStringLiteral("another program keeps the file locked");
+    case Kind::Other:
+        break;
+    }
+    return QStringLiteral("the system reported an error (%1)").arg(detail);
+}
+
+QString Failure::message() const
+{
+    return path.isEmpty() ? detail
+                          : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), detail);
 }
 
 QString defaultPath()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // Exactly where QSettings keeps a user's native preferences on these systems, found without
-    // letting QSettings open (and read) the file just to name it.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Tavorin/Tavorin.conf");
-#else
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavorin"),
-                     QStringLiteral("Tavorin"))
-        .fileName();
-#endif
+    // The XDG base directory rules: a relative path in these variables is invalid.
+    const auto absoluteFolder = [](const char *variable) {
+        const QString value = qEnvironmentVariable(variable);
+        return QDir::isAbsolutePath(value) ? value : QString();
+    };
+    QString config = absoluteFolder("XDG_CONFIG_HOME");
+    if (config.isEmpty()) {
+        const QString home = absoluteFolder("HOME");
+        if (home.isEmpty())
+            return {};
+        config = QDir(home).filePath(QStringLiteral(".config"));
+    }
+    return QDir::cleanPath(config + QStringLiteral("/Tavorin/Tavorin.conf"));
 }
 
-ReadOutcome read(const QString &path)
+ReadOutcome read(const QString &path, const std::atomic_bool &abandoned)
 {
-    QFile file(path);
-    if (!file.exists())
+    // Without a config folder nothing was ever stored.
+    if (path.isEmpty())
         return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, describe(QStringLiteral("Could not read"), path, file.errorString())};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, describe(QStringLiteral("Could not read"), path, file.errorString())};
-    return {Document::parse(bytes).booleans(), {}};
+    // Without a lock file (a read-only or missing folder) nobody is writing: read at once.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (waitForLock(lock, &abandoned) == LockWait::Abandoned)
+        return {};
+    const Contents contents = readContents(path);
+    if (contents.failure)
+        return {{}, contents.failure};
+    if (contents.tooLarge || !contents.exists)
+        return {};
+    return {Document::parse(contents.bytes).booleans(), {}};
 }
 
 WriteOutcome write(const QString &path, const QHash<QString, bool> &values)
 {
+    if (path.isEmpty())
+        return {noConfigFolder(), {}};
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return {describe(QStringLiteral("Could not create the folder"), folder,
-                         QStringLiteral("it cannot be written")),
-                {}};
+    if (auto refused = makeFolder(folder))
+        return {refused, {}};
     QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs))
-        return {lockError(lock, path), {}};
-
-    WriteOutcome outcome;
-    Document document;
-    QByteArray before;
-    bool unreadable = false;
-    const bool existed = QFileInfo::exists(path);
-    if (existed) {
-        QFile file(path);
-        unreadable = !file.open(QIODevice::ReadOnly);
-        if (!unreadable) {
-            before = file.readAll();
-            unreadable = file.error() != QFileDevice::NoError;
-        }
-    }
-    if (unreadable) {
-        // Moved, not copied: its bytes cannot be read, but they stay whole under the new name.
-        outcome.keptAside = asideName(path, QStringLiteral("unreadable"));
-        if (!QDir().rename(path, outcome.keptAside))
-            return {describe(QStringLiteral("Could not move aside the unreadable"), path,
-                             QStringLiteral("rename failed")),
-                    {}};
-    } else if (existed) {
-        document = Document::parse(before);
-        if (document.isDamaged()) {
-            outcome.keptAside = asideName(path, QStringLiteral("damaged"));
-            outcome.error = saveDurably(outcome.keptAside, before);
-            if (!outcome.error.isEmpty())
-                return {outcome.error, {}};
-        }
+    switch (waitForLock(lock, nullptr)) {
+    case LockWait::Locked:
+        break;
+    case LockWait::Busy:
+        return {Failure{Kind::Locked, path, QStringLiteral("another program keeps it locked")}, {}};
+    case LockWait::Refused:
+    case LockWait::Abandoned:
+        return {lockFailure(lock, folder), {}};
     }
 
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        document.setBoolean(it.key(), it.value());
+    // A link is followed, so that a learner's linked file stays linked.
+    const QString target = finalTarget(path);
+    if (!QFileInfo(QFileInfo(target).absolutePath()).isDir())
+        return {failure(Kind::BrokenLink, path, ENOENT), {}};
+    const Contents contents = readContents(target);
+    if (contents.failure)
+        return {contents.failure, {}};
+    if (contents.exists &&
+        ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0)
+        return {failure(errno == EROFS ? Kind::FolderReadOnly : Kind::FileReadOnly, target, errno),
+                {}};
+
+    Document document = contents.tooLarge ? Document::tooLarge() : Document::parse(contents.bytes);
+    // New keys in the order of their names, for a file that reads the same every time.
+    QStringList keys = values.keys();
+    keys.sort();
+    for (const QString &key : std::as_const(keys))
+        document.setBoolean(key, values.value(key));
     const QByteArray after = document.serialise();
-    if (existed && !unreadable && after == before)
-        return outcome;
-    outcome.error = saveDurably(path, after);
-    // Put an unreadable file back where it was rather than leave no file at all.
-    if (!outcome.error.isEmpty() && unreadable && QDir().rename(outcome.keptAside, path))
-        outcome.keptAside.clear();
+    if (contents.exists && !document.isDamaged() && after == contents.bytes)
+        return {};
+
+    QString written;
+    if (auto refused = writeBeside(
+            target, after, contents.exists ? std::optional<mode_t>(contents.mode) : std::nullopt,
+            written))
+        return {refused, {}};
+    WriteOutcome outcome;
+    // Renamed, not copied: setting a damaged file aside takes no room on the disk.
+    if (contents.exists && document.isDamaged()) {
+        outcome.keptAside = asideName(target, QStringLiteral("damaged"));
+        if (!renameFile(target, outcome.keptAside)) {
+            const int error = errno;
+            ::unlink(QFile::encodeName(written).constData());
+            return {failure(writeKind(error), target, error), {}};
+        }
+    }
+    if (!renameFile(written, target)) {
+        const int error = errno;
+        ::unlink(QFile::encodeName(written).constData());
+        if (!outcome.keptAside.isEmpty())
+            renameFile(outcome.keptAside, target);
+        return {failure(writeKind(error), target, error), {}};
+    }
+    outcome.failure = syncFolder(QFileInfo(target).absolutePath());
     return outcome;
 }
 

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <atomic>
+#include <optional>
 
 // The preference file is a plain INI file, as QSettings writes it for the user scope:
 //
@@ -11,19 +13,26 @@
 //   learning_completed_binary_to_decimal=true
 //
 // so that a person can find, read and edit it. Everything here blocks on the disk: call it from
-// the store's worker thread only.
+// the store's worker threads only.
 namespace preferencefile {
 
-// The parsed content of one preference file. Values of the [General] section are booleans
-// ("true" or "false", any letter case); other sections are kept as they are.
+// A preference file larger than this is not one Tavorin or a person wrote: it is damaged, and
+// is set aside without being read.
+constexpr qint64 kMaxFileSize = 1024 * 1024;
+
+// The parsed content of one preference file. Values are kept as they were written; values of
+// the [General] section are read as booleans the way QSettings reads them.
 class Document
 {
 public:
+    // Takes time in proportion to the size of the bytes.
     static Document parse(const QByteArray &bytes);
+    // A document that stands for a file too large to read: damaged, and empty.
+    static Document tooLarge();
 
-    // True when the bytes held something that is not a preference: binary junk, a line that
-    // is neither a section nor key=value, or a [General] value that is not a boolean. Such a
-    // file is kept aside before it is written over; what could be read is kept.
+    // True when the bytes held something that is not a preference: binary junk, or a line that
+    // is neither a section nor key=value. Such a file is set aside before it is written over;
+    // what could be read is kept.
     bool isDamaged() const { return m_damaged; }
 
     QHash<QString, bool> booleans() const;
@@ -40,38 +49,76 @@ private:
     {
         QString name;
         QList<Entry> entries;
+        QHash<QString, qsizetype> positions; // key -> index in entries
     };
 
     Section &section(const QString &name);
     static void assign(Section &section, const QString &key, const QString &value);
 
     QList<Section> m_sections;
+    QHash<QString, qsizetype> m_sectionPositions;
     bool m_damaged = false;
+};
+
+// Whether QSettings reads a stored value as true: anything but an empty value, "0", any letter
+// case of "false" or a list (so "1", "yes" and "TRUE" are true, and so, as there, is "no").
+bool readsAsTrue(QStringView value);
+
+// Why a load or a save did not work.
+struct Failure
+{
+    enum class Kind {
+        NoConfigFolder,     // neither XDG_CONFIG_HOME nor HOME names a folder
+        FolderNotCreatable, // the config folder is missing and cannot be made
+        FolderReadOnly,     // nothing can be written into the folder
+        FileReadOnly,       // the file itself is marked read-only
+        DiskFull,
+        NotAFile,   // a folder, pipe, device or socket is at the file's place
+        BrokenLink, // the file is a symbolic link to a folder that does not exist
+        Unreadable, // the file is there but cannot be read, so it must not be written over
+        Locked,     // another program kept the file locked for far longer than a save takes
+        Other,
+    };
+
+    Kind kind = Kind::Other;
+    QString path;   // the file or folder the system refused
+    QString detail; // the system's own words, e.g. "Permission denied"
+
+    // The reason in plain words for the learner, e.g. "the folder is read-only".
+    QString reason() const;
+    // For the log and for developers: what failed, where, and the system's reason.
+    QString message() const;
+
+    friend bool operator==(const Failure &, const Failure &) = default;
 };
 
 struct ReadOutcome
 {
     QHash<QString, bool> values;
-    QString error; // empty when the file was read (or does not exist yet)
+    std::optional<Failure> failure; // set when the file is there but could not be read
 };
 
 struct WriteOutcome
 {
-    QString error;     // empty when the values are durably on disk
-    QString keptAside; // where a damaged or unreadable file was moved or copied, if any
+    std::optional<Failure> failure; // unset when the values are durably on disk
+    QString keptAside;              // where a damaged file was set aside, if one was
 };
 
-// The per-user preference file of Tavorin: Tavorin/Tavorin.conf in the user's config folder.
+// The per-user preference file of Tavorin: Tavorin/Tavorin.conf in the user's config folder,
+// $XDG_CONFIG_HOME or else $HOME/.config. A relative path in either is ignored, as the XDG base
+// directory rules ask. Empty when neither names a folder.
 QString defaultPath();
 
 // Reads the booleans of the file. A missing file reads as empty; a damaged one gives what could
-// be read.
-ReadOutcome read(const QString &path);
+// be read. Only a regular file is read: anything else at its place is a failure, never waited
+// on. When another Tavorin is writing the file, this waits for that write to land first, unless
+// `abandoned` becomes true meanwhile.
+ReadOutcome read(const QString &path, const std::atomic_bool &abandoned);
 
 // Stores the given values in the file, under its lock file, merged into what the file holds at
 // that moment (another Tavorin may have written since this one loaded it). The file is replaced
-// atomically and flushed to disk; on any failure the old file stays as it was. A damaged or
-// unreadable file is kept aside under a clear name first.
+// atomically and flushed to disk; on any failure the old file stays as it was. A damaged file is
+// set aside by renaming it first; a file that exists but cannot be read is never written over.
 WriteOutcome write(const QString &path, const QHash<QString, bool> &values);
 
 } // namespace preferencefile

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preferencefile.h"
+
 #include <QException>
 #include <QFuture>
 #include <QHash>
@@ -15,24 +17,33 @@
 class PreferenceError : public QException
 {
 public:
-    explicit PreferenceError(QString message) : m_message(std::move(message)) {}
+    PreferenceError(QString action, preferencefile::Failure failure)
+        : m_action(std::move(action)), m_failure(std::move(failure))
+    {
+    }
 
-    QString message() const { return m_message; }
+    // For developers: "Could not save <path>: <the system's reason>".
+    QString message() const { return m_action + QLatin1Char(' ') + m_failure.message(); }
+    const preferencefile::Failure &failure() const { return m_failure; }
 
     void raise() const override { throw *this; }
     PreferenceError *clone() const override { return new PreferenceError(*this); }
 
 private:
-    QString m_message;
+    QString m_action;
+    preferencefile::Failure m_failure;
 };
 
 // Tavorin's persistent key-value store: boolean preferences of the current user, kept in the
 // per-user INI file (see preferencefile.h).
 //
-// The first load() of a run reads the file once into memory, on a worker thread; callers that
-// come while it runs share it, and once it succeeded it is never repeated. Reads come from
+// The first load() of a run reads the file once into memory, on a thread of its own; callers
+// that come while it runs share it, and once it succeeded it is never repeated. Reads come from
 // memory. setBool() changes memory at once and finishes its future when the value is durably on
 // disk. Futures finish on the thread that owns the store, the user-interface thread.
+//
+// Every write stores all of this run's values, so a save that failed is made good by the next
+// one that works; while the last save has failed, saveFailure() says why.
 class PreferenceStore : public QObject
 {
     Q_OBJECT
@@ -40,10 +51,12 @@ class PreferenceStore : public QObject
 public:
     // A store on the file at path; an empty path means the user's own preference file.
     explicit PreferenceStore(const QString &path = {}, QObject *parent = nullptr);
-    // Waits for the disk work under way, so that a write started just before quitting lands.
+    // Lets the writes under way finish, so that a completion made just before quitting lands,
+    // and tries once more if the last one failed. A load still running is left behind.
     ~PreferenceStore() override;
 
     // The store shared by the whole program, made on first use. User-interface thread only.
+    // SaveStatus follows its saves.
     static PreferenceStore &shared();
     // Points the shared store at another file and forgets the current one, as a restart of
     // Tavorin would. An empty path means the user's own preference file.
@@ -52,23 +65,34 @@ public:
     QFuture<void> load();
 
     // The value in memory: this run's writes, else what was loaded. No value for a key that is
-    // absent, or present but not a boolean.
+    // absent.
     std::optional<bool> boolValue(const QString &key) const;
     QFuture<void> setBool(const QString &key, bool value);
 
+    // Why the newest save failed; unset while saves work.
+    const std::optional<preferencefile::Failure> &saveFailure() const { return m_saveFailure; }
+
+signals:
+    void saveFailureChanged();
+
 private:
     enum class LoadState { NotLoaded, Loading, Loaded };
+    struct LoadChannel;
 
-    // Runs job on the worker, then deliver with its result on this store's thread.
+    // Runs job on the writer thread, then deliver with its result on this store's thread.
     template<typename Job, typename Deliver> void onDisk(Job job, Deliver deliver);
+    void finishLoad(const preferencefile::ReadOutcome &outcome);
+    void logOnce(const std::optional<preferencefile::Failure> &failure);
 
     QString m_path;
     QHash<QString, bool> m_loaded;
-    // This run's writes. They win over the loaded values, and every write stores all of them, so
-    // a write that failed (a full disk, say) is made good by the next one that succeeds.
+    // This run's writes. They win over the loaded values.
     QHash<QString, bool> m_written;
     LoadState m_loadState = LoadState::NotLoaded;
     std::vector<std::shared_ptr<QPromise<void>>> m_loadWaiters;
-    // One thread: the load and the writes of this store run one after another, in order.
+    std::shared_ptr<LoadChannel> m_loadChannel;
+    std::optional<preferencefile::Failure> m_saveFailure;
+    std::optional<preferencefile::Failure> m_logged;
+    // One thread: the writes of this store run one after another, in order.
     QThreadPool m_disk;
 };

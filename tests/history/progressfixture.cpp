@@ -6,11 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTest>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 ProgressFixture::~ProgressFixture()
 {
@@ -32,9 +27,7 @@ QByteArray ProgressFixture::contentWith(const QStringList &lessonKeys)
 
 void ProgressFixture::clear()
 {
-    // A load still waiting on the pipe must end before the store can go.
-    if (m_held)
-        releaseLoad({});
+    m_otherTavorin.reset();
     PreferenceStore::resetShared();
     QDir(tavorin::test::configFolder() + QStringLiteral("/Tavorin")).removeRecursively();
     QDir().mkpath(tavorin::test::configFolder() + QStringLiteral("/Tavorin"));
@@ -54,27 +47,23 @@ void ProgressFixture::restartWithUnreadableFile()
     QDir().mkpath(path());
 }
 
-// The file is a named pipe: reading it waits until someone writes to it.
+// Another Tavorin is writing the file: the load waits for its lock.
 void ProgressFixture::restartWithHeldLoad()
 {
     clear();
-    if (::mkfifo(QFile::encodeName(path()).constData(), 0600) != 0)
-        qFatal("Cannot make a pipe at %s", qPrintable(path()));
-    m_held = true;
+    m_otherTavorin = std::make_unique<QLockFile>(path() + QStringLiteral(".lock"));
+    if (!m_otherTavorin->lock())
+        qFatal("Cannot lock %s", qPrintable(path()));
 }
 
 bool ProgressFixture::releaseLoad(const QStringList &lessonKeys)
 {
-    int fd = -1;
-    const bool reading = QTest::qWaitFor([&fd] {
-        fd = ::open(QFile::encodeName(path()).constData(), O_WRONLY | O_NONBLOCK);
-        return fd >= 0 || errno != ENXIO;
-    });
-    if (!reading || fd < 0)
+    if (!m_otherTavorin)
         return false;
-    m_held = false;
-    const QByteArray content = contentWith(lessonKeys);
-    const bool written = ::write(fd, content.constData(), size_t(content.size())) == content.size();
-    ::close(fd);
+    QFile file(path());
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(contentWith(lessonKeys)) == contentWith(lessonKeys).size();
+    file.close();
+    m_otherTavorin.reset();
     return written;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QLockFile>
 #include <QObject>
 #include <QStringList>
+#include <memory>
 
 // Lets the history screen tests set the learner's progress as a new run of Tavorin would find
 // it: each call writes the user's real preference file (in the test's throw-away config folder)
@@ -18,7 +20,8 @@ public:
     Q_INVOKABLE void restartWith(const QStringList &lessonKeys);
     // A file that cannot be read: loading the progress fails.
     Q_INVOKABLE void restartWithUnreadableFile();
-    // A file that makes the load wait until releaseLoad() hands it these lessons.
+    // Another Tavorin in the middle of a write, so that the load waits until releaseLoad()
+    // finishes that write with these lessons.
     Q_INVOKABLE void restartWithHeldLoad();
     Q_INVOKABLE bool releaseLoad(const QStringList &lessonKeys);
 
@@ -27,5 +30,5 @@ private:
     static QByteArray contentWith(const QStringList &lessonKeys);
     void clear();
 
-    bool m_held = false;
+    std::unique_ptr<QLockFile> m_otherTavorin;
 };

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -77,6 +78,7 @@ private slots:
     void countsACompletionBeforeItIsOnDisk()
     {
         QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+        QCOMPARE(answer(ProgressTracker::getUnlockedHistorySections()), 2);
         QLockFile otherTavorin(m_path + QStringLiteral(".lock"));
         QVERIFY(otherTavorin.lock());
 
@@ -118,18 +120,44 @@ private slots:
         QCOMPARE(answeredOn, QThread::currentThread());
     }
 
+    void keepsTheUsersOwnFile_data()
+    {
+        QTest::addColumn<QByteArray>("configHome");
+        QTest::addColumn<bool>("inConfigHome");
+        QTest::newRow("XDG_CONFIG_HOME") << configFolder().toLocal8Bit() << true;
+        QTest::newRow("XDG_CONFIG_HOME unset") << QByteArray() << false;
+        // The XDG base directory rules: a relative path is invalid and ignored.
+        QTest::newRow("XDG_CONFIG_HOME relative") << QByteArray("tavorin-config") << false;
+    }
+
     // Without a file named, the store keeps the user's own file where the platform puts Qt
-    // programs' INI files, in a form a person can read and edit.
+    // programs' INI files, in a form a person can read and edit, wherever Tavorin was started.
     void keepsTheUsersOwnFile()
     {
+        QFETCH(QByteArray, configHome);
+        QFETCH(bool, inConfigHome);
+        const QTemporaryDir home;
+        const QByteArray realHome = qgetenv("HOME");
+        const QString startedIn = QDir::currentPath();
+        const auto restore = qScopeGuard([realHome, startedIn] {
+            qputenv("HOME", realHome);
+            qputenv("XDG_CONFIG_HOME", configFolder().toLocal8Bit());
+            QDir::setCurrent(startedIn);
+            PreferenceStore::resetShared();
+        });
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", configHome);
+        QVERIFY(QDir::setCurrent(m_dir.path()));
         PreferenceStore::resetShared();
-        const QString expected = configFolder() + QStringLiteral("/Tavorin/Tavorin.conf");
+
         const QFuture<void> write =
             ProgressTracker::completeSection(QStringLiteral("decimal_to_binary"));
         QVERIFY(finishes(write));
         QCOMPARE(failureOf(write), QString());
-        QCOMPARE(contentOf(expected),
+        const QString folder = inConfigHome ? configFolder() : home.filePath(".config");
+        QCOMPARE(contentOf(folder + QStringLiteral("/Tavorin/Tavorin.conf")),
                  QByteArray("[General]\nlearning_completed_decimal_to_binary=true\n"));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("tavorin-config"))));
     }
 };
 

@@ -1,0 +1,69 @@
+// tavorin-prefbench: how long reading the preference file takes as it grows. Prints the time to
+// parse valid files of 10,000 to 40,000 lines (it should grow in step with the size), and the
+// time to load, and to save into, a file of one and a half million lines.
+#include "progress/preferencefile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+QByteArray validFile(int lines)
+{
+    QByteArray bytes = "[General]\n";
+    for (int line = 1; line < lines; ++line)
+        bytes += "learning_completed_lesson_" + QByteArray::number(line) + "=true\n";
+    return bytes;
+}
+
+// The best of a few runs, in milliseconds.
+template<typename Job> double best(Job job)
+{
+    double fastest = 1e12;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        job();
+        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
+    }
+    return fastest;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    for (const int lines : {10'000, 20'000, 40'000}) {
+        const QByteArray bytes = validFile(lines);
+        qsizetype count = 0;
+        const double ms =
+            best([&] { count = preferencefile::Document::parse(bytes).booleans().size(); });
+        std::printf("parse %6d valid lines (%7lld bytes, %lld flags): %8.2f ms\n", lines,
+                    static_cast<long long>(bytes.size()), static_cast<long long>(count), ms);
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Tavorin.conf"));
+    QByteArray huge = "[General]\n";
+    for (int line = 1; line < 1'500'000; ++line)
+        huge += "k=true\n";
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(huge) != huge.size())
+            return 1;
+    }
+    const std::atomic_bool abandoned = false;
+    const double load = best([&] { preferencefile::read(path, abandoned); });
+    std::printf("load  1500000 lines (%lld bytes): %8.2f ms\n", static_cast<long long>(huge.size()),
+                load);
+    QElapsedTimer timer;
+    timer.start();
+    const preferencefile::WriteOutcome saved = preferencefile::write(path, {{"flag", true}});
+    std::printf("save into it (sets it aside by renaming): %8.2f ms, %s\n",
+                timer.nsecsElapsed() / 1e6, saved.failure ? "failed" : "saved");
+    return saved.failure ? 1 : 0;
+}

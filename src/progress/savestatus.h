@@ -1,0 +1,47 @@
+#pragma once
+
+#include "preferencefile.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+class QJSEngine;
+class QQmlEngine;
+
+// Whether the learner's progress could be saved, for the notice on the lesson and history
+// screens: it follows the saves of the shared preference store. A failed save leaves the
+// completion counted for this run, and the store tries again on every later save and on
+// quitting; the next save that works clears the failure.
+class SaveStatus : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool failed READ failed NOTIFY changed)
+    Q_PROPERTY(QString reason READ reason NOTIFY changed)
+    Q_PROPERTY(QString message READ message NOTIFY changed)
+
+public:
+    static SaveStatus *instance();
+    static SaveStatus *create(QQmlEngine *, QJSEngine *engine);
+
+    bool failed() const { return m_failure.has_value(); }
+    // Why, in plain words: "the folder is read-only". Empty while saves work.
+    QString reason() const;
+    // What the notice says: "Tavorin could not save your progress: the folder is read-only.
+    // It will try again." Empty while saves work.
+    QString message() const;
+
+    void show(const std::optional<preferencefile::Failure> &failure);
+
+signals:
+    void changed();
+
+private:
+    // Only instance() makes one: every QML engine shows the same status.
+    explicit SaveStatus(QObject *parent) : QObject(parent) {}
+
+    std::optional<preferencefile::Failure> m_failure;
+};
