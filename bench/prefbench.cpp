@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -37,7 +38,10 @@ template<typename Job> double best(Job job)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    for (const int lines : {10'000, 20'000, 40'000}) {
+    // A line count as the argument parses only a file of that many lines, e.g. for perf stat.
+    const QList<int> sizes = argc > 1 ? QList<int>{std::atoi(argv[1])}
+                                      : QList<int>{10'000, 20'000, 40'000, 80'000, 160'000};
+    for (const int lines : sizes) {
         const QByteArray bytes = validFile(lines);
         qsizetype count = 0;
         const double ms =
@@ -46,6 +50,8 @@ int main(int argc, char *argv[])
                     static_cast<long long>(bytes.size()), static_cast<long long>(count), ms);
     }
 
+    if (argc > 1)
+        return 0;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Tavorin.conf"));
     QByteArray huge = "[General]\n";

@@ -206,7 +206,8 @@ private slots:
         QTRY_VERIFY(findItem(list, QStringLiteral("sectionCard1")));
         // As far as the learner can scroll.
         QQmlExpression(qmlContext(list), list,
-                       QStringLiteral("contentY = originY + contentHeight + bottomMargin - height"))
+                       QStringLiteral("contentY = Math.max(originY - topMargin, "
+                                      "originY + contentHeight + bottomMargin - height)"))
             .evaluate();
         QTRY_VERIFY(findItem(list, QStringLiteral("sectionCard5")));
         QVERIFY(QTest::qWaitForWindowExposed(window));
