@@ -24,7 +24,7 @@ namespace {
 const QString kGeneral = QStringLiteral("General");
 
 // Another Tavorin holds the lock for the few milliseconds of its own write, a slow disk for a
-// few seconds; QLockFile breaks a lock left by a program that died, and one older than 30 s.
+// few seconds; QLockFile breaks a lock left by a program that died.
 constexpr qint64 kLockPatienceMs = 60 * 1000;
 // Waiters pause for a random part of a pause that doubles up to this, so that several of them
 // do not keep meeting at the lock, nor sleep long while it is free.
@@ -122,17 +122,18 @@ LockWait waitForLock(QLockFile &lock, const std::atomic_bool *abandoned)
     QElapsedTimer waited;
     waited.start();
     int pause = 2;
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError)
-            return LockWait::Refused;
+    for (;;) {
         if (abandoned && abandoned->load())
             return LockWait::Abandoned;
+        if (lock.tryLock(0))
+            return LockWait::Locked;
+        if (lock.error() != QLockFile::LockFailedError)
+            return LockWait::Refused;
         if (waited.elapsed() > kLockPatienceMs)
             return LockWait::Busy;
         QThread::msleep(pause / 2 + QRandomGenerator::global()->bounded(pause / 2 + 1));
         pause = std::min(pause * 2, kLongestLockPauseMs);
     }
-    return LockWait::Locked;
 }
 
 // Why the lock file could not be made: QLockFile keeps only a rough reason, so ask the folder.

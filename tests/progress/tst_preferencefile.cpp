@@ -486,6 +486,8 @@ private slots:
         quitting.start();
         PreferenceStore::resetShared(m_path);
         QCOMPARE_LT(quitting.elapsed(), 1000);
+        // The load left behind gives up at its next look at the lock, without taking it.
+        QTest::qWait(200);
     }
 
     void aStartedSaveLandsOnQuit_data()
@@ -508,6 +510,8 @@ private slots:
             QCOMPARE(complete(kBinaryToDecimal), QStringLiteral("its folder cannot be created"));
             QVERIFY(QFile::remove(folder));
         } else {
+            // Loaded first: a load still running would be left behind by the quit.
+            QCOMPARE(completedCount(), 0);
             ProgressTracker::completeSection(kBinaryToDecimal);
         }
         PreferenceStore::resetShared(m_path);
