@@ -35,7 +35,6 @@ QtObject {
     readonly property color grey600: "#757575"
     readonly property color grey700: "#616161"
     readonly property color grey800: "#424242"
-    readonly property color grey900: "#212121"
     readonly property color grey: "#9E9E9E"
 
     readonly property color orange50: "#FFF3E0"
