@@ -52,7 +52,7 @@ Rectangle {
                 width: chip.width - 16
                 horizontalAlignment: Text.AlignHCenter
                 text: root.character
-                color: Colors.blue800
+                color: Colors.blue900
                 font.pixelSize: 16
                 font.bold: true
             }

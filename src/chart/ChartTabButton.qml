@@ -18,27 +18,11 @@ TabButton {
     focusPolicy: Qt.StrongFocus
     Accessible.name: root.label
 
-    contentItem: Item {
-        Column {
-            anchors.centerIn: parent
-            spacing: 2
-
-            MaterialIcon {
-                anchors.horizontalCenter: parent.horizontalCenter
-                name: root.iconName
-                size: 18
-                color: root.contentColor
-            }
-
-            Text {
-                objectName: "tabLabel"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: root.label
-                color: root.contentColor
-                font.pixelSize: 13
-                font.weight: root.checked ? Font.Bold : Font.Medium
-            }
-        }
+    contentItem: TabContent {
+        label: root.label
+        iconName: root.iconName
+        color: root.contentColor
+        selected: root.checked
     }
 
     background: Rectangle {
@@ -47,5 +31,43 @@ TabButton {
         color: root.checked ? "white" : "transparent"
         border.width: root.visualFocus ? 2 : 0
         border.color: Colors.blueAccent
+    }
+
+    // The icon above the caption, centred in the tab; off the white box, on a dark plate.
+    component TabContent: Item {
+        id: tabContent
+
+        property string label
+        property string iconName
+        property color color
+        property bool selected
+
+        BackdropPlate {
+            target: content
+            visible: !tabContent.selected
+        }
+
+        Column {
+            id: content
+
+            anchors.centerIn: parent
+            spacing: 2
+
+            MaterialIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: tabContent.iconName
+                size: 18
+                color: tabContent.color
+            }
+
+            Text {
+                objectName: "tabLabel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: tabContent.label
+                color: tabContent.color
+                font.pixelSize: 13
+                font.weight: tabContent.selected ? Font.Bold : Font.Medium
+            }
+        }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Tavorin
 
 // One tab's table card: a blue header band over the zebra-striped rows of the group, which are
@@ -101,7 +102,16 @@ Item {
                 anchors.fill: parent
                 model: root.entries
                 boundsBehavior: Flickable.StopAtBounds
+                // Only the table on show is on the Tab round.
+                activeFocusOnTab: root.SwipeView.isCurrentItem
+                Keys.onPressed: event => scrollBar.scrollByKey(event)
                 Accessible.name: root.label + " codes"
+
+                ScrollBar.vertical: CardScrollBar {
+                    id: scrollBar
+
+                    flickable: list
+                }
 
                 delegate: ChartRow {}
             }

@@ -44,6 +44,10 @@ Screen {
         color: Qt.rgba(1, 1, 1, 0.9)
         font.pixelSize: 14
         font.weight: Font.Medium
+
+        BackdropPlate {
+            target: subtitle
+        }
     }
 
     TabBar {

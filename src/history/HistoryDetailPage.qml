@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Tavorin
 
 // One open section of the history, to read on a white card.
@@ -53,6 +54,16 @@ Screen {
             contentWidth: width
             contentHeight: content.height
             boundsBehavior: Flickable.StopAtBounds
+            // The card is all there is to read here: it has the keys from the start.
+            focus: true
+            activeFocusOnTab: true
+            Keys.onPressed: event => scrollBar.scrollByKey(event)
+
+            ScrollBar.vertical: CardScrollBar {
+                id: scrollBar
+
+                flickable: reading
+            }
 
             Column {
                 id: content
@@ -87,7 +98,7 @@ Screen {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: "Section " + (root.sectionIndex + 1) + " of " + root.totalSections
-                    color: Colors.blue400
+                    color: Colors.blue700
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
                 }

@@ -66,6 +66,10 @@ Screen {
         color: Qt.rgba(1, 1, 1, 0.9)
         font.pixelSize: 16
         font.weight: Font.Medium
+
+        BackdropPlate {
+            target: progressLine
+        }
     }
 
     Item {

@@ -75,7 +75,7 @@ AbstractButton {
                 objectName: "sectionNumber"
                 Layout.fillWidth: true
                 text: "Section " + root.sectionNumber
-                color: root.unlocked ? Colors.blue600 : Colors.grey500
+                color: root.unlocked ? Colors.blue700 : Colors.grey800
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
             }
@@ -84,7 +84,7 @@ AbstractButton {
                 objectName: "sectionTitle"
                 Layout.fillWidth: true
                 text: root.unlocked ? root.title : "???"
-                color: root.unlocked ? Colors.blue800 : Colors.grey500
+                color: root.unlocked ? Colors.blue800 : Colors.grey800
                 font.pixelSize: 18
                 font.bold: true
                 wrapMode: Text.WordWrap

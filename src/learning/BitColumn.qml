@@ -20,7 +20,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.form !== BitColumn.ValueBelow
         text: root.placeValue
-        color: root.isOn ? Colors.green800 : Colors.grey400
+        color: root.isOn ? Colors.green800 : Colors.grey700
         font.pixelSize: 13
         font.bold: true
     }
@@ -35,7 +35,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.form === BitColumn.LabelAbove
         text: root.isOn ? "ON" : "OFF"
-        color: root.isOn ? Colors.green700 : Colors.grey400
+        color: root.isOn ? Colors.green800 : Colors.grey700
         font.pixelSize: 11
         font.weight: Font.DemiBold
     }
@@ -44,7 +44,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.form === BitColumn.ValueBelow
         text: root.isOn ? root.placeValue : "-"
-        color: root.isOn ? Colors.green800 : Colors.grey300
+        color: root.isOn ? Colors.green800 : Colors.grey700
         font.pixelSize: 14
         font.bold: true
     }

@@ -17,7 +17,7 @@ Row {
         text: root.letter
         fill: Colors.green100
         edge: Colors.green400
-        ink: Colors.green800
+        ink: Colors.green900
         font.pixelSize: 20
     }
 
@@ -27,9 +27,9 @@ Row {
         width: 44
         height: 44
         text: String(root.code)
-        fill: Colors.orange100
+        fill: Colors.orange50
         edge: Colors.orange400
-        ink: Colors.orange800
+        ink: Colors.deepOrange900
         font.pixelSize: 18
     }
 }

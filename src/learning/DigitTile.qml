@@ -15,6 +15,6 @@ LabelBox {
     color: root.isOn ? Colors.green100 : Colors.grey100
     border.width: 1.5
     border.color: root.isOn ? Colors.green400 : Colors.grey300
-    textColor: root.isOn ? Colors.green800 : Colors.grey400
+    textColor: root.isOn ? Colors.green900 : Colors.grey700
     font.pixelSize: 18
 }

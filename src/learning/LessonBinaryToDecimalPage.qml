@@ -15,7 +15,7 @@ LessonFrame {
         width: parent ? parent.width : implicitWidth
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        color: Colors.grey600
+        color: Colors.grey700
         font.pixelSize: 14
         font.italic: true
     }

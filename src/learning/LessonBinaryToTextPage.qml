@@ -12,13 +12,13 @@ LessonFrame {
     pages: [page1, page2, page3, page4, page5]
 
     component AnswerLabel: Text {
-        color: Colors.grey600
+        color: Colors.grey700
         font.pixelSize: 16
     }
 
     component AnswerArrow: Text {
         text: " → "
-        color: Colors.grey400
+        color: Colors.grey700
         font.pixelSize: 16
     }
 
@@ -53,7 +53,7 @@ LessonFrame {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "..."
-                color: Colors.grey400
+                color: Colors.grey700
                 font.pixelSize: 20
             }
 
@@ -215,7 +215,7 @@ LessonFrame {
 
                         Text {
                             text: LessonMath.sumLine(positionSum.bits)
-                            color: Colors.orange800
+                            color: Colors.deepOrange900
                             font.pixelSize: 18
                             font.bold: true
                         }
@@ -285,7 +285,7 @@ LessonFrame {
                             Text {
                                 anchors.baseline: prefixLabel.baseline
                                 text: "Lowercase"
-                                color: Colors.orange
+                                color: Colors.deepOrange900
                                 font.pixelSize: 16
                                 font.weight: Font.DemiBold
                             }
@@ -301,7 +301,7 @@ LessonFrame {
                             CodeText {
                                 anchors.baseline: positionLabel.baseline
                                 text: "01000"
-                                color: Colors.green
+                                color: Colors.green800
                             }
 
                             AnswerArrow {
@@ -311,7 +311,7 @@ LessonFrame {
                             Text {
                                 anchors.baseline: positionLabel.baseline
                                 text: "8"
-                                color: Colors.orange
+                                color: Colors.deepOrange900
                                 font.pixelSize: 18
                                 font.bold: true
                             }

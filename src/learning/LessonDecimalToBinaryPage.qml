@@ -36,7 +36,7 @@ LessonFrame {
                 text: "21 → ???"
                 color: Colors.orange50
                 border.color: Colors.orange300
-                textColor: Colors.orange800
+                textColor: Colors.orange900
                 font.pixelSize: 22
             }
 
@@ -87,7 +87,7 @@ LessonFrame {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: "\"Does this value fit into what I have left?\""
-                    color: Colors.orange900
+                    color: Colors.deepOrange900
                     font.pixelSize: 17
                     font.italic: true
                     font.weight: Font.DemiBold

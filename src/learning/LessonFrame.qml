@@ -92,6 +92,8 @@ Screen {
             Loader {
                 required property int index
 
+                // Only the page on show takes the keyboard; its neighbours wait off screen.
+                enabled: SwipeView.isCurrentItem
                 active: SwipeView.isCurrentItem || SwipeView.isNextItem || SwipeView.isPreviousItem
                 sourceComponent: root._buildPage(index)
                 onLoaded: (item as LessonPage).lessonState = state

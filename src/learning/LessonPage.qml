@@ -34,8 +34,13 @@ Item {
             contentHeight: column.height + 48
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.StopAtBounds
+            activeFocusOnTab: true
+            Keys.onPressed: event => scrollBar.scrollByKey(event)
 
-            ScrollBar.vertical: ScrollBar {
+            ScrollBar.vertical: CardScrollBar {
+                id: scrollBar
+
+                flickable: flickable
                 topPadding: 16
                 bottomPadding: 16
             }

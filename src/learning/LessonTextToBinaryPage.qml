@@ -14,18 +14,18 @@ LessonFrame {
     pages: [page1, page2, page3, page4, page5]
 
     component AnswerLabel: Text {
-        color: Colors.grey600
+        color: Colors.grey700
         font.pixelSize: 16
     }
 
     component AnswerArrow: Text {
         text: " → "
-        color: Colors.grey400
+        color: Colors.grey700
         font.pixelSize: 16
     }
 
     component Accent: Text {
-        color: Colors.orange
+        color: Colors.deepOrange900
         font.pixelSize: 16
         font.weight: Font.DemiBold
     }
@@ -65,7 +65,7 @@ LessonFrame {
                 text: "J → ???"
                 color: Colors.orange50
                 border.color: Colors.orange300
-                textColor: Colors.orange800
+                textColor: Colors.orange900
                 font.pixelSize: 22
             }
 
@@ -124,7 +124,7 @@ LessonFrame {
 
                     AlphabetEntry {
                         text: "..."
-                        color: Colors.grey400
+                        color: Colors.grey700
                         font.weight: Font.Normal
                     }
                 }
@@ -160,7 +160,7 @@ LessonFrame {
             ExampleHeading {
                 before: "Example: convert position "
                 emphasis: "10"
-                emphasisColor: Colors.orange
+                emphasisColor: Colors.orange900
                 after: " (letter J):"
             }
 
@@ -234,7 +234,7 @@ LessonFrame {
 
                     Text {
                         text: "M is the 13th letter"
-                        color: Colors.orange800
+                        color: Colors.deepOrange900
                         font.pixelSize: 18
                         font.weight: Font.DemiBold
                     }
@@ -296,7 +296,7 @@ LessonFrame {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: "Hint: Is it upper or lower? What position in the alphabet?"
-                    color: Colors.grey500
+                    color: Colors.grey700
                     font.pixelSize: 14
                     font.italic: true
                 }
@@ -355,7 +355,7 @@ LessonFrame {
                             CodeText {
                                 anchors.baseline: positionLabel.baseline
                                 text: "10010"
-                                color: Colors.green
+                                color: Colors.green800
                             }
                         }
                     }

@@ -6,5 +6,5 @@ MaterialIcon {
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     name: "arrow_forward"
     size: 20
-    color: Colors.grey400
+    color: Colors.grey700
 }

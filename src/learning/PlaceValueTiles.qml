@@ -25,7 +25,7 @@ Row {
                 text: String(tile.modelData)
                 fill: Colors.green100
                 edge: Colors.green400
-                ink: Colors.green800
+                ink: Colors.green900
                 font.pixelSize: 15
             }
         }

@@ -44,7 +44,7 @@ LetterPanel {
             height: 28
             verticalAlignment: Text.AlignVCenter
             text: String(root.example.pos)
-            color: Colors.orange
+            color: Colors.deepOrange900
             font.pixelSize: 18
             font.bold: true
         }
@@ -55,7 +55,7 @@ LetterPanel {
             height: 28
             verticalAlignment: Text.AlignVCenter
             text: root.example.letter
-            color: Colors.blue
+            color: Colors.blue600
             font.pixelSize: 20
             font.bold: true
         }
@@ -64,7 +64,7 @@ LetterPanel {
             height: 28
             verticalAlignment: Text.AlignVCenter
             text: root.example.note
-            color: Colors.grey500
+            color: Colors.grey700
             font.pixelSize: 13
         }
     }

@@ -29,7 +29,7 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.prefix
-            color: root.uppercase ? Colors.blue800 : Colors.orange800
+            color: root.uppercase ? Colors.blue800 : Colors.orange900
             font.pixelSize: 22
             font.bold: true
             font.family: "monospace"
@@ -38,7 +38,7 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.caseName
-            color: root.uppercase ? Colors.blue700 : Colors.orange700
+            color: root.uppercase ? Colors.blue800 : Colors.deepOrange900
             font.pixelSize: 14
             font.weight: Font.DemiBold
         }

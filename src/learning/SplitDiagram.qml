@@ -28,7 +28,7 @@ Column {
         Text {
             width: caption.width
             text: caption.label
-            color: caption.prefix ? Colors.purple700 : Colors.green700
+            color: caption.prefix ? Colors.purple700 : Colors.green800
             font.pixelSize: 13
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
@@ -39,7 +39,7 @@ Column {
             width: caption.width
             visible: caption.hint !== ""
             text: caption.hint
-            color: caption.prefix ? Colors.purple400 : Colors.green400
+            color: caption.prefix ? Colors.purple400 : Colors.green800
             font.pixelSize: 11
             font.italic: true
             horizontalAlignment: Text.AlignHCenter

@@ -19,7 +19,7 @@ Item {
         text: root.digit
         fill: root.prefix ? Colors.purple100 : Colors.green100
         edge: root.prefix ? Colors.purple400 : Colors.green400
-        ink: root.prefix ? Colors.purple800 : Colors.green800
+        ink: root.prefix ? Colors.purple800 : Colors.green900
         font.pixelSize: 20
     }
 }

@@ -19,7 +19,7 @@ Row {
         width: root.valueWidth
         horizontalAlignment: Text.AlignRight
         text: root.placeValue
-        color: root.isOn ? Colors.green800 : Colors.grey500
+        color: root.isOn ? Colors.green800 : Colors.grey700
         font.pixelSize: 15
         font.bold: true
     }
@@ -39,7 +39,7 @@ Row {
         width: root.width - root.valueWidth - 32 - 2 * root.spacing
         text: LessonMath.comparison(root.remainder, root.placeValue, root.isOn)
         wrapMode: Text.WordWrap
-        color: root.isOn ? Colors.green700 : Colors.grey500
+        color: root.isOn ? Colors.green800 : Colors.grey700
         font.pixelSize: 13
     }
 }

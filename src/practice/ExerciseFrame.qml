@@ -10,6 +10,14 @@ Screen {
 
     required property ExerciseState exercise
     default property alias content: content.data
+    // What takes the keystrokes of a new question: the answer field, or the screen itself.
+    property Item answerFocus: root
+
+    // After "Check" or CONTINUE pressed from the keyboard, typing goes on where the answer is
+    // entered rather than on a button that has gone out of reach.
+    function _returnFocus() {
+        root.answerFocus.forceActiveFocus()
+    }
 
     Backdrop {
         anchors.fill: parent
@@ -38,13 +46,17 @@ Screen {
             Layout.fillWidth: true
             Layout.preferredHeight: 56
             text: "Check"
-            enabled: root.exercise.hasAnswer
+            // Out of reach under the feedback panel: the verdict stays until CONTINUE.
+            enabled: root.exercise.hasAnswer && !root.exercise.showFeedback
             // A press leaves the keyboard focus in the answer field.
             focusPolicy: Qt.TabFocus
             fill: enabled ? "white" : Colors.grey300
             labelColor: enabled ? Colors.blue800 : Colors.grey600
             elevation: enabled ? 2 : 0
-            onClicked: root.exercise.checkAnswer()
+            onClicked: {
+                root.exercise.checkAnswer()
+                root._returnFocus()
+            }
 
             contentItem: Text {
                 text: checkButton.text
@@ -71,6 +83,9 @@ Screen {
         isCorrect: root.exercise.isCorrect === true
         correctAnswer: root.exercise.correctAnswer
         explanation: root.exercise.explanation
-        onContinueClicked: root.exercise.nextQuestion()
+        onContinueClicked: {
+            root.exercise.nextQuestion()
+            root._returnFocus()
+        }
     }
 }

@@ -8,6 +8,17 @@ import Tavorin
 ExerciseFrame {
     id: root
 
+    // The keyboard's 0, 1 and Backspace work the keypad too.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_0 || event.key === Qt.Key_1)
+            root.exercise.appendDigit(event.key === Qt.Key_0 ? "0" : "1")
+        else if (event.key === Qt.Key_Backspace)
+            root.exercise.removeLastDigit()
+        else
+            return
+        event.accepted = true
+    }
+
     QuestionCard {
         objectName: "questionCard"
         Layout.alignment: Qt.AlignHCenter

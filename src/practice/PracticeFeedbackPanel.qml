@@ -167,7 +167,7 @@ Item {
                 objectName: "continueGround"
                 radius: 12
                 color: {
-                    const base = root.isCorrect ? "#43A047" : "#E53935"
+                    const base = root.isCorrect ? "#2E7D32" : "#D32F2F"
                     return continueButton.down ? Qt.darker(base, 1.15) : base
                 }
                 border.width: continueButton.visualFocus ? 2 : 0

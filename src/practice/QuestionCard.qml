@@ -95,7 +95,7 @@ Item {
 
                     width: 30
                     text: modelData
-                    color: Colors.orange
+                    color: Colors.deepOrange900
                     font.pixelSize: 14
                     font.bold: true
                     horizontalAlignment: Text.AlignHCenter

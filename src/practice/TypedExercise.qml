@@ -17,6 +17,8 @@ ExerciseFrame {
     property int inputMethodHints: Qt.ImhDigitsOnly
     property alias animateLineHeight: card.animateLineHeight
 
+    answerFocus: field
+
     // One share of the free height above the card, two below the answer.
     Item {
         Layout.fillHeight: true
@@ -52,6 +54,8 @@ ExerciseFrame {
             width: root.fieldWidth
             text: root.exercise.answer
             placeholderText: root.answerHint
+            // Darker than the style's hint, which does not read on the green.
+            placeholderTextColor: Qt.rgba(0, 0, 0, 0.7)
             font.pixelSize: 22
             font.weight: Font.DemiBold
             inputMethodHints: root.inputMethodHints

@@ -35,7 +35,8 @@ QList<int> ExerciseState::getPlaceValues(const QString &digits)
 
 void ExerciseState::checkAnswer()
 {
-    if (!hasAnswer())
+    // A verdict on show stays as it is until nextQuestion().
+    if (!hasAnswer() || m_showFeedback)
         return;
     setVerdict(m_rules.isRight(m_answer, m_question), true);
 }

@@ -61,7 +61,7 @@ public:
     static QList<int> getPlaceValues(const QString &digits);
 
     // Judges the answer and shows the feedback panel. The "Check" button is only enabled on an
-    // answer, so an empty one is never judged.
+    // answer, so an empty one is never judged; while a verdict is shown it is kept as it is.
     Q_INVOKABLE void checkAnswer();
     // Hides the panel, forgets the verdict and the answer and draws a new question; a place-value
     // hint that is shown stays shown.

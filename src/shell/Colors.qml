@@ -23,6 +23,7 @@ QtObject {
     readonly property color green600: "#43A047"
     readonly property color green700: "#388E3C"
     readonly property color green800: "#2E7D32"
+    readonly property color green900: "#1B5E20"
     readonly property color green: "#4CAF50"
 
     readonly property color grey50: "#FAFAFA"
@@ -45,6 +46,8 @@ QtObject {
     readonly property color orange800: "#EF6C00"
     readonly property color orange900: "#E65100"
     readonly property color orange: "#FF9800"
+
+    readonly property color deepOrange900: "#BF360C"
 
     readonly property color purple50: "#F3E5F5"
     readonly property color purple100: "#E1BEE7"

@@ -1,7 +1,8 @@
 import QtQuick
 import Tavorin
 
-// A white bold headline with a soft dark shadow below and to the right.
+// A white bold headline with a soft dark shadow close around it, dark enough for the white to
+// read on the pale top of the backdrop.
 Text {
     id: root
 
@@ -18,9 +19,8 @@ Text {
         z: -1
         text: root.text
         font: root.font
-        color: Qt.rgba(0, 0, 0, 0.26)
-        offsetX: 2
-        offsetY: 2
+        color: "black"
+        offsetY: 0
         blur: 4
     }
 }

@@ -7,6 +7,8 @@ target_sources(tavorin_lib PRIVATE
 qt_target_qml_sources(tavorin_lib QML_FILES
     shell/Backdrop.qml
     shell/BackArrow.qml
+    shell/BackdropPlate.qml
+    shell/CardScrollBar.qml
     shell/ElevatedButton.qml
     shell/HomePage.qml
     shell/MaterialIcon.qml

@@ -1,3 +1,4 @@
 tavorin_add_unit_test(tst_routetable app/tst_routetable.cpp)
 tavorin_add_unit_test(tst_accessibility app/tst_accessibility.cpp)
+tavorin_add_unit_test(tst_contrast app/tst_contrast.cpp)
 tavorin_add_screen_tests(app)

@@ -4,7 +4,8 @@ import QtTest
 import Tavorin
 
 // Tavorin without a mouse: Tab moves between controls, Space and Enter press them, the arrow
-// keys turn lesson pages and chart tabs, Escape closes a dialog.
+// keys turn lesson pages and chart tabs, Escape closes a dialog, the answer of a drill goes on
+// where it left off, and the cards that hold more than fits scroll from the keyboard.
 TestCase {
     id: testCase
 
@@ -38,6 +39,11 @@ TestCase {
                 return focused(ctx)
         }
         fail("Tab never reached " + what)
+    }
+
+    function typeText(text) {
+        for (const ch of text)
+            keyClick(ch)
     }
 
     function openedScreen(ctx, objectName) {
@@ -103,5 +109,126 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryVerify(() => !dialog.visible)
         compare(ctx.navigator.currentItem, history)
+    }
+
+    // Each drill with a question, a wrong answer and the right one. The typed drills take the
+    // answer in their field, the keypad drills on the screen itself.
+    function test_feedbackKeepsItsVerdictAndTypingGoesOn_data() {
+        return [
+            { tag: "binary to decimal", route: "practicebinarytodecimal", question: 5,
+              wrong: "4", right: "5" },
+            { tag: "binary to text", route: "practicebinarytotext", question: "A",
+              wrong: "B", right: "A" },
+            { tag: "decimal to binary", route: "practicedecimaltobinary", question: 5,
+              wrong: "100", right: "101" },
+            { tag: "text to binary", route: "practicetexttobinary", question: "A",
+              wrong: "0", right: "01000001" }
+        ]
+    }
+
+    function test_feedbackKeepsItsVerdictAndTypingGoesOn(data) {
+        const ctx = openApp()
+        const drill = ctx.navigator.pushNamed(data.route)
+        tryVerify(() => !ctx.navigator.busy)
+        const exercise = drill.exercise
+        if (typeof data.question === "number")
+            exercise.currentNumber = data.question
+        else
+            exercise.currentLetter = data.question
+
+        typeText(data.wrong)
+        compare(exercise.answer, data.wrong)
+        tabTo(ctx, item => item.objectName === "checkButton", "Check")
+        keyClick(Qt.Key_Space)
+        compare(exercise.showFeedback, true)
+        compare(exercise.isCorrect, false)
+
+        // The answer is put right after the verdict: it stays "Not quite!" until CONTINUE,
+        // whatever is pressed.
+        for (let i = 0; i < data.wrong.length; ++i)
+            keyClick(Qt.Key_Backspace)
+        typeText(data.right)
+        compare(exercise.answer, data.right)
+        const reached = []
+        for (let i = 0; i < 12; ++i) {
+            keyClick(Qt.Key_Tab)
+            const item = focused(ctx)
+            verify(item.objectName !== "checkButton", "Tab reached the hidden Check")
+            reached.push(item.objectName || String(item.Accessible.name))
+            if (item.objectName === "continueButton" || item.Accessible.name === "Back")
+                continue
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Return)
+            compare(exercise.showFeedback, true)
+            compare(exercise.isCorrect, false, "after pressing " + reached[reached.length - 1])
+        }
+        verify(reached.includes("continueButton"), "Tab reached CONTINUE: " + reached)
+
+        tabTo(ctx, item => item.objectName === "continueButton", "CONTINUE")
+        keyClick(Qt.Key_Return)
+        compare(exercise.showFeedback, false)
+        compare(exercise.answer, "")
+        typeText(data.right[0])
+        compare(exercise.answer, data.right[0])
+    }
+
+    // Each card reached by the keyboard, in a window where its content is taller than the card.
+    function test_cardsScrollFromTheKeyboard_data() {
+        return [
+            { tag: "lesson page 4", width: 1280, height: 720, open: ctx => {
+                ctx.navigator.pushNamed("learningbinarytodecimal")
+                tryVerify(() => !ctx.navigator.busy)
+                for (let i = 0; i < 3; ++i)
+                    keyClick(Qt.Key_Right)
+                tryCompare(ctx.navigator.currentItem.lessonState, "currentPage", 3)
+                return tabTo(ctx, item => item.objectName === "pageScroller", "the page card")
+            } },
+            { tag: "history reading", width: 400, height: 800, open: ctx => {
+                const history = ctx.navigator.pushNamed("history")
+                tryVerify(() => findChild(history, "sectionTitle") !== null)
+                tabTo(ctx, item => item.objectName === "sectionCard1", "section 1")
+                keyClick(Qt.Key_Space)
+                openedScreen(ctx, "HistoryDetailPage")
+                // The card has the keys as soon as the section opens.
+                compare(focused(ctx).objectName, "reading")
+                return focused(ctx)
+            } },
+            { tag: "chart table", width: 1280, height: 720, open: ctx => {
+                const chart = ctx.navigator.pushNamed("support")
+                tryVerify(() => !ctx.navigator.busy)
+                // The rows' list hands the focus on to its first row.
+                const rows = findChild(chart, "chartTable").list
+                tabTo(ctx, () => rows.activeFocus, "the table")
+                return rows
+            } }
+        ]
+    }
+
+    function test_cardsScrollFromTheKeyboard(data) {
+        const ctx = openApp()
+        ctx.app.width = data.width
+        ctx.app.height = data.height
+        const card = data.open(ctx)
+        verify(card.contentHeight > card.height, "the content is taller than the card")
+        const bar = card.ScrollBar.vertical
+        tryVerify(() => bar.visible && bar.contentItem.opacity === 1, 1000,
+                  "the scroll bar is shown")
+
+        const top = card.contentY
+        verify(card.atYBeginning)
+        keyClick(Qt.Key_Down)
+        verify(card.contentY > top, "Down scrolls")
+        keyClick(Qt.Key_Up)
+        compare(card.contentY, top)
+        keyClick(Qt.Key_PageDown)
+        verify(card.atYEnd || card.contentY - top > card.height / 2,
+               "Page Down scrolls most of a card")
+        keyClick(Qt.Key_PageUp)
+        compare(card.contentY, top)
+        keyClick(Qt.Key_End)
+        verify(card.atYEnd, "End reaches the end")
+        keyClick(Qt.Key_Home)
+        verify(card.atYBeginning, "Home goes back to the top")
+        verify(card.activeFocus)
     }
 }

@@ -131,7 +131,7 @@ LessonTestCase {
             if (!row)
                 continue
             const comparison = row.children[2] as Text
-            compare(comparison.color, row.isOn ? Colors.green700 : Colors.grey500)
+            compare(comparison.color, row.isOn ? Colors.green800 : Colors.grey700)
         }
     }
 

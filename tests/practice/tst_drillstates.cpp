@@ -152,8 +152,10 @@ private slots:
         QCOMPARE(state.isCorrect(), std::optional<bool>(false));
         QVERIFY(state.showFeedback());
 
-        // Editing after the check leaves the verdict alone.
+        // Editing after the check leaves the verdict alone, and so does checking again.
         state.setAnswer(QStringLiteral("0"));
+        QCOMPARE(state.isCorrect(), std::optional<bool>(false));
+        state.checkAnswer();
         QCOMPARE(state.isCorrect(), std::optional<bool>(false));
 
         state.nextQuestion();

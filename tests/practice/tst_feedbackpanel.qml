@@ -32,10 +32,10 @@ Item {
             return [
                 { tag: "correct", isCorrect: true, ground: "#e8f5e9", icon: "check_circle",
                   iconColor: "#388e3c", heading: "Correct!", headingColor: "#2e7d32",
-                  button: "#43a047" },
+                  button: "#2e7d32" },
                 { tag: "wrong", isCorrect: false, ground: "#ffebee", icon: "cancel",
                   iconColor: "#d32f2f", heading: "Not quite!", headingColor: "#c62828",
-                  button: "#e53935" },
+                  button: "#d32f2f" },
             ]
         }
 
