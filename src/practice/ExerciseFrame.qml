@@ -83,6 +83,9 @@ Screen {
         isCorrect: root.exercise.isCorrect === true
         correctAnswer: root.exercise.correctAnswer
         explanation: root.exercise.explanation
+        yourAnswerLine: root.exercise.yourAnswerLine
+        yourAnswerRuns: root.exercise.yourAnswerRuns
+        slip: root.exercise.slip
         onContinueClicked: {
             root.exercise.nextQuestion()
             root._returnFocus()

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -12,6 +13,11 @@ Item {
     required property bool isCorrect
     required property string correctAnswer
     required property string explanation
+    // The learner's own answer after a wrong one: the line, the same line cut into plain and
+    // marked pieces (plain first), and the slip it fits. Nothing shows while the line is empty.
+    property string yourAnswerLine
+    property list<string> yourAnswerRuns
+    property string slip
 
     signal continueClicked()
 
@@ -123,6 +129,8 @@ Item {
                 }
 
                 Text {
+                    id: explanationText
+
                     objectName: "explanationText"
                     Layout.topMargin: 4
                     Layout.fillWidth: true
@@ -130,6 +138,68 @@ Item {
                     font.pixelSize: 14
                     lineHeight: 1.5
                     wrapMode: Text.Wrap
+                }
+
+                Rectangle {
+                    objectName: "yourAnswerDivider"
+                    visible: root.yourAnswerLine !== ""
+                    Layout.topMargin: 8
+                    Layout.fillWidth: true
+                    implicitHeight: 1
+                    color: Qt.rgba(0, 0, 0, 0.12)
+                }
+
+                // The digits that differ from the right answer stand out in bold red.
+                Row {
+                    objectName: "yourAnswerLine"
+                    visible: root.yourAnswerLine !== ""
+                    Layout.topMargin: 4
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: root.yourAnswerLine
+
+                    Repeater {
+                        model: root.yourAnswerRuns
+
+                        Text {
+                            required property string modelData
+                            required property int index
+                            readonly property bool marked: index % 2 === 1
+
+                            objectName: "yourAnswerRun"
+                            text: modelData
+                            textFormat: Text.PlainText
+                            color: marked ? "#C62828" : explanationText.color
+                            font.pixelSize: 14
+                            font.bold: marked
+                        }
+                    }
+                }
+
+                RowLayout {
+                    objectName: "slipRow"
+                    visible: root.slip !== ""
+                    Layout.topMargin: 6
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    MaterialIcon {
+                        objectName: "slipIcon"
+                        Layout.alignment: Qt.AlignTop
+                        name: "lightbulb"
+                        size: 18
+                        color: Colors.orange800
+                    }
+
+                    Text {
+                        objectName: "slipText"
+                        Layout.fillWidth: true
+                        text: root.slip
+                        textFormat: Text.PlainText
+                        font.pixelSize: 14
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: root.slip
+                    }
                 }
             }
         }

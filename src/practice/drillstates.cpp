@@ -43,6 +43,7 @@ QString letter(const QVariant &question)
 }
 
 const ExerciseRules binaryToDecimal{
+    Drill::BinaryToDecimal,
     [] { return QVariant(NumberExerciseState::getNumber()); },
     [](const QVariant &q) { return NumberExerciseState::getBinaryNumber(number(q)); },
     [](const QVariant &q) { return QString::number(number(q)); },
@@ -51,6 +52,7 @@ const ExerciseRules binaryToDecimal{
 };
 
 const ExerciseRules decimalToBinary{
+    Drill::DecimalToBinary,
     [] { return QVariant(NumberExerciseState::getNumber()); },
     [](const QVariant &q) { return QString::number(number(q)); },
     [](const QVariant &q) { return NumberExerciseState::getBinaryNumber(number(q)); },
@@ -62,6 +64,7 @@ const ExerciseRules decimalToBinary{
 };
 
 const ExerciseRules textToBinary{
+    Drill::TextToBinary,
     [] { return QVariant(LetterExerciseState::generateRandomString()); },
     [](const QVariant &q) { return letter(q); },
     [](const QVariant &q) { return LetterExerciseState::getBinaryNumber(letter(q)); },
@@ -73,9 +76,10 @@ const ExerciseRules textToBinary{
 };
 
 const ExerciseRules binaryToText{
+    Drill::BinaryToText,
     [] { return QVariant(LetterExerciseState::generateRandomString()); },
     [](const QVariant &q) { return LetterExerciseState::getBinaryNumber(letter(q)); },
-    [](const QVariant &q) { return u'"' + letter(q) + u'"'; },
+    [](const QVariant &q) { return quotedLetter(letter(q)); },
     [](const QVariant &q) { return binaryToTextExplanation(letter(q)); },
     // One letter, of the same case.
     [](const QString &answer, const QVariant &q) { return answer == letter(q); },

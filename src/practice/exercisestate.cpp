@@ -38,7 +38,9 @@ void ExerciseState::checkAnswer()
     // A verdict on show stays as it is until nextQuestion().
     if (!hasAnswer() || m_showFeedback)
         return;
-    setVerdict(m_rules.isRight(m_answer, m_question), true);
+    const bool right = m_rules.isRight(m_answer, m_question);
+    setVerdict(right, true,
+               right ? AnswerReview{} : reviewAnswer(m_rules.drill, m_question, m_answer));
 }
 
 void ExerciseState::nextQuestion()
@@ -68,11 +70,13 @@ void ExerciseState::setCurrentQuestion(const QVariant &question)
     emit questionChanged();
 }
 
-void ExerciseState::setVerdict(std::optional<bool> isCorrect, bool showFeedback)
+void ExerciseState::setVerdict(std::optional<bool> isCorrect, bool showFeedback,
+                               const AnswerReview &review)
 {
-    if (m_isCorrect == isCorrect && m_showFeedback == showFeedback)
+    if (m_isCorrect == isCorrect && m_showFeedback == showFeedback && m_review == review)
         return;
     m_isCorrect = isCorrect;
     m_showFeedback = showFeedback;
+    m_review = review;
     emit verdictChanged();
 }

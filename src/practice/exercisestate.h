@@ -1,9 +1,12 @@
 #pragma once
 
+#include "practice/answerreview.h"
+
 #include <QList>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -11,6 +14,7 @@
 // it, gives and explains the right answer, and judges an answer.
 struct ExerciseRules
 {
+    Drill drill;
     QVariant (*draw)();
     QString (*question)(const QVariant &question);
     QString (*correctAnswer)(const QVariant &question);
@@ -36,6 +40,12 @@ class ExerciseState : public QObject
     Q_PROPERTY(QList<int> placeValues READ placeValues NOTIFY questionChanged)
     Q_PROPERTY(QString correctAnswer READ correctAnswer NOTIFY questionChanged)
     Q_PROPERTY(QString explanation READ explanation NOTIFY questionChanged)
+    // After a wrong answer: the learner's answer as the panel shows it, the same line cut into
+    // plain and marked pieces, and the slip it fits. Empty otherwise.
+    Q_PROPERTY(QString yourAnswerLine READ yourAnswerLine NOTIFY verdictChanged)
+    // Spelled QList<QString> so the QML tools of Qt 6.4 match it to a list<string> property.
+    Q_PROPERTY(QList<QString> yourAnswerRuns READ yourAnswerRuns NOTIFY verdictChanged)
+    Q_PROPERTY(QString slip READ slip NOTIFY verdictChanged)
 
 public:
     static constexpr int maxAnswerLength = 8;
@@ -58,10 +68,16 @@ public:
     QString correctAnswer() const { return m_rules.correctAnswer(m_question); }
     QString explanation() const { return m_rules.explanation(m_question); }
 
+    QString yourAnswerLine() const { return m_review.line; }
+    QStringList yourAnswerRuns() const { return m_review.runs(); }
+    QString slip() const { return m_review.slip; }
+    const AnswerReview &review() const { return m_review; }
+
     static QList<int> getPlaceValues(const QString &digits);
 
-    // Judges the answer and shows the feedback panel. The "Check" button is only enabled on an
-    // answer, so an empty one is never judged; while a verdict is shown it is kept as it is.
+    // Judges the answer and shows the feedback panel; a wrong answer is reviewed as it stands
+    // now, so later edits don't change what the panel says. The "Check" button is only enabled on
+    // an answer, so an empty one is never judged; while a verdict is shown it is kept as it is.
     Q_INVOKABLE void checkAnswer();
     // Hides the panel, forgets the verdict and the answer and draws a new question; a place-value
     // hint that is shown stays shown.
@@ -85,12 +101,14 @@ protected:
     void setCurrentQuestion(const QVariant &question);
 
 private:
-    void setVerdict(std::optional<bool> isCorrect, bool showFeedback);
+    void setVerdict(std::optional<bool> isCorrect, bool showFeedback,
+                    const AnswerReview &review = {});
 
     const ExerciseRules &m_rules;
     QVariant m_question;
     QString m_answer;
     std::optional<bool> m_isCorrect;
     bool m_showFeedback = false;
+    AnswerReview m_review;
     bool m_showPlaceValues = false;
 };

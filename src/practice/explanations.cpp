@@ -21,17 +21,17 @@ LetterCode letterCode(const QString &letter, bool upper)
     return {binary::padded(code), upper, code - (upper ? 64 : 96)};
 }
 
-QString caseName(bool upper)
+} // namespace
+
+QString letterCaseName(bool upper)
 {
     return upper ? QStringLiteral("uppercase") : QStringLiteral("lowercase");
 }
 
-QString quoted(const QString &letter)
+QString quotedLetter(const QString &letter)
 {
     return u'"' + letter + u'"';
 }
-
-} // namespace
 
 QString binaryToDecimalExplanation(int number)
 {
@@ -67,7 +67,7 @@ QString decimalToBinaryExplanation(int number)
 QString textToBinaryExplanation(const QString &letter)
 {
     const LetterCode code = letterCode(letter, letter.toUpper() == letter);
-    return quoted(letter) + QStringLiteral(" is ") + caseName(code.upper) +
+    return quotedLetter(letter) + QStringLiteral(" is ") + letterCaseName(code.upper) +
            QStringLiteral(" \u2192 prefix ") +
            (code.upper ? QStringLiteral("010") : QStringLiteral("011")) +
            QStringLiteral(".\nIt is the ") + QString::number(code.position) +
@@ -81,7 +81,8 @@ QString binaryToTextExplanation(const QString &letter)
     const LetterCode code = letterCode(letter, prefix == QLatin1String("010"));
     const QString position = QString::number(code.position);
     return QStringLiteral("The binary was ") + code.bits + QStringLiteral(".\nPrefix ") + prefix +
-           QStringLiteral(" = ") + caseName(code.upper) + QStringLiteral(".\nLast 5 digits = ") +
-           position + QStringLiteral(" = ") + position + binary::ordinalSuffix(code.position) +
-           QStringLiteral(" letter of the alphabet = ") + quoted(letter);
+           QStringLiteral(" = ") + letterCaseName(code.upper) +
+           QStringLiteral(".\nLast 5 digits = ") + position + QStringLiteral(" = ") + position +
+           binary::ordinalSuffix(code.position) + QStringLiteral(" letter of the alphabet = ") +
+           quotedLetter(letter);
 }

@@ -12,6 +12,11 @@ QString decimalToBinaryExplanation(int number);
 QString textToBinaryExplanation(const QString &letter);
 QString binaryToTextExplanation(const QString &letter);
 
+// Pieces of the letter texts the feedback panel shares: "uppercase" or "lowercase", and a letter
+// between double quotation marks.
+QString letterCaseName(bool upper);
+QString quotedLetter(const QString &letter);
+
 // The same builders for QML.
 class Explanations : public QObject
 {

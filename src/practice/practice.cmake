@@ -2,6 +2,7 @@
 # and the feedback panel with its explanations.
 target_sources(tavorin_lib PRIVATE
     practice/answerfilter.h practice/answerfilter.cpp
+    practice/answerreview.h practice/answerreview.cpp
     practice/drillstates.h practice/drillstates.cpp
     practice/exercisestate.h practice/exercisestate.cpp
     practice/explanations.h practice/explanations.cpp

@@ -127,4 +127,45 @@ DrillTestCase {
         verify(!findChild(screen, "checkButton").enabled)
         compare(screen.exercise.isCorrect, undefined)
     }
+
+    function test_reviewOfTheLearnersAnswer_data() {
+        return [
+            { tag: "decimal to binary, one place off", route: d2b, question: 13, answer: "1001",
+              right: "1101", line: "Your answer: 1[0]01 = 9", slip: "The 4 place should be 1." },
+            { tag: "decimal to binary, reversed", route: d2b, question: 13, answer: "1011",
+              right: "1101", line: "Your answer: 1[01]1 = 11",
+              slip: "Your digits are in reverse order: the biggest place value comes first." },
+            { tag: "decimal to binary, no slip", route: d2b, question: 13, answer: "0",
+              right: "1101", line: "Your answer: [0] = 0", slip: "" },
+            { tag: "text to binary, one place off", route: t2b, question: "J", answer: "01001011",
+              right: "01001010", line: "Your answer: 0100101[1] = \"K\"",
+              slip: "The 1 place should be 0." },
+            { tag: "text to binary, leading zero left out", route: t2b, question: "A",
+              answer: "1000001", right: "01000001", line: "Your answer: 1000001 = \"A\"",
+              slip: "A letter's code has 8 digits: keep the leading 0." },
+        ]
+    }
+
+    function test_reviewOfTheLearnersAnswer(data) {
+        const screen = openAsking(data.route, data.question)
+        verifyReviewCycle(screen, data, digits => press(screen, digits), () => {
+            backspace(screen)
+            press(screen, "1")
+        })
+    }
+
+    function test_cardAbovePanel_data() {
+        return [
+            { tag: "decimal to binary", route: d2b, question: 13, answer: "1011" },
+            { tag: "text to binary", route: t2b, question: "a", answer: "01000001" },
+        ]
+    }
+
+    function test_cardAbovePanel(data) {
+        const screen = openAsking(data.route, data.question, 400, 680)
+        press(screen, data.answer)
+        check(screen)
+        verify(findChild(panel(screen), "slipRow").visible)
+        verifyCardAbovePanel(screen)
+    }
 }

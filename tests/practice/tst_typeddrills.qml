@@ -187,6 +187,52 @@ DrillTestCase {
         verify(panel(screen).visible)
     }
 
+    function test_reviewOfTheLearnersAnswer_data() {
+        return [
+            { tag: "binary to decimal, a place left out", route: b2d, question: 13, answer: "5",
+              right: "13", line: "Your answer: 5 = 0000[0]101", slip: "You left out the 8." },
+            { tag: "binary to decimal, no slip", route: b2d, question: 13, answer: "100",
+              right: "13", line: "Your answer: 100 = 0[11]0[0]10[0]", slip: "" },
+            { tag: "binary to decimal, too big", route: b2d, question: 13, answer: "300",
+              right: "13", line: "Your answer: 300", slip: "8 binary digits can hold at most 255." },
+            { tag: "binary to text, one position off", route: b2t, question: "J", answer: "K",
+              right: "J", line: "Your answer: \"K\" = 0100101[1]",
+              slip: "Positions count from 1: 01010 is 10, the 10th letter." },
+            { tag: "binary to text, wrong case", route: b2t, question: "h", answer: "H",
+              right: "h", line: "Your answer: \"H\" = 01[0]01000",
+              slip: "Right letter, wrong case: prefix 011 means lowercase." },
+            { tag: "binary to text, two letters", route: b2t, question: "J", answer: "JJ",
+              right: "J", line: "Your answer: \"JJ\"", slip: "Answer with a single letter." },
+            { tag: "binary to text, no slip", route: b2t, question: "J", answer: "q",
+              right: "J", line: "Your answer: \"q\" = 01[110]0[01]", slip: "" },
+        ]
+    }
+
+    function test_reviewOfTheLearnersAnswer(data) {
+        const screen = openReady(data.route, data.question)
+        verifyReviewCycle(screen, data, type, () => keyClick(Qt.Key_Backspace))
+    }
+
+    function test_cardAbovePanel_data() {
+        return [
+            { tag: "binary to decimal", route: b2d, question: 5, answer: "101" },
+            { tag: "binary to decimal with the hint", route: b2d, question: 5, answer: "101",
+              hint: true },
+            { tag: "binary to text", route: b2t, question: "h", answer: "H" },
+        ]
+    }
+
+    function test_cardAbovePanel(data) {
+        const screen = openAsking(data.route, data.question, 400, 680)
+        tryVerify(() => field(screen).activeFocus)
+        screen.exercise.showPlaceValues = data.hint ?? false
+        type(data.answer)
+        check(screen)
+        verify(findChild(panel(screen), "slipRow").visible)
+        tryVerify(() => findChild(screen, "questionCard").height === (data.hint ? 88 : 64))
+        verifyCardAbovePanel(screen)
+    }
+
     function test_placeValueHint_data() {
         return [
             { tag: "binary to decimal", route: b2d, question: 5, card: "101",

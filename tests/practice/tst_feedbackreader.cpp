@@ -1,0 +1,141 @@
+#include "app/startup.h"
+#include "practice/exercisestate.h"
+#include "support/testenvironment.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+bool isWithin(QObject *object, const QObject *ancestor)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    for (; item; item = item->parentItem()) {
+        if (item == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// The names of the visible static texts below `node` that lie on `area`, in reading order, as a
+// screen reader finds them.
+void collectStaticTexts(QAccessibleInterface *node, const QQuickItem *area, QStringList &names)
+{
+    if (!node || node->state().invisible)
+        return;
+    if (node->role() == QAccessible::StaticText && isWithin(node->object(), area))
+        names << node->text(QAccessible::Name);
+    for (int i = 0; i < node->childCount(); ++i)
+        collectStaticTexts(node->child(i), area, names);
+}
+
+} // namespace
+
+// What a screen reader gets from the feedback panel about the learner's own answer, read through
+// Qt's accessibility interfaces on the real drill screens.
+class TestFeedbackReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QAccessible::setActive(true);
+        QVERIFY(tavorin::loadMainWindow(m_engine));
+        m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
+        QVERIFY(m_navigator);
+    }
+
+    void bothLinesAreRead_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QVariant>("question");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("slip");
+        QTest::newRow("binary to decimal") << "practicebinarytodecimal" << QVariant(13) << "5"
+                                           << "Your answer: 5 = 00000101"
+                                           << "You left out the 8.";
+        QTest::newRow("decimal to binary") << "practicedecimaltobinary" << QVariant(13) << "1001"
+                                           << "Your answer: 1001 = 9"
+                                           << "The 4 place should be 1.";
+        QTest::newRow("text to binary") << "practicetexttobinary" << QVariant("J") << "01001001"
+                                        << "Your answer: 01001001 = \"I\""
+                                        << "Positions count from 1: J is the 10th letter, 01010.";
+        QTest::newRow("binary to text, no slip") << "practicebinarytotext" << QVariant("J") << "q"
+                                                 << "Your answer: \"q\" = 01110001" << QString();
+    }
+    void bothLinesAreRead()
+    {
+        QFETCH(QString, route);
+        QFETCH(QVariant, question);
+        QFETCH(QString, answer);
+        QFETCH(QString, line);
+        QFETCH(QString, slip);
+        auto *exercise = openDrill(route);
+        QVERIFY(exercise);
+        const char *asked = question.typeId() == QMetaType::Int ? "currentNumber" : "currentLetter";
+        QVERIFY(exercise->setProperty(asked, question));
+
+        exercise->setAnswer(answer);
+        exercise->checkAnswer();
+        QStringList expected{line};
+        if (!slip.isEmpty())
+            expected << slip;
+        QTRY_COMPARE(readReview(), expected);
+
+        // CONTINUE takes both away; a right answer brings neither.
+        exercise->nextQuestion();
+        QTRY_COMPARE(readReview(), QStringList());
+        exercise->setProperty(asked, question);
+        exercise->setAnswer(exercise->correctAnswer().remove(u'"'));
+        exercise->checkAnswer();
+        QCOMPARE(exercise->isCorrect(), std::optional<bool>(true));
+        QTest::qWait(50);
+        QCOMPARE(readReview(), QStringList());
+    }
+
+private:
+    ExerciseState *openDrill(const QString &route)
+    {
+        QQmlExpression(qmlContext(m_navigator), m_navigator, QStringLiteral("pop(null)"))
+            .evaluate();
+        QQmlExpression push(qmlContext(m_navigator), m_navigator,
+                            QStringLiteral("pushNamed(\"%1\")").arg(route));
+        push.evaluate();
+        if (push.hasError())
+            return nullptr;
+        if (!QTest::qWaitFor([this] { return !m_navigator->property("busy").toBool(); }))
+            return nullptr;
+        auto *screen = m_navigator->property("currentItem").value<QQuickItem *>();
+        return screen ? screen->property("exercise").value<ExerciseState *>() : nullptr;
+    }
+
+    // What the panel's answer box reads out from the "Your answer" line on.
+    QStringList readReview() const
+    {
+        auto *screen = m_navigator->property("currentItem").value<QQuickItem *>();
+        auto *box = screen->findChild<QQuickItem *>(QStringLiteral("answerBox"));
+        QStringList names;
+        collectStaticTexts(QAccessible::queryAccessibleInterface(m_window), box, names);
+        while (!names.isEmpty() && !names.constFirst().startsWith(QLatin1String("Your answer: ")))
+            names.removeFirst();
+        return names;
+    }
+
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+    QQuickItem *m_navigator = nullptr;
+};
+
+TAVORIN_TEST_MAIN(TestFeedbackReader)
+
+#include "tst_feedbackreader.moc"
