@@ -104,7 +104,8 @@ Item {
                 required property int modelData
                 required property int index
 
-                x: root._digitCentre(before.advanceWidth, digit.tightBoundingRect) - hint.x - width / 2
+                x: root._digitCentre(before.advanceWidth, digit.tightBoundingRect) - hint.x
+                   - width / 2
                 anchors.verticalCenter: parent.verticalCenter
                 width: 30
                 text: modelData

@@ -52,7 +52,8 @@ ScreenTestCase {
     // Whether the pages stand still on the page the lesson shows.
     function settled(lesson: LessonFrame): bool {
         const list = pageView(lesson).contentItem as ListView
-        return !list.moving && Math.abs(list.contentX - lesson.lessonState.currentPage * list.width) < 0.5
+        const place = lesson.lessonState.currentPage * list.width
+        return !list.moving && Math.abs(list.contentX - place) < 0.5
     }
 
     // Turns to a page and waits until it has settled.

@@ -264,7 +264,8 @@ LessonTestCase {
         }
         const wrapping = offset(rows.children[0])
         const oneLine = offset(rows.children[1])
-        verify(Math.abs(wrapping - oneLine) <= 0.5, "wrapping " + wrapping + ", one line " + oneLine)
+        verify(Math.abs(wrapping - oneLine) <= 0.5,
+               "wrapping " + wrapping + ", one line " + oneLine)
         verify(Math.abs(oneLine) <= 1.5, "one line " + oneLine)
     }
 

@@ -97,8 +97,10 @@ ScreenTestCase {
     // Each way out of home opens its screen, and that screen's back arrow brings home back.
     function test_homeButtons_data() {
         return [
-            { tag: "Learning", button: "learningButton", route: "learning", screen: "LearningPage" },
-            { tag: "Practice", button: "practiceButton", route: "practice", screen: "PracticePage" },
+            { tag: "Learning", button: "learningButton", route: "learning",
+              screen: "LearningPage" },
+            { tag: "Practice", button: "practiceButton", route: "practice",
+              screen: "PracticePage" },
             { tag: "History", button: "historyButton", route: "history", screen: "HistoryPage" },
             { tag: "Help", button: "helpButton", route: "support", screen: "SupportPage" },
         ]
