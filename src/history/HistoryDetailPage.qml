@@ -41,15 +41,16 @@ Screen {
             color: "white"
         }
 
-        // The text scrolls in a band that leaves out the rounded corners, so nothing ever draws
-        // outside the card's outline (a rounded clip is not available to every renderer).
+        // The text scrolls from the card's top edge to its bottom edge between the 24-wide side
+        // margins. The rounded corners lie wholly inside those margins, so this rectangular clip
+        // keeps everything inside the card's outline.
         Flickable {
             id: reading
 
             objectName: "reading"
-            y: card.radius
-            width: card.width
-            height: card.height - 2 * card.radius
+            x: 24
+            width: card.width - 48
+            height: card.height
             clip: true
             contentWidth: width
             contentHeight: content.height
@@ -68,10 +69,9 @@ Screen {
             Column {
                 id: content
 
-                x: 24
-                width: reading.width - 48
-                topPadding: 24 - card.radius
-                bottomPadding: 24 - card.radius
+                width: reading.width
+                topPadding: 24
+                bottomPadding: 24
 
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -12,7 +12,9 @@ Rectangle {
     property real verticalPadding: 0
     property alias font: label.font
 
-    implicitWidth: label.implicitWidth + 2 * root.horizontalPadding
+    // The text lays out letter spacing after its last glyph too; that space is not part of the
+    // text, so the box leaves it out and the text is centred on its glyphs alone.
+    implicitWidth: label.implicitWidth - label.font.letterSpacing + 2 * root.horizontalPadding
     implicitHeight: label.implicitHeight + 2 * root.verticalPadding
     Accessible.role: Accessible.StaticText
     Accessible.name: root.text
@@ -21,6 +23,7 @@ Rectangle {
         id: label
 
         anchors.centerIn: parent
+        anchors.horizontalCenterOffset: label.font.letterSpacing / 2
         text: root.text
         color: root.textColor
         font.bold: true

@@ -23,15 +23,34 @@ Screen {
     property string exerciseRoute
     property list<Component> pages
     readonly property LessonState lessonState: state
+    // The page a drag started from, its speed when let go if it was flicked, and whether it
+    // has been let go but not yet settled.
+    property int _dragPage
+    property real _releaseSpeed
+    property bool _releasing
 
     // The page to build for a page index; an index outside the five gives the first page.
     function _buildPage(index: int): Component {
         return root.pages[state.pageFor(index)]
     }
 
-    // Turns the page view to a page; the view then reports the change like a swipe does.
+    // Turns the page view to a page over 300 ms. The page on show (and with it the dots, the
+    // buttons and completion) changes only once the view has arrived, so a second press while
+    // it moves acts on the page it is leaving, not on the one it is moving to.
     function _goToPage(index: int) {
-        pageView.currentIndex = index
+        if (turn.running && turn.page === index)
+            return
+        turn.stop()
+        turn.page = index
+        turn.to = index * pageView.contentItem.width
+        turn.start()
+    }
+
+    // A released drag: on to the page it settles on, or back where it started.
+    function _settleDrag() {
+        const list = pageView.contentItem as ListView
+        const offset = list.contentX - root._dragPage * list.width
+        root._goToPage(state.pageAfterDrag(root._dragPage, offset, list.width, root._releaseSpeed))
     }
 
     function _next() {
@@ -69,21 +88,44 @@ Screen {
         anchors.fill: parent
         onCurrentIndexChanged: state.pageChanged(pageView.currentIndex)
 
-        // The style's list, turning over 300 ms when moved by the buttons.
+        // The pages follow the finger while dragged; on release `turn` carries them to the page
+        // they settle on, and the view's current index follows only when they get there.
         contentItem: ListView {
             model: pageView.contentModel
             interactive: pageView.interactive
             currentIndex: pageView.currentIndex
             focus: pageView.focus
+            keyNavigationEnabled: false
             orientation: ListView.Horizontal
-            snapMode: ListView.SnapOneItem
+            snapMode: ListView.NoSnap
             boundsBehavior: Flickable.StopAtBounds
-            highlightRangeMode: ListView.StrictlyEnforceRange
-            preferredHighlightBegin: 0
-            preferredHighlightEnd: 0
-            highlightMoveDuration: 300
-            highlightMoveVelocity: -1
-            maximumFlickVelocity: 4 * width
+            highlightRangeMode: ListView.NoHighlightRange
+
+            onDragStarted: {
+                turn.stop()
+                root._dragPage = Math.round(contentX / width)
+                root._releaseSpeed = 0
+            }
+            // Whether the release is a flick is known once the list has stopped moving by itself.
+            onDragEnded: root._releasing = true
+            // The list's own glide would carry the pages past their place; `turn` moves them.
+            onFlickStarted: {
+                root._releaseSpeed = horizontalVelocity
+                cancelFlick()
+            }
+            onMovementEnded: {
+                if (root._releasing) {
+                    root._releasing = false
+                    root._settleDrag()
+                }
+            }
+            // A new width stops a turn; once the pages have taken it, the page on show is lined
+            // up again.
+            onWidthChanged: turn.stop()
+            onContentWidthChanged: {
+                positionViewAtIndex(turn.page, ListView.Beginning)
+                pageView.currentIndex = turn.page
+            }
         }
 
         Repeater {
@@ -99,6 +141,19 @@ Screen {
                 onLoaded: (item as LessonPage).lessonState = state
             }
         }
+    }
+
+    NumberAnimation {
+        id: turn
+
+        // The page the view is moving to, or last moved to.
+        property int page
+
+        target: pageView.contentItem
+        property: "contentX"
+        duration: 300
+        easing.type: Easing.InOutQuad
+        onFinished: pageView.currentIndex = turn.page
     }
 
     BackArrow {

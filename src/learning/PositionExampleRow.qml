@@ -60,12 +60,23 @@ LetterPanel {
             font.bold: true
         }
 
+        // Two blanks set the note off from the letter. A note that wraps onto a line of its own
+        // starts at the edge instead; it keeps its width, so the wrapping does not change.
         Text {
+            objectName: "note"
+            width: noteMetrics.advanceWidth
             height: 28
             verticalAlignment: Text.AlignVCenter
-            text: root.example.note
+            text: x === 0 ? root.example.note.trim() : root.example.note
             color: Colors.grey700
             font.pixelSize: 13
+
+            TextMetrics {
+                id: noteMetrics
+
+                font.pixelSize: 13
+                text: root.example.note
+            }
         }
     }
 }

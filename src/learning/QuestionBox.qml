@@ -3,6 +3,7 @@ import Tavorin
 
 // The centred grey box holding the number a page asks about, in heavy type.
 LabelBox {
+    objectName: "questionBox"
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     horizontalPadding: 16
     verticalPadding: 8

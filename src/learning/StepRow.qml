@@ -15,6 +15,8 @@ Row {
     spacing: 12
 
     Rectangle {
+        id: circle
+
         anchors.verticalCenter: root.wrapText ? undefined : parent.verticalCenter
         width: 28
         height: 28
@@ -33,6 +35,8 @@ Row {
     Text {
         anchors.verticalCenter: root.wrapText ? undefined : parent.verticalCenter
         width: root.wrapText ? root.width - 40 : implicitWidth
+        // A wrapping step starts at the top of the row; its first line is centred on the circle.
+        topPadding: root.wrapText ? (circle.height - lineHeight) / 2 : 0
         text: root.text
         wrapMode: root.wrapText ? Text.WordWrap : Text.NoWrap
         color: Material.foreground

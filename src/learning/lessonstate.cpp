@@ -2,6 +2,9 @@
 
 #include "progress/progresstracker.h"
 
+#include <algorithm>
+#include <cmath>
+
 void LessonState::setLessonKey(const QString &key)
 {
     if (m_lessonKey == key)
@@ -13,6 +16,20 @@ void LessonState::setLessonKey(const QString &key)
 int LessonState::pageFor(int index)
 {
     return index >= 0 && index < kTotalPages ? index : 0;
+}
+
+int LessonState::pageAfterDrag(int fromPage, qreal offset, qreal pageWidth, qreal velocity)
+{
+    if (pageWidth <= 0)
+        return fromPage;
+    // Where the view stands, in pages.
+    const qreal position = fromPage + offset / pageWidth;
+    int target = fromPage;
+    if (std::abs(velocity) >= kFlickSpeed)
+        target = int(velocity > 0 ? std::ceil(position) : std::floor(position));
+    else if (std::abs(offset) > pageWidth / 2)
+        target = offset > 0 ? fromPage + 1 : fromPage - 1;
+    return std::clamp(target, std::max(fromPage - 1, 0), std::min(fromPage + 1, kTotalPages - 1));
 }
 
 void LessonState::pageChanged(int index)

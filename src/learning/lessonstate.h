@@ -21,6 +21,8 @@ class LessonState : public QObject
 
 public:
     static constexpr int kTotalPages = 5;
+    // The release speed from which a drag counts as a flick, in pixels per second.
+    static constexpr qreal kFlickSpeed = 400;
 
     using QObject::QObject;
 
@@ -36,6 +38,13 @@ public:
     // Which of the five pages to build for a page index: the page itself for 0 to 4, the first
     // page for anything else.
     Q_INVOKABLE static int pageFor(int index);
+
+    // The page a released drag settles on. The drag started on fromPage and has moved the view
+    // by offset (positive towards the next page) at velocity, both in pixels (per second). A
+    // flick goes one page in its direction; a slower drag turns the page only once it is past
+    // half the page width, and otherwise springs back.
+    Q_INVOKABLE static int pageAfterDrag(int fromPage, qreal offset, qreal pageWidth,
+                                         qreal velocity);
 
     // The page view reports a new current page, after a swipe or a Back/Next move. Leaving the
     // last page hides its answer; the first arrival there in this visit records the lesson as

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tavorin
@@ -69,7 +70,16 @@ Item {
         horizontalAlignment: Text.AlignHCenter
     }
 
+    // The middle of a digit as drawn on the question's line, in the card: where the digit's
+    // glyph starts (the advance of the text before it) plus the middle of the glyph's ink.
+    function _digitCentre(advanceBefore: real, ink: rect): real {
+        const lineStart = question.x + (question.width - question.contentWidth) / 2
+        return lineStart + advanceBefore + ink.x + ink.width / 2
+    }
+
     Item {
+        id: hint
+
         objectName: "placeValueHint"
         x: 17
         y: 55
@@ -84,21 +94,38 @@ Item {
             NumberAnimation { duration: 200; easing.type: Easing.Linear }
         }
 
-        Row {
-            anchors.centerIn: parent
+        // Each value centred under its own digit.
+        Repeater {
+            id: hintRepeater
 
-            Repeater {
-                id: hintRepeater
+            Text {
+                id: value
 
-                Text {
-                    required property int modelData
+                required property int modelData
+                required property int index
 
-                    width: 30
-                    text: modelData
-                    color: Colors.deepOrange900
-                    font.pixelSize: 14
-                    font.bold: true
-                    horizontalAlignment: Text.AlignHCenter
+                x: root._digitCentre(before.advanceWidth, digit.tightBoundingRect) - hint.x
+                   - width / 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: 30
+                text: modelData
+                color: Colors.deepOrange900
+                font.pixelSize: 14
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+
+                TextMetrics {
+                    id: before
+
+                    font: question.font
+                    text: root.text.substring(0, value.index)
+                }
+
+                TextMetrics {
+                    id: digit
+
+                    font: question.font
+                    text: root.text.charAt(value.index)
                 }
             }
         }

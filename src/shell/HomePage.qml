@@ -76,7 +76,7 @@ Screen {
             MaterialIcon {
                 anchors.centerIn: parent
                 name: "help_outline"
-                size: helpButton.box * 0.6
+                size: helpButton.box * 0.8
                 color: "white"
             }
         }

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtTest
 import Tavorin
 import TavorinTesting
+import "../support"
 
-TestCase {
+ScreenTestCase {
     id: testCase
 
     name: "HistoryScreens"
@@ -225,7 +226,8 @@ TestCase {
     }
 
     // A body longer than the window scrolls inside the card; the card, the backdrop and the
-    // back arrow stay put, and the scrolling band keeps clear of the rounded corners.
+    // back arrow stay put. Scrolled, the text runs up to the card's top and bottom edges and
+    // never draws outside its 24-wide side margins, where the rounded corners lie.
     function test_readingScrollsInsideTheCard() {
         const ctx = openHistory(allLessons, 400, 680)
         waitForList(ctx)
@@ -236,14 +238,35 @@ TestCase {
         const cardItem = findChild(detail, "readingCard")
         const reading = findChild(detail, "reading")
         verify(reading.contentHeight > reading.height)
-        verify(reading.clip)
-        verify(reading.y >= cardItem.radius)
-        verify(reading.y + reading.height <= cardItem.height - cardItem.radius)
+        // Whether the body's grey 800 type shows in a part of the card.
+        const inkIn = (image, left, top, right, bottom) => {
+            for (let y = top; y < bottom; ++y) {
+                for (let x = left; x < right; ++x) {
+                    const c = image.pixel(x, y)
+                    if (c.r < 0.7 && Math.abs(c.r - c.g) < 0.04 && Math.abs(c.g - c.b) < 0.04)
+                        return true
+                }
+            }
+            return false
+        }
+        const inkAtTheEdges = (top, bottom) => {
+            waitForRendering(detail)
+            const image = drawnImage(cardItem)
+            const w = image.width
+            const h = image.height
+            compare(inkIn(image, 24, 0, w - 24, 16), top, "text under the top edge")
+            compare(inkIn(image, 24, h - 16, w - 24, h), bottom, "text over the bottom edge")
+            verify(!inkIn(image, 0, 0, 24, h), "nothing in the left margin")
+            verify(!inkIn(image, w - 24, 0, w, h), "nothing in the right margin")
+        }
+        inkAtTheEdges(false, true)
+
         const cardPlace = cardItem.mapToItem(detail, 0, 0)
         mouseDrag(reading, reading.width / 2, reading.height - 20, 0, -300)
-        tryVerify(() => reading.contentY > 0 && !reading.moving)
+        tryVerify(() => reading.contentY > 300 && !reading.moving)
         compare(cardItem.mapToItem(detail, 0, 0), cardPlace)
         compare(detail.y, 0)
+        inkAtTheEdges(true, reading.contentY < reading.contentHeight - reading.height - 50)
     }
 
     Component {

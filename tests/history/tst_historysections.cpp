@@ -23,8 +23,13 @@ private slots:
                            << QStringList{"Pingala", "Chandaḥśāstra", "I Ching", "1000 BC", "64"};
         QTest::newRow("2") << 1 << "Leibniz & Modern Binary"
                            << "auto_stories" << 3
-                           << QStringList{"1679", "1703", "Explication de l'Arithmétique Binaire",
-                                          "Bouvet"};
+                           << QStringList{"1679",
+                                          "1696",
+                                          "1703",
+                                          "Explication de l'Arithmétique Binaire",
+                                          "Bouvet",
+                                          "In 1701 Leibniz sent him his binary arithmetic. "
+                                          "Bouvet replied"};
         QTest::newRow("3") << 2 << "Boolean Logic & Early Machines"
                            << "memory" << 3
                            << QStringList{"George Boole",    "1854",

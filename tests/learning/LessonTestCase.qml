@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Tavorin
+import "../support"
 
 // The learning screens' tests run in the real window: open it, push a route, turn pages and
 // read what is shown.
-TestCase {
+ScreenTestCase {
     id: testCase
 
     when: windowShown
@@ -48,27 +49,40 @@ TestCase {
         return (pageView(lesson).itemAt(index) as Loader).item as LessonPage
     }
 
+    // Whether the pages stand still on the page the lesson shows.
+    function settled(lesson: LessonFrame): bool {
+        const list = pageView(lesson).contentItem as ListView
+        const place = lesson.lessonState.currentPage * list.width
+        return !list.moving && Math.abs(list.contentX - place) < 0.5
+    }
+
     // Turns to a page and waits until it has settled.
     function goToPage(lesson: LessonFrame, index: int): LessonPage {
         lesson._goToPage(index)
-        const list = pageView(lesson).contentItem as ListView
-        tryVerify(() => pageItem(lesson, index) !== null && !list.moving
-                  && Math.abs(list.contentX - index * list.width) < 0.5)
+        tryVerify(() => lesson.lessonState.currentPage === index && settled(lesson)
+                  && pageItem(lesson, index) !== null)
         return pageItem(lesson, index)
+    }
+
+    // Drags the page sideways by a share of its width (positive: towards the next page) and
+    // lets go, then waits until the pages have settled. A quick drag is let go of in full
+    // motion; a slow one moves for most of a second and is held still before it is let go.
+    function drag(lesson: LessonFrame, share: real, quick: bool) {
+        const view = pageView(lesson)
+        const from = share > 0 ? view.width * 0.8 : view.width * 0.2
+        const to = from - share * view.width
+        const y = view.height / 2
+        const steps = quick ? 5 : 20
+        mousePress(view, from, y)
+        for (let step = 1; step <= steps; ++step)
+            mouseMove(view, from + (to - from) * step / steps, y, quick ? 10 : 40)
+        mouseRelease(view, to, y, Qt.LeftButton, Qt.NoModifier, quick ? -1 : 250)
+        tryVerify(() => settled(lesson))
     }
 
     // One swipe from right to left (forward) or left to right (backward) across the page.
     function swipe(lesson: LessonFrame, forward: bool) {
-        const view = pageView(lesson)
-        const from = forward ? view.width * 0.8 : view.width * 0.2
-        const to = forward ? view.width * 0.2 : view.width * 0.8
-        const y = view.height / 2
-        mousePress(view, from, y)
-        for (let step = 1; step <= 10; ++step)
-            mouseMove(view, from + (to - from) * step / 10, y, 10)
-        mouseRelease(view, to, y)
-        const list = view.contentItem as ListView
-        tryVerify(() => !list.moving)
+        drag(lesson, forward ? 0.6 : -0.6, true)
     }
 
     // The texts of the visible Text items under an item, in tree order.
@@ -101,6 +115,29 @@ TestCase {
 
     function textItem(root: Item, text: string): Text {
         return findItem(root, node => node instanceof Text && node.text === text) as Text
+    }
+
+    // The first and last row (or column, `across`) between two edges of an image that hold a
+    // pixel of a kind.
+    function inkSpan(image, from, to, across, isInk) {
+        const lines = across ? image.width : image.height
+        let first = -1
+        let last = -1
+        for (let line = 0; line < lines; ++line) {
+            for (let at = from; at < to; ++at) {
+                if (isInk(across ? image.pixel(line, at) : image.pixel(at, line))) {
+                    if (first < 0)
+                        first = line
+                    last = line
+                    break
+                }
+            }
+        }
+        return { first: first, last: last, middle: (first + last + 1) / 2 }
+    }
+
+    function isGreyInk(c) {
+        return c.r < 0.85 && Math.abs(c.r - c.g) < 0.05 && Math.abs(c.g - c.b) < 0.05
     }
 
     // Whether the screen of a route has been built yet (the drills and the letter lessons come

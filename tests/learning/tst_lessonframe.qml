@@ -96,6 +96,71 @@ LessonTestCase {
         compare(completions.signalArguments[0][0], "binary_to_decimal")
     }
 
+    // The page on show changes when the pages arrive, not when Next is pressed: a second click
+    // while they move acts on the page they are leaving, so page 5 is never skipped.
+    function test_doubleClickOnNext() {
+        const lesson = openWatched("learningbinarytodecimal")
+        const navigator = lesson.navigator
+        const next = button(lesson, "nextButton")
+        goToPage(lesson, 3)
+        mouseClick(next)
+        compare(lesson.lessonState.currentPage, 3)
+        compare(next.text, "Next")
+        wait(120)
+        mouseClick(next)
+        tryVerify(() => settled(lesson) && lesson.lessonState.currentPage === 4)
+        wait(400)
+        compare(navigator.currentItem, lesson)
+        compare(navigator.depth, 3)
+        compare(next.text, "Practice")
+        compare(completions.count, 1)
+        verify(textItem(pageItem(lesson, 4), "Try It Yourself!"))
+    }
+
+    // A drag turns the page only past half the page or as a flick, and never by more than one.
+    function test_dragging_data() {
+        return [
+            { tag: "slow, a tenth forward", share: 0.1, quick: false, page: 2 },
+            { tag: "slow, a tenth back", share: -0.1, quick: false, page: 2 },
+            { tag: "slow, two fifths forward", share: 0.4, quick: false, page: 2 },
+            { tag: "slow, three fifths forward", share: 0.6, quick: false, page: 3 },
+            { tag: "slow, three fifths back", share: -0.6, quick: false, page: 1 },
+            { tag: "flick, a tenth forward", share: 0.1, quick: true, page: 3 },
+            { tag: "flick, a tenth back", share: -0.1, quick: true, page: 1 },
+            { tag: "flick, nine tenths forward", share: 0.9, quick: true, page: 3 },
+        ]
+    }
+
+    function test_dragging(data) {
+        const lesson = openWatched("learningbinarytodecimal")
+        goToPage(lesson, 2)
+        drag(lesson, data.share, data.quick)
+        compare(lesson.lessonState.currentPage, data.page)
+        compare(button(lesson, "nextButton").text, "Next")
+        wait(300)
+        verify(settled(lesson))
+    }
+
+    // A new window size keeps the pages lined up with the window, even in the middle of a turn.
+    function test_resizeKeepsThePage() {
+        const lesson = openWatched("learningdecimaltobinary")
+        const window = lesson.Window.window
+        goToPage(lesson, 2)
+        mouseClick(button(lesson, "nextButton"))
+        wait(100)
+        window.width = 400
+        window.height = 800
+        tryCompare(lesson, "width", 400)
+        tryVerify(() => settled(lesson) && lesson.lessonState.currentPage === 3)
+        compare(pageItem(lesson, 3).mapToItem(lesson, 0, 0).x, 0)
+
+        window.width = 1280
+        tryCompare(lesson, "width", 1280)
+        tryVerify(() => settled(lesson))
+        compare(lesson.lessonState.currentPage, 3)
+        compare(pageItem(lesson, 3).mapToItem(lesson, 0, 0).x, 0)
+    }
+
     // Leaving the last page and coming back records nothing more and hides the answer again.
     function test_backAndForthOnTheLastPage() {
         const lesson = openWatched("learningbinarytodecimal")

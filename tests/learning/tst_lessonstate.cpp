@@ -102,6 +102,37 @@ private slots:
         QVERIFY(!state.showAnswer());
     }
 
+    // Where a released drag settles, on pages 1000 wide. Offsets and speeds are positive
+    // towards the next page.
+    void pageAfterDrag_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<qreal>("offset");
+        QTest::addColumn<qreal>("velocity");
+        QTest::addColumn<int>("page");
+        QTest::newRow("slow, a tenth on") << 2 << 100.0 << 0.0 << 2;
+        QTest::newRow("slow, a tenth back") << 2 << -100.0 << 0.0 << 2;
+        QTest::newRow("slow, just short of half") << 2 << 499.0 << 300.0 << 2;
+        QTest::newRow("slow, just past half") << 2 << 501.0 << 0.0 << 3;
+        QTest::newRow("slow, past half back") << 2 << -600.0 << -100.0 << 1;
+        QTest::newRow("flick on") << 2 << 60.0 << 400.0 << 3;
+        QTest::newRow("flick back") << 2 << -60.0 << -3000.0 << 1;
+        QTest::newRow("long fast flick") << 2 << 950.0 << 20000.0 << 3;
+        QTest::newRow("dragged on, flicked back") << 2 << 700.0 << -1000.0 << 2;
+        QTest::newRow("dragged back, flicked on") << 2 << -300.0 << 1000.0 << 2;
+        QTest::newRow("flick back on the first page") << 0 << 0.0 << -5000.0 << 0;
+        QTest::newRow("flick on from the last page") << 4 << 0.0 << 5000.0 << 4;
+        QTest::newRow("past half from the last page") << 4 << 800.0 << 0.0 << 4;
+    }
+    void pageAfterDrag()
+    {
+        QFETCH(int, from);
+        QFETCH(qreal, offset);
+        QFETCH(qreal, velocity);
+        QFETCH(int, page);
+        QCOMPARE(LessonState::pageAfterDrag(from, offset, 1000, velocity), page);
+    }
+
     void pageFor_data()
     {
         QTest::addColumn<int>("index");

@@ -193,6 +193,19 @@ LessonTestCase {
         verify(textItem(answer, data.result).visible)
     }
 
+    // The code a question box asks about stands in the middle of the box as drawn: the letter
+    // spacing after its last digit takes no room. (00101010 begins and ends with a 0, so its
+    // ink is centred exactly when its letters are.)
+    function test_questionBoxCentred() {
+        const page = goToPage(openLesson("learningbinarytodecimal", 1280, 720), 4)
+        const box = findChild(page, "questionBox")
+        compare(box.text, "00101010")
+        waitForRendering(box)
+        const ink = inkSpan(drawnImage(box), 0, box.height, true, c => c.r < 0.5 && c.g < 0.5)
+        verify(Math.abs(ink.middle - box.width / 2) <= 0.75,
+               "ink from " + ink.first + " to " + ink.last + " in a box " + box.width + " wide")
+    }
+
     // On a narrow window the ten decimal tiles wrap onto a second, centred line; rows of place
     // values and bit columns keep to one line, sharing the width.
     function test_narrowWindow_data() {

@@ -228,6 +228,62 @@ LessonTestCase {
         SignalSpy {}
     }
 
+    Component {
+        id: stepRowsComponent
+
+        Rectangle {
+            color: "white"
+            width: 340
+            height: 140
+
+            StepRow {
+                y: 20
+                number: "1"
+                text: "Is it uppercase or lowercase?"
+                wrapText: true
+            }
+
+            StepRow {
+                y: 80
+                number: "1"
+                text: "Is it uppercase or lowercase?"
+            }
+        }
+    }
+
+    // A step that may wrap sets its first line level with its number, as a one-line step does.
+    function test_wrappingStepLevelWithItsNumber() {
+        const lesson = openLesson("learningtexttobinary", 1280, 720)
+        const rows = createTemporaryObject(stepRowsComponent, lesson, { x: 100, y: 100, z: 10 })
+        waitForRendering(rows)
+        const offset = row => {
+            const image = drawnImage(row)
+            const circle = inkSpan(image, 0, 28, false, c => c.b > c.r + 0.3)
+            const text = inkSpan(image, 40, image.width, false, isGreyInk)
+            return text.middle - circle.middle
+        }
+        const wrapping = offset(rows.children[0])
+        const oneLine = offset(rows.children[1])
+        verify(Math.abs(wrapping - oneLine) <= 0.5,
+               "wrapping " + wrapping + ", one line " + oneLine)
+        verify(Math.abs(oneLine) <= 1.5, "one line " + oneLine)
+    }
+
+    // On a narrow window the notes "(1st letter)" and so on wrap onto lines of their own and
+    // start at the row's left edge, without the two blanks that part them from a letter.
+    function test_wrappedNotesStartAtTheEdge() {
+        const page = goToPage(openLesson("learningbinarytotext", 400, 1200), 2)
+        const notes = named(page, "note")
+        compare(notes.length, 3)
+        for (const note of notes) {
+            const flow = note.parent
+            verify(note.y > 0 && note.x === 0, "the note has a line of its own")
+            const image = drawnImage(flow)
+            const ink = inkSpan(image, note.y, note.y + note.height, true, isGreyInk)
+            verify(ink.first >= 0 && ink.first <= 2, note.text + " starts at " + ink.first)
+        }
+    }
+
     // On the narrowest window every page keeps its content inside the card.
     function test_narrowPagesStayInsideTheCard_data() {
         const rows = []

@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Tavorin
+import "../support"
 
 // What the drill tests share: the real window with a drill pushed on the practice menu, and the
 // ways a learner answers.
-TestCase {
+ScreenTestCase {
     id: testCase
 
     when: windowShown

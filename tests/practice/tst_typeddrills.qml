@@ -40,13 +40,59 @@ DrillTestCase {
     }
 
     function hintTexts(screen) {
-        const row = findChild(findChild(screen, "questionCard"), "placeValueHint").children[0]
+        const hint = findChild(findChild(screen, "questionCard"), "placeValueHint")
         const shown = []
-        for (let i = 0; i < row.children.length; ++i) {
-            if (row.children[i].text !== undefined)
-                shown.push(row.children[i].text)
+        for (let i = 0; i < hint.children.length; ++i) {
+            if (hint.children[i].text !== undefined)
+                shown.push(hint.children[i].text)
         }
         return shown
+    }
+
+    // The centres of the runs of columns in an image that hold a pixel of a kind; runs closer
+    // than `gap` columns are one.
+    function inkCentres(image, isInk, gap) {
+        const runs = []
+        for (let x = 0; x < image.width; ++x) {
+            let inked = false
+            for (let y = 0; y < image.height && !inked; ++y)
+                inked = isInk(image.pixel(x, y))
+            if (!inked)
+                continue
+            const last = runs[runs.length - 1]
+            if (last && x - last.end <= gap)
+                last.end = x + 1
+            else
+                runs.push({ start: x, end: x + 1 })
+        }
+        return runs.map(run => (run.start + run.end) / 2)
+    }
+
+    // Each place value stands under the middle of its digit as drawn on the card.
+    function test_hintUnderItsDigits_data() {
+        return [
+            { tag: "0", question: 0 }, { tag: "1", question: 1 },
+            { tag: "101", question: 5 }, { tag: "11111111", question: 255 },
+        ]
+    }
+
+    function test_hintUnderItsDigits(data) {
+        const screen = openAsking(b2d, data.question)
+        const card = findChild(screen, "questionCard")
+        mouseClick(card)
+        tryCompare(findChild(card, "placeValueHint"), "opacity", 1, 1000)
+        waitForRendering(card)
+        const image = drawnImage(card)
+        const black = c => c.r < 0.5 && Math.abs(c.r - c.b) < 0.1 && Math.abs(c.r - c.g) < 0.1
+        const orange = c => c.r > 0.85 && c.g < 0.85 && c.b < 0.5
+        const digits = inkCentres(image, black, 0)
+        const values = inkCentres(image, orange, 4)
+        const question = screen.exercise.question
+        compare(digits.length, question.length)
+        compare(values.length, question.length)
+        for (let i = 0; i < digits.length; ++i)
+            verify(Math.abs(values[i] - digits[i]) <= 2,
+                   "digit " + (i + 1) + ": value at " + values[i] + ", digit at " + digits[i])
     }
 
     function test_opensReadyToType_data() {

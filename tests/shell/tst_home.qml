@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Tavorin
+import "../support"
 
-TestCase {
+ScreenTestCase {
     id: testCase
 
     name: "HomeScreen"
@@ -52,6 +53,80 @@ TestCase {
         fuzzyCompare(help.width, 40, 0.001)
         fuzzyCompare(help.y, 45, 0.001)
         fuzzyCompare(ctx.home.width - (help.x + help.width), 16, 0.001)
+    }
+
+    // The rows of white ink in an item as drawn: the first and the last.
+    function whiteRows(item) {
+        const image = drawnImage(item)
+        let top = -1
+        let bottom = -1
+        for (let y = 0; y < image.height; ++y) {
+            for (let x = 0; x < image.width; ++x) {
+                const c = image.pixel(x, y)
+                if (c.r > 0.85 && c.g > 0.85 && c.b > 0.85) {
+                    if (top < 0)
+                        top = y
+                    bottom = y
+                    break
+                }
+            }
+        }
+        return { top: top, bottom: bottom }
+    }
+
+    // The help icon (a question mark in a ring) fills about 0.8 of its box: the ring, 20/24 of
+    // the icon, is then two thirds of the box high.
+    function test_helpIconSize_data() {
+        return [
+            { tag: "1280 x 720", width: 1280, height: 720 },
+            { tag: "800 x 1000", width: 800, height: 1000 },
+        ]
+    }
+
+    function test_helpIconSize(data) {
+        const ctx = openApp(data.width, data.height)
+        const help = findChild(ctx.home, "helpButton")
+        const ink = whiteRows(help)
+        const inkHeight = ink.bottom - ink.top + 1
+        verify(Math.abs(inkHeight / help.height - 2 / 3) < 0.06,
+               inkHeight + " of " + help.height)
+        // Centred in the box.
+        verify(Math.abs((ink.top + ink.bottom + 1) / 2 - help.height / 2) <= 1, JSON.stringify(ink))
+    }
+
+    // Each way out of home opens its screen, and that screen's back arrow brings home back.
+    function test_homeButtons_data() {
+        return [
+            { tag: "Learning", button: "learningButton", route: "learning",
+              screen: "LearningPage" },
+            { tag: "Practice", button: "practiceButton", route: "practice",
+              screen: "PracticePage" },
+            { tag: "History", button: "historyButton", route: "history", screen: "HistoryPage" },
+            { tag: "Help", button: "helpButton", route: "support", screen: "SupportPage" },
+        ]
+    }
+
+    function test_homeButtons(data) {
+        const ctx = openApp(1280, 720)
+        const button = findChild(ctx.home, data.button)
+        mouseClick(button)
+        tryVerify(() => ctx.navigator.currentItem !== ctx.home && !ctx.navigator.busy)
+        const screen = ctx.navigator.currentItem
+        compare(screen.objectName, data.screen)
+        compare(screen.routeName, data.route)
+        compare(ctx.navigator.depth, 2)
+
+        let arrow = null
+        for (let i = 0; i < screen.children.length && !arrow; ++i) {
+            if (screen.children[i] instanceof BackArrow)
+                arrow = screen.children[i]
+        }
+        verify(arrow, "back arrow")
+        mouseClick(arrow)
+        tryVerify(() => ctx.navigator.currentItem === ctx.home && !ctx.navigator.busy)
+        compare(ctx.navigator.depth, 1)
+        verify(ctx.home.visible)
+        compare(findChild(ctx.home, data.button), button)
     }
 
     function test_layout() {

@@ -1,0 +1,18 @@
+import QtQuick
+import QtTest
+
+// A TestCase that reads an item's pixels as drawn in its window.
+TestCase {
+    // grabImage() crops the window at the item's own x and y, which is the item's place in the
+    // window only for an item at the window's origin. This grabs the whole window instead and
+    // reads it at the item's place in the scene.
+    function drawnImage(item) {
+        const root = item.Window.window.contentItem
+        const image = grabImage(root)
+        const at = item.mapToItem(root, 0, 0)
+        const left = Math.round(at.x)
+        const top = Math.round(at.y)
+        return { width: Math.round(item.width), height: Math.round(item.height),
+                 pixel: (x, y) => image.pixel(left + x, top + y) }
+    }
+}
