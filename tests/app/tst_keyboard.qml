@@ -178,9 +178,11 @@ TestCase {
             { tag: "lesson page 4", width: 1280, height: 720, open: ctx => {
                 ctx.navigator.pushNamed("learningbinarytodecimal")
                 tryVerify(() => !ctx.navigator.busy)
-                for (let i = 0; i < 3; ++i)
+                // A page turns on arrival, so each press waits for the page before.
+                for (let i = 1; i <= 3; ++i) {
                     keyClick(Qt.Key_Right)
-                tryCompare(ctx.navigator.currentItem.lessonState, "currentPage", 3)
+                    tryCompare(ctx.navigator.currentItem.lessonState, "currentPage", i)
+                }
                 return tabTo(ctx, item => item.objectName === "pageScroller", "the page card")
             } },
             { tag: "history reading", width: 400, height: 800, open: ctx => {

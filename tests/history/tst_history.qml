@@ -254,8 +254,9 @@ ScreenTestCase {
             const image = drawnImage(cardItem)
             const w = image.width
             const h = image.height
-            compare(inkIn(image, 24, 0, w - 24, 16), top, "text under the top edge")
-            compare(inkIn(image, 24, h - 16, w - 24, h), bottom, "text over the bottom edge")
+            // The scroll bar runs down the text's right-hand 16 px; only text counts here.
+            compare(inkIn(image, 24, 0, w - 40, 16), top, "text under the top edge")
+            compare(inkIn(image, 24, h - 16, w - 40, h), bottom, "text over the bottom edge")
             verify(!inkIn(image, 0, 0, 24, h), "nothing in the left margin")
             verify(!inkIn(image, w - 24, 0, w, h), "nothing in the right margin")
         }

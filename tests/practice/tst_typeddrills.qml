@@ -84,7 +84,7 @@ DrillTestCase {
         waitForRendering(card)
         const image = drawnImage(card)
         const black = c => c.r < 0.5 && Math.abs(c.r - c.b) < 0.1 && Math.abs(c.r - c.g) < 0.1
-        const orange = c => c.r > 0.85 && c.g < 0.85 && c.b < 0.5
+        const orange = c => c.r > 0.6 && c.g < 0.5 && c.b < 0.3
         const digits = inkCentres(image, black, 0)
         const values = inkCentres(image, orange, 4)
         const question = screen.exercise.question
