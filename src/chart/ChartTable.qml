@@ -101,6 +101,7 @@ Item {
                 anchors.fill: parent
                 model: root.entries
                 boundsBehavior: Flickable.StopAtBounds
+                highlightFollowsCurrentItem: false // nothing shows it; moving it costs frames
                 Accessible.name: root.label + " codes"
 
                 delegate: ChartRow {}

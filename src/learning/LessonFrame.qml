@@ -83,6 +83,7 @@ Screen {
             preferredHighlightEnd: 0
             highlightMoveDuration: 300
             highlightMoveVelocity: -1
+            highlightResizeVelocity: -1 // the highlight is never shown: size it without frames
             maximumFlickVelocity: 4 * width
         }
 
