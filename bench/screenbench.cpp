@@ -1,6 +1,6 @@
 // How quickly each screen of Tavorin comes up and how quiet it is afterwards, in the real app
 // window (offscreen, the renderer the app picks):
-//   tavorin-screenbench [runs]         (default 20)
+//   tavorin-screenbench [runs] [route...]     (default 20 runs, every route)
 // For every route: push to first frame, wall and GUI-thread CPU time (the software renderer
 // draws on that thread too), medians over the runs; frames rendered in the 3 s after the push,
 // and frames later than 200 ms after the screen settled (its transition over and its first frame
@@ -338,7 +338,7 @@ int main(int argc, char *argv[])
     Bench bench(window, runs);
     if (!bench.ready())
         return EXIT_FAILURE;
-    const QStringList routes{
+    QStringList routes{
         QStringLiteral("learning"),
         QStringLiteral("practice"),
         QStringLiteral("history"),
@@ -352,6 +352,8 @@ int main(int argc, char *argv[])
         QStringLiteral("practicetexttobinary"),
         QStringLiteral("practicebinarytotext"),
     };
+    if (argc > 2) // only the routes named after the runs
+        routes = app.arguments().mid(2);
     bench.run(routes);
     return EXIT_SUCCESS;
 }

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Screen benchmark: push to first frame, page turns, tab switches, resize to 1920 x 1080, idle
 # frames and memory, per screen (see bench/screenbench.cpp). Needs a built tree.
-#   bench/screens.sh [runs]                  timings, medians over the runs (default 20)
-#   bench/screens.sh --instructions [runs]   instruction counts under callgrind (default 3 runs),
+#   bench/screens.sh [runs [route...]]       timings, medians over the runs (default 20)
+#   bench/screens.sh --instructions [runs [route...]]
+#                                            instruction counts under callgrind (default 3 runs),
 #                                            the median per step, in millions
+# Naming routes measures only those (the history reader is always measured).
+# CALLGRIND_KEEP=<folder> keeps the callgrind dumps there, for callgrind_annotate.
 # Timings on a shared machine are noisy: compare medians and instruction counts, not single runs.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -14,14 +17,14 @@ export XDG_CONFIG_HOME=$(mktemp -d)   # never the user's own progress
 trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 if [[ "${1:-}" != --instructions ]]; then
-    exec "$bench" "${1:-20}"
+    exec "$bench" "${1:-20}" "${@:2}"
 fi
 
 runs=${2:-3}
-out=$XDG_CONFIG_HOME/callgrind
+out=${CALLGRIND_KEEP:-$XDG_CONFIG_HOME/callgrind}
 mkdir -p "$out"
 valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/cg.%p" \
-    "$bench" "$runs" >/dev/null 2>"$out/valgrind.log" || { tail "$out/valgrind.log" >&2; exit 1; }
+    "$bench" "$runs" "${@:3}" >/dev/null 2>"$out/valgrind.log" || { tail "$out/valgrind.log" >&2; exit 1; }
 # Each measured step is one dump, named by its step; the first dump of a run has no number.
 for dump in "$out"/cg.*; do
     step=$(sed -n 's/^desc: Trigger: Client Request: //p' "$dump")

@@ -149,7 +149,8 @@ QSGNode *BinaryPatternPainter::updatePaintNode(QSGNode *oldNode, UpdatePaintNode
     if (fresh) {
         node = window()->createImageNode();
         node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
+        // Drawn pixel for pixel: no filtering, so the renderer can copy rather than resample.
+        node->setFiltering(QSGTexture::Nearest);
     }
     const qreal dpr = window()->effectiveDevicePixelRatio();
     const QImage pattern = image(area, dpr, m_seed);
@@ -158,6 +159,7 @@ QSGNode *BinaryPatternPainter::updatePaintNode(QSGNode *oldNode, UpdatePaintNode
         m_imageKey = pattern.cacheKey();
     }
     node->setRect(QRectF(QPointF(0, 0), QSizeF(area)));
+    node->setSourceRect(QRectF(pattern.rect()));
     m_dirty = false;
     return node;
 }
