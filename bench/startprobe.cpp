@@ -1,5 +1,6 @@
 // Starts Tavorin the way main() does and ends the process as soon as the first frame of the
-// main window has been presented, printing how long that took since the process started.
+// main window has been presented, printing how long that took since the process started, and
+// since main() began (the toolkit floor counts from there).
 #include "app/startup.h"
 
 #include <QGuiApplication>
@@ -38,6 +39,7 @@ double millisecondsSinceProcessStart()
 
 int main(int argc, char *argv[])
 {
+    static const double mainStart = millisecondsSinceProcessStart();
     tavorin::prepareGraphics();
     QGuiApplication app(argc, argv);
     tavorin::configureApplication();
@@ -52,7 +54,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "window loaded %.1f ms\n", millisecondsSinceProcessStart());
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
-        std::printf("first frame after %.1f ms\n", millisecondsSinceProcessStart());
+        const double now = millisecondsSinceProcessStart();
+        std::printf("first frame after %.1f ms (%.1f ms since main)\n", now, now - mainStart);
         std::fflush(stdout);
         _exit(0); // skip teardown: only the way to the first frame is measured
     });

@@ -102,6 +102,7 @@ Item {
                 anchors.fill: parent
                 model: root.entries
                 boundsBehavior: Flickable.StopAtBounds
+                highlightFollowsCurrentItem: false // nothing shows it; moving it costs frames
                 // Only the table on show is on the Tab round.
                 activeFocusOnTab: root.SwipeView.isCurrentItem
                 Keys.onPressed: event => scrollBar.scrollByKey(event)

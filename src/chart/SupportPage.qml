@@ -69,6 +69,7 @@ Screen {
             currentIndex: tabBar.currentIndex
             orientation: ListView.Horizontal
             interactive: false
+            highlightFollowsCurrentItem: false // the selected tab marks itself
         }
 
         background: Rectangle {
@@ -93,6 +94,23 @@ Screen {
         width: root.width
         currentIndex: pageState.currentIndex
         onCurrentIndexChanged: pageState.currentIndex = tabView.currentIndex
+
+        // The style's list, but with its unseen highlight sized at once rather than animated.
+        contentItem: ListView {
+            model: tabView.contentModel
+            interactive: tabView.interactive
+            currentIndex: tabView.currentIndex
+            focus: tabView.focus
+            orientation: ListView.Horizontal
+            snapMode: ListView.SnapOneItem
+            boundsBehavior: Flickable.StopAtBounds
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            preferredHighlightBegin: 0
+            preferredHighlightEnd: 0
+            highlightMoveDuration: 250
+            highlightResizeVelocity: -1
+            maximumFlickVelocity: 4 * width
+        }
 
         Repeater {
             model: pageState.categories

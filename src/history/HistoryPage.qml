@@ -96,6 +96,7 @@ Screen {
             visible: !pageState.loading
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            highlightFollowsCurrentItem: false // nothing shows it; moving it costs frames
             leftMargin: 16
             rightMargin: 16
             topMargin: 8

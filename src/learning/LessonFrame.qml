@@ -100,6 +100,7 @@ Screen {
             snapMode: ListView.NoSnap
             boundsBehavior: Flickable.StopAtBounds
             highlightRangeMode: ListView.NoHighlightRange
+            highlightFollowsCurrentItem: false // nothing shows it; moving it costs frames
 
             onDragStarted: {
                 turn.stop()

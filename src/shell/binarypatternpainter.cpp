@@ -1,8 +1,12 @@
 #include "binarypatternpainter.h"
 
+#include "imagecache.h"
+
 #include <QFont>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QSGImageNode>
 #include <QStaticText>
 #include <cmath>
 
@@ -19,11 +23,19 @@ private:
     QRandomGenerator m_generator;
 };
 
+// The pattern at the window's present size, and at the one before, so that a resize back and
+// forth repaints nothing.
+ImageCache &patternImages()
+{
+    static ImageCache cache(2, [](const QImage &) { return 1; });
+    return cache;
+}
+
 } // namespace
 
-BinaryPatternPainter::BinaryPatternPainter(QQuickItem *parent) : QQuickPaintedItem(parent)
+BinaryPatternPainter::BinaryPatternPainter(QQuickItem *parent) : QQuickItem(parent)
 {
-    setAntialiasing(true);
+    setFlag(ItemHasContents, true);
 }
 
 void BinaryPatternPainter::setSeed(int seed)
@@ -32,6 +44,7 @@ void BinaryPatternPainter::setSeed(int seed)
         return;
     m_seed = seed;
     emit seedChanged();
+    m_dirty = true;
     update();
 }
 
@@ -61,10 +74,10 @@ QList<BinaryPatternPainter::Glyph> BinaryPatternPainter::layout(QSizeF size, Ran
     return glyphs;
 }
 
-void BinaryPatternPainter::paint(QPainter *painter)
+void BinaryPatternPainter::paint(QPainter *painter, QSizeF size, int seed)
 {
-    GeneratorSource random{quint32(m_seed)};
-    const QList<Glyph> glyphs = layout(size(), random);
+    GeneratorSource random{quint32(seed)};
+    const QList<Glyph> glyphs = layout(size, random);
     if (glyphs.isEmpty())
         return;
 
@@ -85,4 +98,68 @@ void BinaryPatternPainter::paint(QPainter *painter)
         painter->setPen(QColor(255, 255, 255, glyph.alpha));
         painter->drawStaticText(glyph.topLeft, glyph.digit == QLatin1Char('0') ? zero : one);
     }
+}
+
+QImage BinaryPatternPainter::image(QSize size, qreal devicePixelRatio, int seed)
+{
+    const QString key = QStringLiteral("%1x%2 %3 %4")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(devicePixelRatio)
+                            .arg(seed);
+    return patternImages().find(key, [&] {
+        QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(devicePixelRatio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        paint(&painter, size, seed);
+        return image;
+    });
+}
+
+void BinaryPatternPainter::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        m_dirty = true;
+        update();
+    }
+}
+
+void BinaryPatternPainter::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && m_dirty)
+        update();
+}
+
+QSGNode *BinaryPatternPainter::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    auto *node = static_cast<QSGImageNode *>(oldNode);
+    const QSize area(int(std::ceil(width())), int(std::ceil(height())));
+    if (area.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
+    if (!isVisible())
+        return node;
+    const bool fresh = !node;
+    if (fresh) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        // Drawn pixel for pixel: no filtering, so the renderer can copy rather than resample.
+        node->setFiltering(QSGTexture::Nearest);
+    }
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    const QImage pattern = image(area, dpr, m_seed);
+    if (fresh || pattern.cacheKey() != m_imageKey) {
+        node->setTexture(window()->createTextureFromImage(pattern));
+        m_imageKey = pattern.cacheKey();
+    }
+    node->setRect(QRectF(QPointF(0, 0), QSizeF(area)));
+    node->setSourceRect(QRectF(pattern.rect()));
+    m_dirty = false;
+    return node;
 }

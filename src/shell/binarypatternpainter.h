@@ -1,16 +1,20 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPointF>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QSizeF>
 
-class QRandomGenerator;
+class QPainter;
 
 // The faint field of scattered "0" and "1" digits over the green backdrop. Every paint starts a
 // fresh generator from the same seed, so a screen of a given size always shows the same pattern.
-class BinaryPatternPainter : public QQuickPaintedItem
+// That makes the picture a matter of size, device pixel ratio and seed alone: it is painted once
+// for each and shared by every screen that shows it. A hidden pattern paints nothing, not even
+// when the window is resized; it catches up when it shows again.
+class BinaryPatternPainter : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -50,11 +54,22 @@ public:
     static QList<Glyph> layout(QSizeF size, RandomSource &random);
     static int rowAlpha(double y, double height);
 
-    void paint(QPainter *painter) override;
+    // Paints the pattern of an area of the given logical size from a fresh generator.
+    static void paint(QPainter *painter, QSizeF size, int seed);
+    // The pattern over a transparent ground, painted at the device pixel ratio, from the cache
+    // shared by every screen (painted on first use).
+    static QImage image(QSize size, qreal devicePixelRatio, int seed);
 
 signals:
     void seedChanged();
 
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
 private:
     int m_seed = kDefaultSeed;
+    bool m_dirty = true;
+    qint64 m_imageKey = 0;
 };

@@ -1,5 +1,7 @@
 #include "softshadow.h"
 
+#include "imagecache.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -7,6 +9,7 @@
 #include <QSGTexture>
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -58,6 +61,31 @@ std::array<int, 3> boxRadiiForSigma(qreal sigma)
         radii[size_t(i)] = ((i < smallCount ? lower : upper) - 1) / 2;
     return radii;
 }
+
+// Up to 8 MB of shadows: every look in Tavorin, and the odd sizes of the small ones.
+ImageCache &shadowImages()
+{
+    static ImageCache cache(8 * 1024 * 1024, [](const QImage &image) {
+        return qMax<qsizetype>(1, image.sizeInBytes());
+    });
+    return cache;
+}
+
+// The shadow's scene graph nodes: nine pieces of one image (corners, edges, middle), or one
+// piece when the image is drawn whole. The pieces share the texture this node owns.
+class ShadowNode : public QSGNode
+{
+public:
+    ~ShadowNode() override
+    {
+        while (QSGNode *piece = firstChild()) {
+            removeChildNode(piece);
+            delete piece;
+        }
+    }
+    std::unique_ptr<QSGTexture> texture;
+    qint64 imageKey = 0;
+};
 
 } // namespace
 
@@ -121,28 +149,38 @@ int SoftShadow::margin() const
     return int(std::ceil(3 * sigmaForBlur(m_blur))) + 1;
 }
 
-qreal SoftShadow::maskScale(qreal devicePixelRatio) const
+int SoftShadow::cornerPixels(qreal devicePixelRatio) const
 {
-    // A wide blur has no fine detail: render it at reduced resolution (the texture is scaled up
-    // with linear filtering) and keep about two pixels per sigma, which is indistinguishable
-    // and far cheaper for large cards.
-    const qreal sigma = sigmaForBlur(m_blur) * devicePixelRatio;
-    const qreal reduction = sigma > 3 ? qMax(0.25, 3 / sigma) : 1.0;
-    return devicePixelRatio * reduction;
+    if (!stretches(devicePixelRatio))
+        return 0;
+    // A corner holds the margin outside the shape, the rounding, and the blur's reach inward
+    // (at most a margin); past that, every row and column of the shadow is the same.
+    return int(std::ceil((2 * margin() + std::ceil(m_radius)) * devicePixelRatio)) + 1;
 }
 
-QImage SoftShadow::renderMask(qreal scale) const
+bool SoftShadow::stretches(qreal devicePixelRatio) const
+{
+    if (!m_text.isEmpty())
+        return false;
+    const int corner = int(std::ceil((2 * margin() + std::ceil(m_radius)) * devicePixelRatio)) + 1;
+    const qreal least = 2 * corner / devicePixelRatio - 2 * margin();
+    return width() >= least && height() >= least;
+}
+
+QImage SoftShadow::render(QSizeF shapeSize, qreal devicePixelRatio) const
 {
     const int pad = margin();
-    const QSize logical(int(std::ceil(width())) + 2 * pad, int(std::ceil(height())) + 2 * pad);
-    QImage mask(logical * scale, QImage::Format_Alpha8);
+    const QSize pixels(
+        int(std::ceil((std::ceil(shapeSize.width()) + 2 * pad) * devicePixelRatio)),
+        int(std::ceil((std::ceil(shapeSize.height()) + 2 * pad) * devicePixelRatio)));
+    QImage mask(pixels, QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter painter(&mask);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(scale, scale);
+        painter.scale(devicePixelRatio, devicePixelRatio);
         painter.translate(pad, pad);
-        const QRectF shape(0, 0, width(), height());
+        const QRectF shape(QPointF(0, 0), shapeSize);
         if (!m_text.isEmpty()) {
             painter.setFont(m_font);
             painter.setPen(Qt::black);
@@ -156,11 +194,40 @@ QImage SoftShadow::renderMask(qreal scale) const
             painter.fillPath(path.simplified(), Qt::black);
         }
     }
-    for (int radius : boxRadiiForSigma(sigmaForBlur(m_blur) * scale)) {
+    for (int radius : boxRadiiForSigma(sigmaForBlur(m_blur) * devicePixelRatio)) {
         boxBlur(mask, radius, true);
         boxBlur(mask, radius, false);
     }
-    return mask;
+
+    QImage shadow(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    shadow.fill(Qt::transparent);
+    QPainter painter(&shadow);
+    painter.drawImage(0, 0, mask);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(shadow.rect(), m_color);
+    return shadow;
+}
+
+QImage SoftShadow::cachedImage(qreal devicePixelRatio) const
+{
+    const int corner = cornerPixels(devicePixelRatio);
+    QString key = QStringLiteral("%1 %2 %3 %4 %5")
+                      .arg(m_color.name(QColor::HexArgb))
+                      .arg(m_radius)
+                      .arg(m_blur)
+                      .arg(m_squareBottom)
+                      .arg(devicePixelRatio);
+    QSizeF shapeSize;
+    if (corner > 0) {
+        // The smallest shape whose corners are whole, one pixel of stretch between them.
+        const qreal side = (2 * corner + 1) / devicePixelRatio - 2 * margin();
+        shapeSize = QSizeF(side, side);
+    } else {
+        shapeSize = size();
+        key += QStringLiteral(" %1x%2 %3 %4").arg(width()).arg(height()).arg(m_font.key(), m_text);
+    }
+
+    return shadowImages().find(key, [&] { return render(shapeSize, devicePixelRatio); });
 }
 
 void SoftShadow::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -172,35 +239,76 @@ void SoftShadow::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
     }
 }
 
+void SoftShadow::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    // Changes made while hidden are drawn when the shadow shows again.
+    if (change == ItemVisibleHasChanged && value.boolValue && m_dirty)
+        update();
+}
+
 QSGNode *SoftShadow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    auto *node = static_cast<QSGImageNode *>(oldNode);
+    auto *node = static_cast<ShadowNode *>(oldNode);
     if (width() <= 0 || height() <= 0 || m_color.alpha() == 0) {
         delete node;
         return nullptr;
     }
-    if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
-        m_dirty = true;
-    }
-    if (m_dirty) {
-        const qreal dpr = window()->effectiveDevicePixelRatio();
-        const QImage mask = renderMask(maskScale(dpr));
-        QImage shadow(mask.size(), QImage::Format_ARGB32_Premultiplied);
-        shadow.fill(Qt::transparent);
-        {
-            QPainter painter(&shadow);
-            painter.drawImage(0, 0, mask);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            painter.fillRect(shadow.rect(), m_color);
+    if (!isVisible())
+        return node;
+    if (!node)
+        node = new ShadowNode;
+
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    const QImage image = cachedImage(dpr);
+    const int corner = cornerPixels(dpr);
+    const int pieces = corner > 0 ? 9 : 1;
+    if (node->childCount() != pieces) {
+        while (QSGNode *piece = node->firstChild()) {
+            node->removeChildNode(piece);
+            delete piece;
         }
-        node->setTexture(window()->createTextureFromImage(shadow));
-        m_dirty = false;
+        for (int i = 0; i < pieces; ++i) {
+            QSGImageNode *piece = window()->createImageNode();
+            piece->setFiltering(QSGTexture::Linear);
+            node->appendChildNode(piece);
+        }
+        node->imageKey = 0;
     }
+    if (node->imageKey != image.cacheKey()) {
+        node->texture.reset(window()->createTextureFromImage(image));
+        node->imageKey = image.cacheKey();
+        for (QSGNode *piece = node->firstChild(); piece; piece = piece->nextSibling())
+            static_cast<QSGImageNode *>(piece)->setTexture(node->texture.get());
+    }
+
     const int pad = margin();
-    node->setRect(QRectF(m_offsetX - pad, m_offsetY - pad, std::ceil(width()) + 2 * pad,
-                         std::ceil(height()) + 2 * pad));
+    const QRectF area(m_offsetX - pad, m_offsetY - pad, image.width() / dpr, image.height() / dpr);
+    if (corner == 0) {
+        auto *piece = static_cast<QSGImageNode *>(node->firstChild());
+        piece->setRect(area);
+        piece->setSourceRect(image.rect());
+    } else {
+        // Corners one to one, edges stretched along their length, the middle both ways.
+        const QRectF target(area.topLeft(), QSizeF(width() + 2 * pad, height() + 2 * pad));
+        const qreal k = corner / dpr;
+        const std::array<qreal, 4> xs{target.left(), target.left() + k, target.right() - k,
+                                      target.right()};
+        const std::array<qreal, 4> ys{target.top(), target.top() + k, target.bottom() - k,
+                                      target.bottom()};
+        const std::array<qreal, 4> source{0, qreal(corner), qreal(corner + 1),
+                                          qreal(2 * corner + 1)};
+        auto *piece = static_cast<QSGImageNode *>(node->firstChild());
+        for (size_t row = 0; row < 3; ++row) {
+            for (size_t column = 0; column < 3; ++column) {
+                piece->setRect(
+                    QRectF(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1])));
+                piece->setSourceRect(QRectF(QPointF(source[column], source[row]),
+                                            QPointF(source[column + 1], source[row + 1])));
+                piece = static_cast<QSGImageNode *>(piece->nextSibling());
+            }
+        }
+    }
+    m_dirty = false;
     return node;
 }

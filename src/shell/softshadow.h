@@ -8,6 +8,12 @@
 // A soft, blurred shadow cast by a rounded rectangle or by a line of text. It takes the geometry
 // of the shape that casts it (anchor it to that shape) and draws around it, outside its own
 // bounds. Drawn from an image, so it looks the same with or without a GPU.
+//
+// A shape's shadow image is made once per look (colour, corner radius, blur, square bottom,
+// device pixel ratio) and shared by every shadow of that look on every screen: its corners are
+// drawn as they are and its edges and middle stretched to the item's size. Shapes too small for
+// that, and texts, get an image of their own size, cached the same way. A hidden shadow makes no
+// image at all.
 class SoftShadow : public QQuickItem
 {
     Q_OBJECT
@@ -44,12 +50,17 @@ public:
 
     // The blur's standard deviation for a blur radius, as Material design tools define it.
     static qreal sigmaForBlur(qreal blur);
-    // The shadow's alpha mask: the shape at (margin, margin), blurred, drawn at `scale` image
-    // pixels per logical pixel. Exposed for tests.
-    QImage renderMask(qreal scale) const;
-    // The scale the mask is drawn at on a screen with the given device pixel ratio.
-    qreal maskScale(qreal devicePixelRatio) const;
+    // How far the shadow reaches beyond the shape, in logical pixels.
     int margin() const;
+
+    // The coloured shadow of a shape of the given logical size, drawn whole at (margin, margin)
+    // at the device pixel ratio: what the item shows at that size.
+    QImage render(QSizeF shapeSize, qreal devicePixelRatio) const;
+
+    // The image the item draws from at a device pixel ratio, from the shared cache, and the
+    // width in image pixels of its fixed corners (0 when the image is drawn whole, unstretched).
+    QImage cachedImage(qreal devicePixelRatio) const;
+    int cornerPixels(qreal devicePixelRatio) const;
 
 signals:
     void shapeChanged();
@@ -57,9 +68,11 @@ signals:
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     template<typename T> void assign(T &member, const T &value);
+    bool stretches(qreal devicePixelRatio) const;
 
     QColor m_color = QColor(0, 0, 0, 40);
     qreal m_radius = 0;

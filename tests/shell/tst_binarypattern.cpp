@@ -1,9 +1,11 @@
 #include "app/startup.h"
 #include "shell/binarypatternpainter.h"
-#include "shell/softshadow.h"
 #include "support/testenvironment.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QQuickPaintedItem>
+#include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -39,6 +41,46 @@ public:
 private:
     QRandomGenerator m_generator;
 };
+
+// Paints the pattern afresh on every paint into an image of its own, as each screen once did.
+class FreshPattern final : public QQuickPaintedItem
+{
+public:
+    FreshPattern() { setAntialiasing(true); }
+    void paint(QPainter *painter) override
+    {
+        BinaryPatternPainter::paint(painter, size(), BinaryPatternPainter::kDefaultSeed);
+    }
+};
+
+// The window's pixels with the item filling it, over the backdrop's deep green (the digits are
+// white).
+QImage shown(QQuickItem *item, QSize size)
+{
+    QQuickWindow window;
+    window.setColor(QColor(0x06, 0x84, 0x0e));
+    window.resize(size);
+    item->setParentItem(window.contentItem());
+    item->setSize(size);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return {};
+    QImage pixels = window.grabWindow();
+    item->setParentItem(nullptr);
+    return pixels;
+}
+
+int differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return count;
+}
 
 } // namespace
 
@@ -119,19 +161,24 @@ private slots:
         }
     }
 
-    void shadowBlursAroundItsShape()
+    // Screens share one painted pattern per size; what they show must be what a fresh paint of
+    // their own would show, to the pixel.
+    void sharedPatternMatchesAFreshPaint()
     {
-        SoftShadow shadow;
-        shadow.setSize(QSizeF(40, 20));
-        shadow.setBlur(10);
-        shadow.setRadius(6);
-        const QImage mask = shadow.renderMask(1);
-        const int pad = shadow.margin();
-        QCOMPARE(mask.size(), QSize(40 + 2 * pad, 20 + 2 * pad));
-        const auto alphaAt = [&](int x, int y) { return qAlpha(mask.pixel(x, y)); };
-        QVERIFY(alphaAt(pad + 20, pad + 10) > 200); // solid in the middle
-        QVERIFY(alphaAt(pad - 3, pad + 10) > 0);    // soft outside the edge
-        QCOMPARE(alphaAt(0, 0), 0);                 // gone by the margin
+        const QSize size(1280, 720);
+        const QImage first = BinaryPatternPainter::image(size, 1, 42);
+        QCOMPARE(BinaryPatternPainter::image(size, 1, 42).cacheKey(), first.cacheKey());
+
+        BinaryPatternPainter firstScreen;
+        BinaryPatternPainter secondScreen;
+        FreshPattern fresh;
+        QQuickItem nothing;
+        const QImage expected = shown(&fresh, size);
+        QVERIFY(!expected.isNull());
+        QVERIFY(differingPixels(expected, shown(&nothing, size)) > 10000); // the digits are there
+        QCOMPARE(differingPixels(shown(&firstScreen, size), expected), 0);
+        QCOMPARE(differingPixels(shown(&secondScreen, size), expected), 0);
+        QCOMPARE(BinaryPatternPainter::image(size, 1, 42).cacheKey(), first.cacheKey());
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QQuickItem;
+
 namespace tavorin::test {
 
 // Call first thing in every test program: offscreen windows, the app's names and style, and a
@@ -11,6 +13,10 @@ void prepareEnvironment();
 
 // The temporary config folder set up by prepareEnvironment().
 QString configFolder();
+
+// The item with the object name in the item tree under the root, the root included. List
+// delegates are items of their view but not its QObject children, so findChild misses them.
+QQuickItem *findItem(QQuickItem *root, const QString &objectName);
 
 } // namespace tavorin::test
 
