@@ -64,6 +64,8 @@ Screen {
     }
 
     PracticeFeedbackPanel {
+        id: panel
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -72,5 +74,24 @@ Screen {
         correctAnswer: root.exercise.correctAnswer
         explanation: root.exercise.explanation
         onContinueClicked: root.exercise.nextQuestion()
+    }
+
+    // Tells a screen reader what the panel says as it appears, and each new question.
+    Announcer {
+        id: announcer
+
+        objectName: "announcer"
+    }
+
+    Connections {
+        target: root.exercise
+
+        function onVerdictChanged() {
+            if (root.exercise.showFeedback)
+                announcer.announceContent(panel)
+        }
+        function onQuestionChanged() {
+            announcer.announce(root.exercise.question)
+        }
     }
 }
