@@ -222,8 +222,8 @@ public:
     bool press(const QString &name) const
     {
         // A control that is still on its way in, as a dialog, is waited for.
-        QTest::qWaitFor([&] { return find(name) != nullptr; }, 3000);
-        QAccessibleInterface *node = find(name);
+        const bool there = QTest::qWaitFor([&] { return find(name) != nullptr; }, 3000);
+        QAccessibleInterface *node = there ? find(name) : nullptr;
         if (!node || !node->actionInterface()) {
             qWarning() << "no control to press:" << name;
             return false;
