@@ -60,14 +60,18 @@ void collectUnnamed(QAccessibleInterface *node, QStringList &unnamed, int &inter
 }
 
 // Every node a screen reader reaches from `node`, by the object it stands for.
-void collectTree(QAccessibleInterface *node, QHash<QObject *, QAccessibleInterface *> &tree)
+void collectTree(QAccessibleInterface *node, QHash<QObject *, QAccessibleInterface *> &tree,
+                 QList<QObject *> *order = nullptr)
 {
     if (!node)
         return;
-    if (node->object())
+    if (node->object()) {
         tree.insert(node->object(), node);
+        if (order)
+            order->append(node->object());
+    }
     for (int i = 0; i < node->childCount(); ++i)
-        collectTree(node->child(i), tree);
+        collectTree(node->child(i), tree, order);
 }
 
 QHash<QObject *, QAccessibleInterface *> treeOf(QQuickWindow *window)
@@ -115,6 +119,38 @@ QString describe(const QQuickItem *item)
              path.join(QLatin1Char('/')));
 }
 
+// Texts the screen reader reaches in an order that goes back up the screen: of two texts in the
+// window, one after the other in the tree and sharing a column, the second starting above the
+// first. Only texts of the screen on top count: a dialog is read after the screen beneath it.
+QStringList readingOrderFaults(QQuickWindow *window, const QList<QQuickItem *> &shownTexts)
+{
+    QHash<QObject *, QAccessibleInterface *> tree;
+    QList<QObject *> order;
+    collectTree(QAccessible::queryAccessibleInterface(window), tree, &order);
+    auto *navigator = window->findChild<QQuickItem *>(QStringLiteral("navigator"));
+    auto *screen = navigator->property("currentItem").value<QQuickItem *>();
+    const QRectF inWindow(QPointF(0, 0), window->size());
+    QStringList faults;
+    const QQuickItem *previous = nullptr;
+    QRectF previousRect;
+    for (QObject *object : std::as_const(order)) {
+        auto *text = qobject_cast<QQuickItem *>(object);
+        if (!text || !text->inherits("QQuickText") || !shownTexts.contains(text) ||
+            !screen->isAncestorOf(text))
+            continue;
+        const QRectF rect = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        if (!inWindow.contains(rect))
+            continue;
+        const bool sameColumn =
+            rect.left() < previousRect.right() && previousRect.left() < rect.right();
+        if (previous && sameColumn && rect.bottom() <= previousRect.top())
+            faults << describe(text) + QStringLiteral(" is read after ") + describe(previous);
+        previous = text;
+        previousRect = rect;
+    }
+    return faults;
+}
+
 // What a screen reader gets wrong about the words on the screen: each shown text that it cannot
 // reach (neither in the tree under its own words, nor said by the nearest element around it that
 // is in the tree, as a button's label or a row), and each hidden text that it would still read.
@@ -148,6 +184,7 @@ QStringList readingFaults(QQuickWindow *window)
             !node.value()->text(QAccessible::Name).isEmpty() && !texts.contains(text))
             faults << describe(text) + QStringLiteral(" is hidden but read");
     }
+    faults << readingOrderFaults(window, texts);
     return faults;
 }
 
