@@ -86,12 +86,13 @@ Screen {
     Connections {
         target: root.exercise
 
+        // The next question is told even when the draw repeats the last one; it is read once
+        // CONTINUE has drawn it.
         function onVerdictChanged() {
             if (root.exercise.showFeedback)
                 announcer.announceContent(panel)
-        }
-        function onQuestionChanged() {
-            announcer.announce(root.exercise.question)
+            else
+                announcer.announceProperty(root.exercise, "question")
         }
     }
 }

@@ -127,11 +127,23 @@ void ScreenReaderSupport::exposeText(QQuickItem *text)
     connect(text, SIGNAL(textChanged(QString)), this, SLOT(textChanged()));
 }
 
+// The new words are read, unless the control around the text now says them itself (a locked
+// history card that opens shows its title, which the card's name then holds). Looked at once the
+// change is over, when the control's name has followed too.
 void ScreenReaderSupport::textChanged()
 {
     auto *text = qobject_cast<QQuickItem *>(sender());
-    if (QObject *accessible = text ? accessibleOf(text, false) : nullptr)
-        accessible->setProperty("name", shownText(text));
+    QObject *accessible = text ? accessibleOf(text, false) : nullptr;
+    if (!accessible)
+        return;
+    accessible->setProperty("name", shownText(text));
+    QMetaObject::invokeMethod(
+        this,
+        [this, text = QPointer<QQuickItem>(text)] {
+            if (QObject *accessible = text ? accessibleOf(text, false) : nullptr)
+                accessible->setProperty("ignored", spokenByContainer(text));
+        },
+        Qt::QueuedConnection);
 }
 
 // A text inside a control or row that already says it: the nearest ancestor with a name of its
@@ -183,7 +195,7 @@ void Announcer::componentComplete()
         m_accessible->setProperty("role", QAccessible::Notification);
 }
 
-// Both speak once the change that calls them is over: bindings have settled, and the focus has
+// All three speak once the change that calls them is over: bindings have settled, and the focus has
 // moved if it moves, so a screen reader says the focus first and then the news.
 void Announcer::announce(const QString &message)
 {
@@ -195,6 +207,14 @@ void Announcer::announceContent(QQuickItem *item)
     QTimer::singleShot(0, this, [this, target = QPointer<QQuickItem>(item)] {
         if (target)
             send(visibleText(target));
+    });
+}
+
+void Announcer::announceProperty(QObject *object, const QString &property)
+{
+    QTimer::singleShot(0, this, [this, source = QPointer<QObject>(object), property] {
+        if (source)
+            send(source->property(property.toUtf8()).toString());
     });
 }
 

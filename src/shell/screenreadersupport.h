@@ -72,6 +72,8 @@ public:
     Q_INVOKABLE void announce(const QString &message);
     // Speaks the words of every visible text inside the item, in reading order.
     Q_INVOKABLE void announceContent(QQuickItem *item);
+    // Speaks the value the object's property has once the current change is over.
+    Q_INVOKABLE void announceProperty(QObject *object, const QString &property);
 
     // The words of every visible text inside the item, one text a line.
     static QString visibleText(const QQuickItem *item);

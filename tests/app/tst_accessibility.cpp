@@ -153,7 +153,8 @@ QStringList readingOrderFaults(QQuickWindow *window, const QList<QQuickItem *> &
 
 // What a screen reader gets wrong about the words on the screen: each shown text that it cannot
 // reach (neither in the tree under its own words, nor said by the nearest element around it that
-// is in the tree, as a button's label or a row), and each hidden text that it would still read.
+// is in the tree, as a button's label or a row), that it reads twice (in the tree as well as said
+// by that element), and each hidden text that it would still read.
 QStringList readingFaults(QQuickWindow *window)
 {
     const auto tree = treeOf(window);
@@ -164,19 +165,22 @@ QStringList readingFaults(QQuickWindow *window)
         if (markedDecorative(text))
             continue;
         const QString words = ScreenReaderSupport::shownText(text);
+        const QQuickItem *around = text->parentItem();
+        while (around && !tree.contains(const_cast<QQuickItem *>(around)))
+            around = around->parentItem();
+        const QAccessibleInterface *aroundNode =
+            around ? tree.value(const_cast<QQuickItem *>(around)) : nullptr;
+        const bool saidAround =
+            aroundNode && aroundNode->text(QAccessible::Name).contains(words, Qt::CaseInsensitive);
         if (const QAccessibleInterface *node = tree.value(text)) {
             if (node->text(QAccessible::Name) != words)
                 faults << describe(text) + QStringLiteral(" is read as \"%1\"")
                                                .arg(node->text(QAccessible::Name));
-            continue;
-        }
-        const QQuickItem *around = text->parentItem();
-        while (around && !tree.contains(const_cast<QQuickItem *>(around)))
-            around = around->parentItem();
-        const QAccessibleInterface *node =
-            around ? tree.value(const_cast<QQuickItem *>(around)) : nullptr;
-        if (!node || !node->text(QAccessible::Name).contains(words, Qt::CaseInsensitive))
+            else if (saidAround && shown(node))
+                faults << describe(text) + QStringLiteral(" is read twice");
+        } else if (!saidAround) {
             faults << describe(text) + QStringLiteral(" is not in the tree");
+        }
     }
     for (auto node = tree.cbegin(); node != tree.cend(); ++node) {
         auto *text = qobject_cast<QQuickItem *>(node.key());
