@@ -15,6 +15,10 @@ ApplicationWindow {
     visible: true
     Material.theme: Material.Light
 
+    ScreenReaderSupport {
+        window: root
+    }
+
     Navigator {
         id: navigator
 

@@ -14,6 +14,9 @@ Rectangle {
     width: ListView.view.width
     height: cells.height + 24
     color: root.index % 2 === 0 ? "white" : Colors.blue50
+    // A screen reader reads the row as one line.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: root.code + ", " + root.character + ", " + root.binary
 
     Item {
         id: cells

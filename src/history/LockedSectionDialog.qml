@@ -12,6 +12,8 @@ Dialog {
 
     signal goToLearning
 
+    // Shown by the header below; a screen reader names the dialog by it.
+    title: "Section Locked"
     modal: true
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -51,7 +53,7 @@ Dialog {
             objectName: "dialogTitle"
             Layout.fillWidth: true
             Layout.topMargin: 24
-            text: "Section Locked"
+            text: root.title
             color: Qt.rgba(0, 0, 0, 0.87)
             font.pixelSize: 20
             font.weight: Font.Medium

@@ -76,6 +76,8 @@ Screen {
     }
 
     PracticeFeedbackPanel {
+        id: panel
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -89,6 +91,26 @@ Screen {
         onContinueClicked: {
             root.exercise.nextQuestion()
             root._returnFocus()
+        }
+    }
+
+    // Tells a screen reader what the panel says as it appears, and each new question.
+    Announcer {
+        id: announcer
+
+        objectName: "announcer"
+    }
+
+    Connections {
+        target: root.exercise
+
+        // The next question is told even when the draw repeats the last one; it is read once
+        // CONTINUE has drawn it.
+        function onVerdictChanged() {
+            if (root.exercise.showFeedback)
+                announcer.announceContent(panel)
+            else
+                announcer.announceProperty(root.exercise, "question")
         }
     }
 }

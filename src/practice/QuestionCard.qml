@@ -86,6 +86,8 @@ Item {
         width: root.width - 17
         height: root.hintShown ? 40 : 0
         opacity: root.hintShown ? 1 : 0
+        // Out of the accessibility tree as well while hidden.
+        visible: opacity > 0
 
         Behavior on height {
             NumberAnimation { duration: 200; easing.type: Easing.Linear }

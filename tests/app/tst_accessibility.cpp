@@ -1,16 +1,23 @@
 #include "app/routetable.h"
 #include "app/startup.h"
+#include "progress/preferencestore.h"
+#include "progress/progresstracker.h"
+#include "shell/screenreadersupport.h"
 #include "support/testenvironment.h"
 
 #include <QAccessible>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +59,296 @@ void collectUnnamed(QAccessibleInterface *node, QStringList &unnamed, int &inter
         collectUnnamed(node->child(i), unnamed, interactive);
 }
 
+// Every node a screen reader reaches from `node`, by the object it stands for.
+void collectTree(QAccessibleInterface *node, QHash<QObject *, QAccessibleInterface *> &tree,
+                 QList<QObject *> *order = nullptr)
+{
+    if (!node)
+        return;
+    if (node->object()) {
+        tree.insert(node->object(), node);
+        if (order)
+            order->append(node->object());
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        collectTree(node->child(i), tree, order);
+}
+
+QHash<QObject *, QAccessibleInterface *> treeOf(QQuickWindow *window)
+{
+    QHash<QObject *, QAccessibleInterface *> tree;
+    collectTree(QAccessible::queryAccessibleInterface(window), tree);
+    return tree;
+}
+
+bool shown(const QAccessibleInterface *node)
+{
+    return !node->state().invisible;
+}
+
+// Whether the item's own QML Accessible settings leave it out of the tree (a decorative glyph).
+bool markedDecorative(const QQuickItem *item)
+{
+    const QList<QObject *> children = item->children();
+    return std::any_of(children.cbegin(), children.cend(), [](const QObject *child) {
+        return child->inherits("QQuickAccessibleAttached") && child->property("ignored").toBool();
+    });
+}
+
+// Every text a sighted learner sees: visible, not faded out, with words in it.
+void collectShownTexts(QQuickItem *item, QList<QQuickItem *> &texts)
+{
+    if (!item->isVisible() || qFuzzyIsNull(item->opacity()))
+        return;
+    if (item->inherits("QQuickText") && !ScreenReaderSupport::shownText(item).isEmpty())
+        texts << item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        collectShownTexts(child, texts);
+}
+
+QString describe(const QQuickItem *item)
+{
+    QStringList path;
+    for (const QQuickItem *i = item; i; i = i->parentItem()) {
+        if (!i->objectName().isEmpty())
+            path.prepend(i->objectName());
+    }
+    return QStringLiteral("\"%1\" (%2 in %3)")
+        .arg(ScreenReaderSupport::shownText(item), QLatin1String(item->metaObject()->className()),
+             path.join(QLatin1Char('/')));
+}
+
+// Texts the screen reader reaches in an order that goes back up the screen: of two texts in the
+// window, one after the other in the tree and sharing a column, the second starting above the
+// first. Only texts of the screen on top count: a dialog is read after the screen beneath it.
+QStringList readingOrderFaults(QQuickWindow *window, const QList<QQuickItem *> &shownTexts)
+{
+    QHash<QObject *, QAccessibleInterface *> tree;
+    QList<QObject *> order;
+    collectTree(QAccessible::queryAccessibleInterface(window), tree, &order);
+    auto *navigator = window->findChild<QQuickItem *>(QStringLiteral("navigator"));
+    auto *screen = navigator->property("currentItem").value<QQuickItem *>();
+    const QRectF inWindow(QPointF(0, 0), window->size());
+    QStringList faults;
+    const QQuickItem *previous = nullptr;
+    QRectF previousRect;
+    for (QObject *object : std::as_const(order)) {
+        auto *text = qobject_cast<QQuickItem *>(object);
+        if (!text || !text->inherits("QQuickText") || !shownTexts.contains(text) ||
+            !screen->isAncestorOf(text))
+            continue;
+        const QRectF rect = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        if (!inWindow.contains(rect))
+            continue;
+        const bool sameColumn =
+            rect.left() < previousRect.right() && previousRect.left() < rect.right();
+        if (previous && sameColumn && rect.bottom() <= previousRect.top())
+            faults << describe(text) + QStringLiteral(" is read after ") + describe(previous);
+        previous = text;
+        previousRect = rect;
+    }
+    return faults;
+}
+
+// What a screen reader gets wrong about the words on the screen: each shown text that it cannot
+// reach (neither in the tree under its own words, nor said by the nearest element around it that
+// is in the tree, as a button's label or a row), that it reads twice (in the tree as well as said
+// by that element), and each hidden text that it would still read.
+QStringList readingFaults(QQuickWindow *window)
+{
+    const auto tree = treeOf(window);
+    QList<QQuickItem *> texts;
+    collectShownTexts(window->contentItem(), texts);
+    QStringList faults;
+    for (QQuickItem *text : std::as_const(texts)) {
+        if (markedDecorative(text))
+            continue;
+        const QString words = ScreenReaderSupport::shownText(text);
+        const QQuickItem *around = text->parentItem();
+        while (around && !tree.contains(const_cast<QQuickItem *>(around)))
+            around = around->parentItem();
+        const QAccessibleInterface *aroundNode =
+            around ? tree.value(const_cast<QQuickItem *>(around)) : nullptr;
+        const bool saidAround =
+            aroundNode && aroundNode->text(QAccessible::Name).contains(words, Qt::CaseInsensitive);
+        if (const QAccessibleInterface *node = tree.value(text)) {
+            if (node->text(QAccessible::Name) != words)
+                faults << describe(text) + QStringLiteral(" is read as \"%1\"")
+                                               .arg(node->text(QAccessible::Name));
+            else if (saidAround && shown(node))
+                faults << describe(text) + QStringLiteral(" is read twice");
+        } else if (!saidAround) {
+            faults << describe(text) + QStringLiteral(" is not in the tree");
+        }
+    }
+    for (auto node = tree.cbegin(); node != tree.cend(); ++node) {
+        auto *text = qobject_cast<QQuickItem *>(node.key());
+        if (text && text->inherits("QQuickText") && shown(node.value()) &&
+            !node.value()->text(QAccessible::Name).isEmpty() && !texts.contains(text))
+            faults << describe(text) + QStringLiteral(" is hidden but read");
+    }
+    faults << readingOrderFaults(window, texts);
+    return faults;
+}
+
+// The real window of Tavorin, opened on a route.
+class App
+{
+public:
+    // Opens the window as a learner who has finished the given lessons and nothing else.
+    bool open(const QString &route, const QStringList &finishedLessons = {})
+    {
+        QSettings settings;
+        settings.clear();
+        for (const QString &lesson : finishedLessons)
+            settings.setValue(ProgressTracker::flagKey(lesson), true);
+        settings.sync();
+        PreferenceStore::resetShared();
+        if (!tavorin::loadMainWindow(m_engine))
+            return false;
+        m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
+        if (!m_window || !QTest::qWaitForWindowExposed(m_window))
+            return false;
+        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
+        if (!m_navigator)
+            return false;
+        if (route != QLatin1String("home") &&
+            !evaluate(QStringLiteral("pushNamed(\"%1\")").arg(route)).isValid())
+            return false;
+        settle();
+        return screen() && screen()->property("routeName").toString() == route;
+    }
+
+    QQuickWindow *window() const { return m_window; }
+    QQuickItem *screen() const
+    {
+        return m_navigator->property("currentItem").value<QQuickItem *>();
+    }
+
+    // A QML expression, with the navigator in scope; or with the screen on top with `onScreen`.
+    QVariant evaluate(const QString &expression, bool onScreen = false) const
+    {
+        QObject *scope = onScreen ? screen() : m_navigator;
+        QQmlExpression e(qmlContext(scope), scope, expression);
+        const QVariant value = e.evaluate();
+        if (e.hasError()) {
+            qWarning() << e.error().toString();
+            return {};
+        }
+        return value.isValid() ? value : QVariant(true);
+    }
+
+    // Lets transitions, fades and page turns finish.
+    void settle() const
+    {
+        QTest::qWait(50);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_navigator->property("busy").toBool(), 5000);
+        QTest::qWait(400);
+    }
+
+    // The shown element a screen reader finds by its name, or by its object name.
+    QAccessibleInterface *find(const QString &name) const
+    {
+        const auto tree = treeOf(m_window);
+        for (QAccessibleInterface *node : tree) {
+            if (shown(node) &&
+                (node->text(QAccessible::Name) == name || node->object()->objectName() == name))
+                return node;
+        }
+        return nullptr;
+    }
+
+    // Presses the control through its accessible action, as assistive technology does.
+    bool press(const QString &name) const
+    {
+        // A control that is still on its way in, as a dialog, is waited for.
+        const bool there = QTest::qWaitFor([&] { return find(name) != nullptr; }, 3000);
+        QAccessibleInterface *node = there ? find(name) : nullptr;
+        if (!node || !node->actionInterface()) {
+            qWarning() << "no control to press:" << name;
+            return false;
+        }
+        node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        return true;
+    }
+
+    // One step of a walk: "=expression" runs on the screen on top, "type:expression" types what
+    // the expression gives into the focused field; anything else is pressed.
+    bool step(const QString &step) const
+    {
+        bool done = false;
+        if (step.startsWith(QLatin1Char('='))) {
+            done = evaluate(step.mid(1), true).isValid();
+        } else if (step.startsWith(QLatin1String("type:"))) {
+            const QString keys = evaluate(step.mid(5), true).toString();
+            for (const QChar key : keys)
+                QTest::keyClick(m_window, key.toLatin1());
+            done = !keys.isEmpty();
+        } else {
+            done = press(step);
+        }
+        settle();
+        return done;
+    }
+
+private:
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+    QQuickItem *m_navigator = nullptr;
+};
+
+// Gives an answer the drill judges wrong, or the right one: typed into the field on the drills
+// with one, set as the keypad would on the others.
+const QString rightTyped = QStringLiteral("type:exercise.correctAnswer.replace(/\"/g, '')");
+const QString wrongTyped = QStringLiteral(
+    "type:exercise.correctAnswer === '7' || exercise.correctAnswer === '\"a\"' ? 'b8' : 'a7'");
+const QString rightKeyed = QStringLiteral("=exercise.answer = exercise.correctAnswer");
+const QString wrongKeyed =
+    QStringLiteral("=exercise.answer = exercise.correctAnswer === '11111111' ? '0' : '11111111'");
+
+const QStringList lessonRoutes = {
+    QStringLiteral("learningbinarytodecimal"), QStringLiteral("learningdecimaltobinary"),
+    QStringLiteral("learningtexttobinary"), QStringLiteral("learningbinarytotext")};
+const QStringList typedDrills = {QStringLiteral("practicebinarytodecimal"),
+                                 QStringLiteral("practicebinarytotext")};
+const QStringList keypadDrills = {QStringLiteral("practicedecimaltobinary"),
+                                  QStringLiteral("practicetexttobinary")};
+
+// Keeps what a screen reader would be told: the kind of event, and the element's role and name.
+struct SeenEvent
+{
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+};
+QList<SeenEvent> heard;
+
+void hear(QAccessibleEvent *event)
+{
+    if (QAccessibleInterface *node = event->accessibleInterface())
+        heard.append({event->type(), node->role(), node->text(QAccessible::Name)});
+}
+
+// Listens in place of the platform's screen-reader bridge while it lives.
+struct Listening
+{
+    Listening() : previous(QAccessible::installUpdateHandler(hear)) { heard.clear(); }
+    ~Listening() { QAccessible::installUpdateHandler(previous); }
+    QAccessible::UpdateHandler previous;
+};
+
+// The last announcement heard that holds the words, if any.
+QString announcement(const QString &words)
+{
+    for (auto e = heard.crbegin(); e != heard.crend(); ++e) {
+        if (e->type == QAccessible::ObjectShow && e->role == QAccessible::Notification &&
+            e->name.contains(words))
+            return e->name;
+    }
+    return {};
+}
+
 } // namespace
 
 // What a screen reader gets from each screen, read through Qt's accessibility interfaces.
@@ -60,7 +357,13 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QAccessible::setActive(true); }
+    // Without a screen reader listening, Qt drops accessibility events before they reach an
+    // update handler; the platform's accessibility is switched on here as a screen reader would.
+    void initTestCase()
+    {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
 
     void everyControlHasAName_data()
     {
@@ -71,28 +374,228 @@ private slots:
     void everyControlHasAName()
     {
         QFETCH(QString, route);
-        QQmlApplicationEngine engine;
-        QVERIFY(tavorin::loadMainWindow(engine));
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        auto *navigator = window->findChild<QQuickItem *>(QStringLiteral("navigator"));
-        QVERIFY(navigator);
-        if (route != QLatin1String("home")) {
-            QQmlExpression push(qmlContext(navigator), navigator,
-                                QStringLiteral("pushNamed(\"%1\")").arg(route));
-            push.evaluate();
-            QVERIFY2(!push.hasError(), qPrintable(push.error().toString()));
-        }
-        QTRY_VERIFY(!navigator->property("busy").toBool());
-        auto *screen = navigator->property("currentItem").value<QQuickItem *>();
-        QCOMPARE(screen->property("routeName").toString(), route);
-        QTest::qWait(300); // screens that load data show it after their first frame
+        App app;
+        QVERIFY(app.open(route));
 
         QStringList unnamed;
         int interactive = 0;
-        collectUnnamed(QAccessible::queryAccessibleInterface(window), unnamed, interactive);
+        collectUnnamed(QAccessible::queryAccessibleInterface(app.window()), unnamed, interactive);
         QVERIFY2(interactive > 0, "no interactive element found");
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String("; "))));
+    }
+
+    // "Press" through the accessibility interface has the effect of a click. `effect` is a QML
+    // expression on the navigator that turns true; "+name" / "-name": an element with that name
+    // appears in the tree or goes from it; "checked:name": that element becomes the selected one.
+    void pressDoesWhatAClickDoes_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QStringList>("setup");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("effect");
+        const auto row = [](const QString &name, const QString &route, const QStringList &setup,
+                            const QString &control, const QString &effect) {
+            QTest::newRow(qPrintable(route + ": " + name)) << route << setup << control << effect;
+        };
+        const auto opens = [](const QString &route) {
+            return QStringLiteral("currentItem.routeName === \"%1\"").arg(route);
+        };
+        const QString back = QStringLiteral("depth === 1");
+
+        row("Learning", "home", {}, "learningButton", opens("learning"));
+        row("Practice", "home", {}, "practiceButton", opens("practice"));
+        row("History", "home", {}, "historyButton", opens("history"));
+        row("Help", "home", {}, "helpButton", opens("support"));
+        for (const QString &area : {QStringLiteral("learning"), QStringLiteral("practice")}) {
+            for (const char *entry :
+                 {"binaryToDecimal", "decimalToBinary", "textToBinary", "binaryToText"})
+                row(entry, area, {}, entry, opens(area + QString::fromLatin1(entry).toLower()));
+            row("back arrow", area, {}, "Back", back);
+        }
+        row("open section", "history", {}, "sectionCard1", "depth === 3");
+        row("locked section", "history", {}, "sectionCard3", "+Section Locked");
+        row("Got it", "history", {"sectionCard3"}, "gotItButton", "-Section Locked");
+        row("Go to Learning", "history", {"sectionCard3"}, "goToLearningButton", opens("learning"));
+        row("back arrow", "history", {}, "Back", back);
+        row("back arrow of a section", "history", {"sectionCard1"}, "Back", "depth === 2");
+        row("tab", "support", {}, "a - z", "checked:a - z");
+        row("first tab again", "support", {"Symbols"}, "A - Z", "checked:A - Z");
+        row("back arrow", "support", {}, "Back", back);
+        for (const QString &lesson : lessonRoutes) {
+            const QStringList lastPage{"nextButton", "nextButton", "nextButton", "nextButton"};
+            row("Next", lesson, {}, "nextButton", "+Page 2 of 5");
+            row("Back", lesson, {"nextButton"}, "backButton", "+Page 1 of 5");
+            row("Show Answer", lesson, lastPage, "showAnswerButton", "-Show Answer");
+            row("Practice", lesson, lastPage, "nextButton",
+                opens(QString(lesson).replace("learning", "practice")));
+            row("back arrow", lesson, {}, "backArrow", back);
+        }
+        const QString feedback = QStringLiteral("currentItem.exercise.showFeedback");
+        for (const QString &drill : typedDrills + keypadDrills) {
+            const QString wrong = typedDrills.contains(drill) ? wrongTyped : wrongKeyed;
+            row("Check", drill, {wrong}, "checkButton", feedback);
+            row("CONTINUE", drill, {wrong, "checkButton"}, "continueButton", "!" + feedback);
+            row("back arrow", drill, {}, "Back", back);
+        }
+        for (const QString &drill : typedDrills)
+            row("question card", drill, {}, "cardButton", "currentItem.exercise.showPlaceValues");
+        for (const QString &drill : keypadDrills) {
+            const QString answer = QStringLiteral("currentItem.exercise.answer === \"%1\"");
+            row("key 0", drill, {}, "key0", answer.arg("0"));
+            row("key 1", drill, {"key0"}, "key1", answer.arg("01"));
+            row("backspace", drill, {"key0", "key1"}, "backspaceButton", answer.arg("0"));
+        }
+    }
+    void pressDoesWhatAClickDoes()
+    {
+        QFETCH(QString, route);
+        QFETCH(QStringList, setup);
+        QFETCH(QString, control);
+        QFETCH(QString, effect);
+        App app;
+        QVERIFY(app.open(route));
+        for (const QString &step : std::as_const(setup))
+            QVERIFY2(app.step(step), qPrintable(step));
+
+        const auto happened = [&] {
+            if (effect.startsWith(QLatin1Char('+')) || effect.startsWith(QLatin1Char('-')))
+                return (app.find(effect.mid(1)) != nullptr) == effect.startsWith(QLatin1Char('+'));
+            if (effect.startsWith(QLatin1String("checked:"))) {
+                const QAccessibleInterface *tab = app.find(effect.mid(8));
+                return tab && tab->state().checked;
+            }
+            return app.evaluate(effect).toBool();
+        };
+        QVERIFY2(!happened(), "the effect is there before the press");
+        QVERIFY(app.press(control));
+        QTRY_VERIFY_WITH_TIMEOUT(happened(), 3000);
+    }
+
+    // A walk through a screen the way a learner goes; after the screen opens and after every
+    // step, each word on the screen must reach the screen reader.
+    void everyShownWordIsInTheTree_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("lessonsDone");
+        for (const char *route : {"home", "learning", "practice"})
+            QTest::newRow(route) << QString::fromLatin1(route) << QStringList() << false;
+        QTest::newRow("history: a section, then a locked one")
+            << "history" << QStringList{"sectionCard1", "Back", "sectionCard3", "gotItButton"}
+            << false;
+        QTest::newRow("chart: every tab")
+            << "support" << QStringList{"a - z", "0 - 9", "Symbols", "A - Z"} << false;
+        for (const QString &route : lessonRoutes)
+            QTest::newRow(qPrintable(route + ": every page, then the answer"))
+                << route
+                << QStringList{"nextButton", "nextButton", "nextButton", "nextButton",
+                               "showAnswerButton"}
+                << false;
+        for (const QString &route : typedDrills)
+            QTest::newRow(qPrintable(route + ": hint, wrong, right"))
+                << route << QStringList{"cardButton",     wrongTyped, "checkButton",
+                                        "continueButton", rightTyped, "checkButton"}
+                << false;
+        for (const QString &route : keypadDrills)
+            QTest::newRow(qPrintable(route + ": keys, wrong, right"))
+                << route << QStringList{"key1",           "key0",     wrongKeyed,   "checkButton",
+                                        "continueButton", rightKeyed, "checkButton"}
+                << false;
+        QTest::newRow("history: every section open")
+            << "history" << QStringList{"sectionCard2", "Back", "sectionCard3", "Back",
+                                        "sectionCard4", "Back", "sectionCard5"}
+            << true;
+    }
+    void everyShownWordIsInTheTree()
+    {
+        QFETCH(QString, route);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, lessonsDone);
+        App app;
+        QVERIFY(app.open(route, lessonsDone ? ProgressTracker::lessonKeys() : QStringList()));
+        QString where = QStringLiteral("opened");
+        for (int i = 0; i <= steps.size(); ++i) {
+            if (i > 0) {
+                where = QStringLiteral("after ") + steps.mid(0, i).join(QLatin1String(", "));
+                QVERIFY2(app.step(steps.at(i - 1)), qPrintable(where));
+            }
+            const QStringList faults = readingFaults(app.window());
+            QVERIFY2(faults.isEmpty(),
+                     qPrintable(where + QLatin1String(": ") + faults.join(QLatin1String("; "))));
+        }
+    }
+
+    // "SetFocus" through the accessibility interface gives the control the keyboard focus.
+    void setFocusFocuses_data()
+    {
+        QTest::addColumn<QString>("route");
+        for (const char *route :
+             {"home", "learning", "history", "support", "learningbinarytodecimal",
+              "practicebinarytodecimal", "practicedecimaltobinary"})
+            QTest::newRow(route) << QString::fromLatin1(route);
+    }
+    void setFocusFocuses()
+    {
+        QFETCH(QString, route);
+        App app;
+        QVERIFY(app.open(route));
+        int focusable = 0;
+        const auto tree = treeOf(app.window());
+        for (QAccessibleInterface *node : tree) {
+            auto *item = qobject_cast<QQuickItem *>(node->object());
+            if (!shown(node) || !isInteractive(node->role()) || !item->isEnabled() ||
+                !(item->activeFocusOnTab() || item->property("focusPolicy").toInt() != 0))
+                continue;
+            ++focusable;
+            QAccessibleActionInterface *actions = node->actionInterface();
+            QVERIFY2(actions && actions->actionNames().contains(
+                                    QAccessibleActionInterface::setFocusAction()),
+                     qPrintable(node->text(QAccessible::Name)));
+            actions->doAction(QAccessibleActionInterface::setFocusAction());
+            QVERIFY2(item->hasActiveFocus(), qPrintable(node->text(QAccessible::Name)));
+        }
+        QVERIFY(focusable > 0);
+    }
+
+    // The verdict, and for a wrong answer the right one with its explanation, reach the screen
+    // reader as the panel appears, without the learner moving there; so does the next question.
+    void verdictAndNextQuestionAreAnnounced_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("right");
+        for (const QString &drill : typedDrills + keypadDrills) {
+            QTest::newRow(qPrintable(drill + ": wrong")) << drill << false;
+            QTest::newRow(qPrintable(drill + ": right")) << drill << true;
+        }
+    }
+    void verdictAndNextQuestionAreAnnounced()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, right);
+        App app;
+        QVERIFY(app.open(route));
+        const QString answer = app.evaluate("currentItem.exercise.correctAnswer").toString();
+        const QString explanation = app.evaluate("currentItem.exercise.explanation").toString();
+        const bool typed = typedDrills.contains(route);
+        QVERIFY(app.step(right ? (typed ? rightTyped : rightKeyed)
+                               : (typed ? wrongTyped : wrongKeyed)));
+
+        Listening listening;
+        QVERIFY(app.press(QStringLiteral("checkButton")));
+        const QString verdict = right ? QStringLiteral("Correct!") : QStringLiteral("Not quite!");
+        QTRY_VERIFY(!announcement(verdict).isEmpty());
+        const QString said = announcement(verdict);
+        if (right) {
+            QVERIFY2(!said.contains(explanation), qPrintable(said));
+        } else {
+            QVERIFY2(said.contains(QLatin1String("The answer was:\n") + answer), qPrintable(said));
+            QVERIFY2(said.contains(explanation), qPrintable(said));
+        }
+
+        heard.clear();
+        QVERIFY(app.press(QStringLiteral("continueButton")));
+        const QString question = app.evaluate("currentItem.exercise.question").toString();
+        QTRY_VERIFY(!announcement(question).isEmpty());
     }
 };
 
