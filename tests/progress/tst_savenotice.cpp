@@ -37,18 +37,6 @@ QAccessibleInterface *findText(QAccessibleInterface *node, const QString &name)
     return nullptr;
 }
 
-// The item of that name among the visual children, as delegates have no QObject parent.
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 QRectF sceneRect(const QQuickItem *item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));

@@ -75,6 +75,12 @@ private slots:
             QVERIFY(button);
             QMetaObject::invokeMethod(button, "clicked");
             QTest::qWait(kTurnMs);
+            // A lesson's page changes when the turn arrives; then its dots move and the page
+            // after it is built.
+            if (const auto *lesson = screen()->property("lessonState").value<QObject *>()) {
+                QTRY_COMPARE(lesson->property("currentPage").toInt(), 1);
+                QTest::qWait(kTurnMs);
+            }
             settle();
         }
         QCOMPARE(framesWithin(300), 0);
