@@ -7,42 +7,65 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
-// One pass of a running-sum box blur over the alpha bytes, along rows or along columns.
+// One pass of a running-sum box blur over the alpha bytes, along rows or along columns: each
+// byte becomes the rounded mean of the 2 * radius + 1 bytes centred on it, those past the edge
+// counting as 0. Columns are summed a row at a time, all of them together, so that both passes
+// walk the image in memory order; the rounded means come from a table.
 void boxBlur(QImage &image, int radius, bool horizontal)
 {
     if (radius <= 0)
         return;
     const int w = image.width();
     const int h = image.height();
-    const int lines = horizontal ? h : w;
-    const int length = horizontal ? w : h;
-    const qsizetype stride = image.bytesPerLine();
-    uchar *bits = image.bits();
-    std::vector<uchar> line(size_t(length), 0);
     const int window = 2 * radius + 1;
+    std::vector<uchar> mean(static_cast<size_t>(255 * window + 1));
+    for (size_t sum = 0; sum < mean.size(); ++sum)
+        mean[sum] = uchar((int(sum) + window / 2) / window);
 
-    for (int l = 0; l < lines; ++l) {
-        auto at = [&](int i) -> uchar & {
-            return horizontal ? bits[l * stride + i] : bits[i * stride + l];
-        };
-        for (int i = 0; i < length; ++i)
-            line[size_t(i)] = at(i);
-        int sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            sum += (i >= 0 && i < length) ? line[size_t(i)] : 0;
-        for (int i = 0; i < length; ++i) {
-            at(i) = uchar((sum + window / 2) / window);
-            const int out = i - radius;
-            const int in = i + radius + 1;
-            sum -= (out >= 0) ? line[size_t(out)] : 0;
-            sum += (in < length) ? line[size_t(in)] : 0;
+    if (horizontal) {
+        std::vector<uchar> line(static_cast<size_t>(w));
+        for (int y = 0; y < h; ++y) {
+            uchar *row = image.scanLine(y);
+            std::copy(row, row + w, line.begin());
+            int sum = 0;
+            for (int i = 0; i <= radius && i < w; ++i)
+                sum += line[size_t(i)];
+            for (int i = 0; i < w; ++i) {
+                row[i] = mean[size_t(sum)];
+                if (i - radius >= 0)
+                    sum -= line[size_t(i - radius)];
+                if (i + radius + 1 < w)
+                    sum += line[size_t(i + radius + 1)];
+            }
         }
+        return;
+    }
+
+    const QImage source = image.copy();
+    std::vector<int> sums(static_cast<size_t>(w), 0);
+    const auto add = [&](int y, int sign) {
+        const uchar *row = source.constScanLine(y);
+        for (int x = 0; x < w; ++x)
+            sums[size_t(x)] += sign * row[x];
+    };
+    for (int y = 0; y <= radius && y < h; ++y)
+        add(y, 1);
+    for (int y = 0; y < h; ++y) {
+        uchar *row = image.scanLine(y);
+        for (int x = 0; x < w; ++x)
+            row[x] = mean[size_t(sums[size_t(x)])];
+        if (y - radius >= 0)
+            add(y - radius, -1);
+        if (y + radius + 1 < h)
+            add(y + radius + 1, 1);
     }
 }
 
@@ -270,7 +293,13 @@ QSGNode *SoftShadow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         }
         for (int i = 0; i < pieces; ++i) {
             QSGImageNode *piece = window()->createImageNode();
-            piece->setFiltering(QSGTexture::Linear);
+            // No filtering: a stretched piece is one row or column of the image repeated along
+            // its length (or one pixel, in the middle), which sampling cannot smooth any further,
+            // and the corners are drawn one to one. Smoothing would only cost: the software
+            // renderer resamples a smoothed piece pixel by pixel, about twenty times slower than
+            // it blends an unfiltered one, and the wide shadows of cards and panels cover a good
+            // part of the window.
+            piece->setFiltering(QSGTexture::Nearest);
             node->appendChildNode(piece);
         }
         node->imageKey = 0;
