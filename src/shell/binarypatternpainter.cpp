@@ -31,12 +31,30 @@ ImageCache &patternImages()
     return cache;
 }
 
+QString patternKey(QSize size, qreal devicePixelRatio, int seed)
+{
+    return QStringLiteral("%1x%2 %3 %4")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(devicePixelRatio)
+        .arg(seed);
+}
+
+QImage paintedPattern(QSize size, qreal devicePixelRatio, int seed)
+{
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    BinaryPatternPainter::paint(&painter, size, seed);
+    return image;
+}
+
 } // namespace
 
-BinaryPatternPainter::BinaryPatternPainter(QQuickItem *parent) : QQuickItem(parent)
-{
-    setFlag(ItemHasContents, true);
-}
+BinaryPatternPainter::BinaryPatternPainter(QQuickItem *parent) : CachedImageItem(parent) {}
 
 void BinaryPatternPainter::setSeed(int seed)
 {
@@ -44,8 +62,7 @@ void BinaryPatternPainter::setSeed(int seed)
         return;
     m_seed = seed;
     emit seedChanged();
-    m_dirty = true;
-    update();
+    invalidate();
 }
 
 int BinaryPatternPainter::rowAlpha(double y, double height)
@@ -102,43 +119,43 @@ void BinaryPatternPainter::paint(QPainter *painter, QSizeF size, int seed)
 
 QImage BinaryPatternPainter::image(QSize size, qreal devicePixelRatio, int seed)
 {
-    const QString key = QStringLiteral("%1x%2 %3 %4")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(devicePixelRatio)
-                            .arg(seed);
-    return patternImages().find(key, [&] {
-        QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(devicePixelRatio);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                               QPainter::SmoothPixmapTransform);
-        paint(&painter, size, seed);
-        return image;
-    });
+    return patternImages().find(patternKey(size, devicePixelRatio, seed),
+                                [&] { return paintedPattern(size, devicePixelRatio, seed); });
 }
 
-void BinaryPatternPainter::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+QSize BinaryPatternPainter::area() const
 {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) {
-        m_dirty = true;
-        update();
-    }
+    return {int(std::ceil(width())), int(std::ceil(height()))};
+}
+
+void BinaryPatternPainter::prefetchImage(qreal devicePixelRatio)
+{
+    prefetchArea(area(), devicePixelRatio);
+}
+
+void BinaryPatternPainter::prefetchArea(QSize area, qreal devicePixelRatio)
+{
+    patternImages().prefetch(patternKey(area, devicePixelRatio, m_seed),
+                             [area, devicePixelRatio, seed = m_seed] {
+                                 return paintedPattern(area, devicePixelRatio, seed);
+                             });
 }
 
 void BinaryPatternPainter::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    QQuickItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged && value.boolValue && m_dirty)
-        update();
+    CachedImageItem::itemChange(change, value);
+    // Not laid out yet: a backdrop covers its window, so the pattern at the window's size is the
+    // likeliest to be shown. Asked for now, it is painted while the rest of the screen is built.
+    if (change == ItemSceneChange && value.window && area().isEmpty() && isVisible() &&
+        !value.window->size().isEmpty()) {
+        prefetchArea(value.window->size(), value.window->effectiveDevicePixelRatio());
+    }
 }
 
 QSGNode *BinaryPatternPainter::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     auto *node = static_cast<QSGImageNode *>(oldNode);
-    const QSize area(int(std::ceil(width())), int(std::ceil(height())));
+    const QSize area = this->area();
     if (area.isEmpty()) {
         delete node;
         return nullptr;
@@ -160,6 +177,6 @@ QSGNode *BinaryPatternPainter::updatePaintNode(QSGNode *oldNode, UpdatePaintNode
     }
     node->setRect(QRectF(QPointF(0, 0), QSizeF(area)));
     node->setSourceRect(QRectF(pattern.rect()));
-    m_dirty = false;
+    markDrawn();
     return node;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "cachedimageitem.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
 #include <QPointF>
-#include <QQuickItem>
 #include <QSizeF>
 
 class QPainter;
@@ -14,7 +15,7 @@ class QPainter;
 // That makes the picture a matter of size, device pixel ratio and seed alone: it is painted once
 // for each and shared by every screen that shows it. A hidden pattern paints nothing, not even
 // when the window is resized; it catches up when it shows again.
-class BinaryPatternPainter : public QQuickItem
+class BinaryPatternPainter : public CachedImageItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -65,11 +66,13 @@ signals:
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void prefetchImage(qreal devicePixelRatio) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    QSize area() const;
+    void prefetchArea(QSize area, qreal devicePixelRatio);
+
     int m_seed = kDefaultSeed;
-    bool m_dirty = true;
     qint64 m_imageKey = 0;
 };

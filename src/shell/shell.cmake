@@ -2,6 +2,7 @@ set_source_files_properties(shell/Colors.qml PROPERTIES QT_QML_SINGLETON_TYPE TR
 target_sources(tavorin_lib PRIVATE
     shell/binaryformat.h shell/binaryformat.cpp
     shell/binarypatternpainter.h shell/binarypatternpainter.cpp
+    shell/cachedimageitem.h shell/cachedimageitem.cpp
     shell/imagecache.h shell/imagecache.cpp
     shell/screenreadersupport.h shell/screenreadersupport.cpp
     shell/softshadow.h shell/softshadow.cpp

@@ -17,8 +17,9 @@ namespace {
 
 // One pass of a running-sum box blur over the alpha bytes, along rows or along columns: each
 // byte becomes the rounded mean of the 2 * radius + 1 bytes centred on it, those past the edge
-// counting as 0. Columns are summed a row at a time, all of them together, so that both passes
-// walk the image in memory order; the rounded means come from a table.
+// counting as 0. The rounded means come from a table. Rows are read through a copy padded with
+// zeros, and columns are summed a row at a time, all of them together, with a row of zeros
+// standing in past the edges: both passes walk the image in memory order, without a branch.
 void boxBlur(QImage &image, int radius, bool horizontal)
 {
     if (radius <= 0)
@@ -31,41 +32,41 @@ void boxBlur(QImage &image, int radius, bool horizontal)
         mean[sum] = uchar((int(sum) + window / 2) / window);
 
     if (horizontal) {
-        std::vector<uchar> line(static_cast<size_t>(w));
+        // line[radius + i] is byte i of the row; the rest stays 0.
+        std::vector<uchar> line(static_cast<size_t>(w + window), 0);
         for (int y = 0; y < h; ++y) {
             uchar *row = image.scanLine(y);
-            std::copy(row, row + w, line.begin());
+            std::copy(row, row + w, line.begin() + radius);
             int sum = 0;
-            for (int i = 0; i <= radius && i < w; ++i)
+            for (int i = radius; i < window; ++i)
                 sum += line[size_t(i)];
             for (int i = 0; i < w; ++i) {
                 row[i] = mean[size_t(sum)];
-                if (i - radius >= 0)
-                    sum -= line[size_t(i - radius)];
-                if (i + radius + 1 < w)
-                    sum += line[size_t(i + radius + 1)];
+                sum += line[size_t(i + window)] - line[size_t(i)];
             }
         }
         return;
     }
 
     const QImage source = image.copy();
-    std::vector<int> sums(static_cast<size_t>(w), 0);
-    const auto add = [&](int y, int sign) {
-        const uchar *row = source.constScanLine(y);
-        for (int x = 0; x < w; ++x)
-            sums[size_t(x)] += sign * row[x];
+    const std::vector<uchar> zeros(static_cast<size_t>(w), 0);
+    const auto sourceRow = [&](int y) {
+        return y >= 0 && y < h ? source.constScanLine(y) : zeros.data();
     };
-    for (int y = 0; y <= radius && y < h; ++y)
-        add(y, 1);
+    std::vector<int> sums(static_cast<size_t>(w), 0);
+    for (int y = 0; y <= radius && y < h; ++y) {
+        const uchar *add = source.constScanLine(y);
+        for (int x = 0; x < w; ++x)
+            sums[size_t(x)] += add[x];
+    }
     for (int y = 0; y < h; ++y) {
         uchar *row = image.scanLine(y);
-        for (int x = 0; x < w; ++x)
+        const uchar *leaving = sourceRow(y - radius);
+        const uchar *entering = sourceRow(y + radius + 1);
+        for (int x = 0; x < w; ++x) {
             row[x] = mean[size_t(sums[size_t(x)])];
-        if (y - radius >= 0)
-            add(y - radius, -1);
-        if (y + radius + 1 < h)
-            add(y + radius + 1, 1);
+            sums[size_t(x)] += entering[x] - leaving[x];
+        }
     }
 }
 
@@ -110,15 +111,65 @@ public:
     qint64 imageKey = 0;
 };
 
+// Everything a shadow image depends on, held by value so that a worker can make it.
+struct Look
+{
+    QColor color;
+    qreal radius = 0;
+    bool squareBottom = false;
+    qreal sigma = 0;
+    int margin = 0;
+    QString text;
+    QFont font;
+};
+
+// The coloured shadow of a shape of the given logical size, drawn whole at (margin, margin).
+QImage renderLook(const Look &look, QSizeF shapeSize, qreal devicePixelRatio)
+{
+    const int pad = look.margin;
+    const QSize pixels(
+        int(std::ceil((std::ceil(shapeSize.width()) + 2 * pad) * devicePixelRatio)),
+        int(std::ceil((std::ceil(shapeSize.height()) + 2 * pad) * devicePixelRatio)));
+    QImage mask(pixels, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(devicePixelRatio, devicePixelRatio);
+        painter.translate(pad, pad);
+        const QRectF shape(QPointF(0, 0), shapeSize);
+        if (!look.text.isEmpty()) {
+            painter.setFont(look.font);
+            painter.setPen(Qt::black);
+            painter.drawText(shape, Qt::AlignLeft | Qt::AlignTop, look.text);
+        } else {
+            QPainterPath path;
+            path.setFillRule(Qt::WindingFill);
+            path.addRoundedRect(shape, look.radius, look.radius);
+            if (look.squareBottom)
+                path.addRect(shape.adjusted(0, shape.height() / 2, 0, 0));
+            painter.fillPath(path.simplified(), Qt::black);
+        }
+    }
+    for (int radius : boxRadiiForSigma(look.sigma * devicePixelRatio)) {
+        boxBlur(mask, radius, true);
+        boxBlur(mask, radius, false);
+    }
+
+    QImage shadow(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    shadow.fill(Qt::transparent);
+    QPainter painter(&shadow);
+    painter.drawImage(0, 0, mask);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(shadow.rect(), look.color);
+    return shadow;
+}
+
 } // namespace
 
-SoftShadow::SoftShadow(QQuickItem *parent) : QQuickItem(parent)
+SoftShadow::SoftShadow(QQuickItem *parent) : CachedImageItem(parent)
 {
-    setFlag(ItemHasContents, true);
-    connect(this, &SoftShadow::shapeChanged, this, [this] {
-        m_dirty = true;
-        update();
-    });
+    connect(this, &SoftShadow::shapeChanged, this, &SoftShadow::invalidate);
 }
 
 template<typename T> void SoftShadow::assign(T &member, const T &value)
@@ -192,46 +243,12 @@ bool SoftShadow::stretches(qreal devicePixelRatio) const
 
 QImage SoftShadow::render(QSizeF shapeSize, qreal devicePixelRatio) const
 {
-    const int pad = margin();
-    const QSize pixels(
-        int(std::ceil((std::ceil(shapeSize.width()) + 2 * pad) * devicePixelRatio)),
-        int(std::ceil((std::ceil(shapeSize.height()) + 2 * pad) * devicePixelRatio)));
-    QImage mask(pixels, QImage::Format_Alpha8);
-    mask.fill(0);
-    {
-        QPainter painter(&mask);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(devicePixelRatio, devicePixelRatio);
-        painter.translate(pad, pad);
-        const QRectF shape(QPointF(0, 0), shapeSize);
-        if (!m_text.isEmpty()) {
-            painter.setFont(m_font);
-            painter.setPen(Qt::black);
-            painter.drawText(shape, Qt::AlignLeft | Qt::AlignTop, m_text);
-        } else {
-            QPainterPath path;
-            path.setFillRule(Qt::WindingFill);
-            path.addRoundedRect(shape, m_radius, m_radius);
-            if (m_squareBottom)
-                path.addRect(shape.adjusted(0, shape.height() / 2, 0, 0));
-            painter.fillPath(path.simplified(), Qt::black);
-        }
-    }
-    for (int radius : boxRadiiForSigma(sigmaForBlur(m_blur) * devicePixelRatio)) {
-        boxBlur(mask, radius, true);
-        boxBlur(mask, radius, false);
-    }
-
-    QImage shadow(mask.size(), QImage::Format_ARGB32_Premultiplied);
-    shadow.fill(Qt::transparent);
-    QPainter painter(&shadow);
-    painter.drawImage(0, 0, mask);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(shadow.rect(), m_color);
-    return shadow;
+    return renderLook(
+        {m_color, m_radius, m_squareBottom, sigmaForBlur(m_blur), margin(), m_text, m_font},
+        shapeSize, devicePixelRatio);
 }
 
-QImage SoftShadow::cachedImage(qreal devicePixelRatio) const
+SoftShadow::ImageRequest SoftShadow::imageRequest(qreal devicePixelRatio) const
 {
     const int corner = cornerPixels(devicePixelRatio);
     QString key = QStringLiteral("%1 %2 %3 %4 %5")
@@ -240,6 +257,7 @@ QImage SoftShadow::cachedImage(qreal devicePixelRatio) const
                       .arg(m_blur)
                       .arg(m_squareBottom)
                       .arg(devicePixelRatio);
+    Look look{m_color, m_radius, m_squareBottom, sigmaForBlur(m_blur), margin(), m_text, {}};
     QSizeF shapeSize;
     if (corner > 0) {
         // The smallest shape whose corners are whole, one pixel of stretch between them.
@@ -248,26 +266,26 @@ QImage SoftShadow::cachedImage(qreal devicePixelRatio) const
     } else {
         shapeSize = size();
         key += QStringLiteral(" %1x%2 %3 %4").arg(width()).arg(height()).arg(m_font.key(), m_text);
+        // A font of its own, shared with no item: a font caches what it resolved to per thread.
+        look.font.fromString(m_font.toString());
     }
-
-    return shadowImages().find(key, [&] { return render(shapeSize, devicePixelRatio); });
+    return {key, [look, shapeSize, devicePixelRatio] {
+                return renderLook(look, shapeSize, devicePixelRatio);
+            }};
 }
 
-void SoftShadow::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+QImage SoftShadow::cachedImage(qreal devicePixelRatio) const
 {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) {
-        m_dirty = true;
-        update();
-    }
+    const ImageRequest request = imageRequest(devicePixelRatio);
+    return shadowImages().find(request.key, request.make);
 }
 
-void SoftShadow::itemChange(ItemChange change, const ItemChangeData &value)
+void SoftShadow::prefetchImage(qreal devicePixelRatio)
 {
-    QQuickItem::itemChange(change, value);
-    // Changes made while hidden are drawn when the shadow shows again.
-    if (change == ItemVisibleHasChanged && value.boolValue && m_dirty)
-        update();
+    if (m_color.alpha() == 0)
+        return;
+    ImageRequest request = imageRequest(devicePixelRatio);
+    shadowImages().prefetch(request.key, std::move(request.make));
 }
 
 QSGNode *SoftShadow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
@@ -338,6 +356,6 @@ QSGNode *SoftShadow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
             }
         }
     }
-    m_dirty = false;
+    markDrawn();
     return node;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "cachedimageitem.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QQuickItem>
+#include <functional>
 
 // A soft, blurred shadow cast by a rounded rectangle or by a line of text. It takes the geometry
 // of the shape that casts it (anchor it to that shape) and draws around it, outside its own
@@ -14,7 +16,7 @@
 // drawn as they are and its edges and middle stretched to the item's size. Shapes too small for
 // that, and texts, get an image of their own size, cached the same way. A hidden shadow makes no
 // image at all.
-class SoftShadow : public QQuickItem
+class SoftShadow : public CachedImageItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -67,12 +69,19 @@ signals:
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void prefetchImage(qreal devicePixelRatio) override;
 
 private:
+    // The cache key of the image the item shows, and how to make it from copies of the look.
+    struct ImageRequest
+    {
+        QString key;
+        std::function<QImage()> make;
+    };
+
     template<typename T> void assign(T &member, const T &value);
     bool stretches(qreal devicePixelRatio) const;
+    ImageRequest imageRequest(qreal devicePixelRatio) const;
 
     QColor m_color = QColor(0, 0, 0, 40);
     qreal m_radius = 0;
@@ -82,5 +91,4 @@ private:
     qreal m_offsetY = 0;
     QString m_text;
     QFont m_font;
-    bool m_dirty = true;
 };

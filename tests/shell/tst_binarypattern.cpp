@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QTest>
+#include <thread>
 
 namespace {
 
@@ -159,6 +160,27 @@ private slots:
             QVERIFY(offset.x() >= -5 && offset.x() < 5);
             QVERIFY(offset.y() >= -5 && offset.y() < 5);
         }
+    }
+
+    // Screens have the pattern painted on a worker thread ahead of their first frame: painted
+    // there, it is the same to the pixel.
+    void patternPaintedOnAnotherThreadIsTheSame()
+    {
+        const QSize size(640, 360);
+        QImage elsewhere;
+        std::thread worker([&] { elsewhere = BinaryPatternPainter::image(size, 1, 7); });
+        worker.join();
+        QImage here(size, QImage::Format_ARGB32_Premultiplied);
+        here.fill(Qt::transparent);
+        QPainter painter(&here);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        BinaryPatternPainter::paint(&painter, size, 7);
+        painter.end();
+        QImage blank(size, here.format());
+        blank.fill(Qt::transparent);
+        QVERIFY(differingPixels(here, blank) > 5000); // the digits are there
+        QCOMPARE(differingPixels(elsewhere, here), 0);
     }
 
     // Screens share one painted pattern per size; what they show must be what a fresh paint of

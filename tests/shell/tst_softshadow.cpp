@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QTest>
+#include <thread>
 
 namespace {
 
@@ -101,6 +102,27 @@ private slots:
         QCOMPARE(second.cachedImage(otherRatio).cacheKey() == image.cacheKey(), same);
         if (!same)
             QVERIFY(second.cachedImage(otherRatio) != image);
+    }
+
+    // A headline's shadow may be made on a worker thread ahead of the first frame, with a font
+    // of its own: made there, it is the same to the pixel.
+    void textShadowMadeOnAnotherThreadIsTheSame()
+    {
+        SoftShadow shadow;
+        QFont font(QStringLiteral("Roboto"));
+        font.setPixelSize(36);
+        font.setBold(true);
+        shadow.setFont(font);
+        shadow.setText(QStringLiteral("Made Simple"));
+        shadow.setColor(Qt::black);
+        shadow.setBlur(4);
+        shadow.setSize(QSizeF(212, 48));
+        QImage elsewhere;
+        std::thread worker([&] { elsewhere = shadow.cachedImage(1); });
+        worker.join();
+        const QImage here = shadow.render(shadow.size(), 1);
+        QVERIFY(qAlpha(here.pixel(here.width() / 2, here.height() / 2)) > 0);
+        QCOMPARE(elsewhere, here);
     }
 
     // Drawn in a window from the shared image, stretched to size, the shadow looks as it does

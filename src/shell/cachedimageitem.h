@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QQuickItem>
+
+// An item that draws an image from a shared cache, the image being a matter of the item's own
+// properties, its size and the device pixel ratio. A change marks the image out of date; a
+// hidden item does nothing more until it shows again. Before its first frame, as soon as the
+// item is complete, shown, in a window and not empty, it asks for its image on a worker thread,
+// so that the image is usually made while the rest of the screen is still being built.
+class CachedImageItem : public QQuickItem
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    ~CachedImageItem() override;
+
+protected:
+    explicit CachedImageItem(QQuickItem *parent = nullptr);
+
+    // The image is out of date: drawn afresh on the next frame, or when the item shows again.
+    void invalidate();
+    // Called by updatePaintNode once the node shows the image.
+    void markDrawn();
+    // Starts making the image the item will show at this device pixel ratio, on a worker.
+    virtual void prefetchImage(qreal devicePixelRatio) = 0;
+
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
+private:
+    void prefetchIfDue();
+
+    bool m_dirty = true;
+    bool m_drawn = false;
+    bool m_prefetched = false;
+};
