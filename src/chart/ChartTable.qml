@@ -103,8 +103,8 @@ Item {
                 model: root.entries
                 boundsBehavior: Flickable.StopAtBounds
                 highlightFollowsCurrentItem: false // nothing shows it; moving it costs frames
-                // Only the table on show is on the Tab round.
-                activeFocusOnTab: root.SwipeView.isCurrentItem
+                // On the Tab round while its tab is on show (the chart disables the others).
+                activeFocusOnTab: true
                 Keys.onPressed: event => scrollBar.scrollByKey(event)
                 Accessible.name: root.label + " codes"
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Tavorin
@@ -115,7 +117,21 @@ Screen {
         Repeater {
             model: pageState.categories
 
-            ChartTable {}
+            // Only the table on show takes the keyboard. The other tabs' tables are built between
+            // frames once the screen has been drawn; one that comes on show unfinished is
+            // finished at once.
+            Loader {
+                id: tab
+
+                required property string label
+                required property ChartEntryModel entries
+
+                enabled: SwipeView.isCurrentItem
+                active: SwipeView.isCurrentItem || root.firstFrameDrawn
+                asynchronous: !SwipeView.isCurrentItem
+                Component.onCompleted: tab.setSource(Qt.resolvedUrl("ChartTable.qml"),
+                                                     { label: tab.label, entries: tab.entries })
+            }
         }
     }
 

@@ -28,15 +28,6 @@ Screen {
     property int _dragPage
     property real _releaseSpeed
     property bool _releasing
-    // Set once the screen's first frame is drawn: only then are the neighbouring pages built,
-    // a little between frames, so that the page on show comes up at once.
-    property bool _firstFrameDrawn
-
-    Connections {
-        target: root.Window.window
-        enabled: !root._firstFrameDrawn
-        function onFrameSwapped() { root._firstFrameDrawn = true }
-    }
 
     // The page to build for a page index; an index outside the five gives the first page.
     function _buildPage(index: int): Component {
@@ -145,11 +136,11 @@ Screen {
                 required property int index
 
                 // Only the page on show takes the keyboard; its neighbours wait off screen. They are
-                // built between frames once the page on show has been drawn; one that comes on
-                // show unfinished is finished at once.
+                // built between frames once the screen has been drawn; one that comes on show
+                // unfinished is finished at once.
                 enabled: SwipeView.isCurrentItem
                 active: SwipeView.isCurrentItem
-                        || (root._firstFrameDrawn && (SwipeView.isNextItem || SwipeView.isPreviousItem))
+                        || (root.firstFrameDrawn && (SwipeView.isNextItem || SwipeView.isPreviousItem))
                 asynchronous: !SwipeView.isCurrentItem
                 sourceComponent: root._buildPage(index)
                 onLoaded: (item as LessonPage).lessonState = state

@@ -10,6 +10,18 @@ FocusScope {
 
     property string routeName
     readonly property Navigator navigator: root.StackView.view as Navigator
+    // Whether the window has drawn a frame since the screen was made. What is out of view (the
+    // pages and tabs beside the one on show) is built only then, a little between frames, so
+    // that the screen comes up at once.
+    readonly property bool firstFrameDrawn: root._frameDrawn
+
+    property bool _frameDrawn
+
+    Connections {
+        target: root.Window.window
+        enabled: !root._frameDrawn
+        function onFrameSwapped() { root._frameDrawn = true }
+    }
 
     // Enter presses the focused button, as Space does. A text field keeps Enter to itself.
     Keys.onReturnPressed: event => root._pressFocusedButton(event)

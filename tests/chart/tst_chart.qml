@@ -48,6 +48,12 @@ TestCase {
         return null
     }
 
+    // The table of a tab. Those of the tabs not on show are built once the chart has been drawn.
+    function table(ctx, index) {
+        tryVerify(() => (ctx.tabView.itemAt(index) as Loader).item !== null)
+        return (ctx.tabView.itemAt(index) as Loader).item
+    }
+
     function rowTexts(row) {
         return [findChild(row, "decText").text, findChild(row, "asciiText").text,
                 findChild(row, "binaryText").text]
@@ -80,7 +86,7 @@ TestCase {
             labels.push(ctx.tabBar.itemAt(i).text)
         compare(labels, ["A - Z", "a - z", "0 - 9", "Symbols"])
         for (const title of ["DEC", "ASCII", "BINARY"])
-            verify(findText(ctx.tabView.itemAt(0), title), title)
+            verify(findText(table(ctx, 0), title), title)
         compare(ctx.tabBar.mapToItem(ctx.screen, 0, 0).x, 16)
         compare(ctx.tabBar.width, ctx.screen.width - 32)
         verifySelected(ctx, 0)
@@ -88,7 +94,7 @@ TestCase {
 
     function test_firstTabRunsFromAToZ() {
         const ctx = openChart(openApp())
-        const list = ctx.tabView.itemAt(0).list
+        const list = table(ctx, 0).list
         compare(list.count, 26)
         compare(rowTexts(list.itemAtIndex(0)), ["65", "A", "01000001"])
         list.positionViewAtEnd()
@@ -102,7 +108,7 @@ TestCase {
 
     function test_zebraRowsStartWhite(data) {
         const ctx = openChart(openApp())
-        const list = ctx.tabView.itemAt(data.tab).list
+        const list = table(ctx, data.tab).list
         const colours = [0, 1, 2].map(i => list.itemAtIndex(i).color)
         verify(Qt.colorEqual(colours[0], "white"))
         verify(Qt.colorEqual(colours[1], Colors.blue50))
@@ -113,7 +119,22 @@ TestCase {
         const ctx = openChart(openApp())
         mouseClick(ctx.tabBar.itemAt(3))
         verifySelected(ctx, 3)
-        compare(rowTexts(ctx.tabView.itemAt(3).list.itemAtIndex(0)), ["32", "Space", "00100000"])
+        compare(rowTexts(table(ctx, 3).list.itemAtIndex(0)), ["32", "Space", "00100000"])
+    }
+
+    // A tab chosen at once, before the chart's first frame, shows its rows all the same.
+    function test_tabChosenAtOnceShowsItsRows() {
+        const navigator = openApp()
+        navigator.pushNamed("support")
+        const screen = navigator.currentItem
+        const ctx = {
+            tabBar: findChild(screen, "chartTabBar"),
+            tabView: findChild(screen, "chartTabView"),
+        }
+        compare((ctx.tabView.itemAt(3) as Loader).item, null)
+        ctx.tabBar.setCurrentIndex(3)
+        verifySelected(ctx, 3)
+        compare(rowTexts(table(ctx, 3).list.itemAtIndex(0)), ["32", "Space", "00100000"])
     }
 
     function test_swiping_data() {

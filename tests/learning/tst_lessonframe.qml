@@ -43,6 +43,20 @@ LessonTestCase {
         compare(completions.count, 0)
     }
 
+    // The pages beside the one on show are built only once the lesson has been drawn; a learner
+    // who turns the page at once still gets the whole page.
+    function test_pageTurnedAtOnceIsWhole() {
+        const navigator = openApp(1280, 720)
+        push(navigator, "learning")
+        navigator.pushNamed("learningbinarytodecimal")
+        const lesson = navigator.currentItem as LessonFrame
+        verify(textItem(pageItem(lesson, 0), "What is Binary?"))
+        compare(pageItem(lesson, 1), null)
+        button(lesson, "nextButton").clicked()
+        tryVerify(() => lesson.lessonState.currentPage === 1 && settled(lesson))
+        verify(textItem(pageItem(lesson, 1), "Place Values"))
+    }
+
     // Back keeps its place at the left of the row on the first page, but shows and does nothing.
     function test_backIsHiddenButPlacedOnTheFirstPage() {
         const lesson = openWatched("learningbinarytodecimal")
