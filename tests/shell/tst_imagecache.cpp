@@ -97,7 +97,7 @@ private slots:
         watchdog.join();
         ImageCache::waitForWorkers();
         QCOMPARE(qGray(image.pixel(0, 0)), 40);
-        QCOMPARE(here.thread, QThread::currentThread());
+        QVERIFY(here.thread == QThread::currentThread());
         QCOMPARE(ahead.calls.loadRelaxed(), 0);
     }
 
