@@ -56,11 +56,12 @@ ScreenTestCase {
         return !list.moving && Math.abs(list.contentX - place) < 0.5
     }
 
-    // Turns to a page and waits until it has settled.
+    // Turns to a page and waits until it has settled and been drawn as the learner sees it.
     function goToPage(lesson: LessonFrame, index: int): LessonPage {
         lesson._goToPage(index)
         tryVerify(() => lesson.lessonState.currentPage === index && settled(lesson)
                   && pageItem(lesson, index) !== null)
+        waitForRendering(pageItem(lesson, index), 500)
         return pageItem(lesson, index)
     }
 
