@@ -85,7 +85,8 @@ Screen {
         id: pageView
 
         objectName: "pageView"
-        anchors.fill: parent
+        width: root.width
+        height: root.height
         onCurrentIndexChanged: state.pageChanged(pageView.currentIndex)
 
         // The pages follow the finger while dragged; on release `turn` carries them to the page
@@ -134,6 +135,10 @@ Screen {
 
             Loader {
                 required property int index
+
+                // Sized before its page is built, so the page is laid out once, at its size.
+                width: pageView.width
+                height: pageView.height
 
                 // Only the page on show takes the keyboard; its neighbours wait off screen. They are
                 // built between frames once the screen has been drawn; one that comes on show

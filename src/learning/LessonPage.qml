@@ -13,12 +13,14 @@ Item {
     property LessonState lessonState
     property real spacing: 16
 
+    // Placed by bindings rather than anchors: anchors take effect only once an item is complete,
+    // after everything inside it, so the page's texts would be laid out once at no width and
+    // again at their own.
     Rectangle {
-        anchors.fill: parent
-        anchors.leftMargin: 20
-        anchors.topMargin: 70
-        anchors.rightMargin: 20
-        anchors.bottomMargin: 100
+        x: 20
+        y: 70
+        width: root.width - 40
+        height: root.height - 170
         radius: 16
         color: "white"
 
@@ -28,7 +30,8 @@ Item {
             id: flickable
 
             objectName: "pageScroller"
-            anchors.fill: parent
+            width: parent.width
+            height: parent.height
             clip: true
             contentWidth: width
             contentHeight: column.height + 48

@@ -14,6 +14,31 @@ LessonTestCase {
         signalName: "sectionCompleted"
     }
 
+    // A lesson whose pages each hold one paragraph that notes the first width it is given.
+    Component {
+        id: measuredLesson
+
+        LessonFrame {
+            lessonKey: "binary_to_decimal"
+            exerciseRoute: "practicebinarytodecimal"
+            pages: [measuredPage, measuredPage, measuredPage, measuredPage, measuredPage]
+        }
+    }
+
+    Component {
+        id: measuredPage
+
+        LessonPage {
+            BodyText {
+                property real firstWidth: -1
+
+                objectName: "measuredText"
+                text: "Each digit in binary is either ON or OFF, and each place is worth twice the one to its right."
+                onWidthChanged: if (firstWidth === -1) firstWidth = width
+            }
+        }
+    }
+
     function openWatched(route: string): LessonFrame {
         const lesson = openLesson(route, 1280, 720)
         completions.clear()
@@ -55,6 +80,17 @@ LessonTestCase {
         button(lesson, "nextButton").clicked()
         tryVerify(() => lesson.lessonState.currentPage === 1 && settled(lesson))
         verify(textItem(pageItem(lesson, 1), "Place Values"))
+    }
+
+    // A page is built at its size: its texts are laid out once, at the width they are shown at,
+    // not first at none and then again.
+    function test_pageBuiltAtItsSize() {
+        const navigator = openApp(1280, 720)
+        const lesson = navigator.push(measuredLesson) as LessonFrame
+        tryVerify(() => !navigator.busy)
+        const text = findChild(pageItem(lesson, 0), "measuredText") as BodyText
+        compare(text.width, 1280 - 2 * 20 - 2 * 24)
+        compare(text.firstWidth, text.width)
     }
 
     // Back keeps its place at the left of the row on the first page, but shows and does nothing.
