@@ -19,6 +19,11 @@ bool isText(const QQuickItem *item)
     return item->inherits("QQuickText");
 }
 
+bool isTextInput(const QQuickItem *item)
+{
+    return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
 bool isButton(const QQuickItem *item)
 {
     return item->inherits("QQuickAbstractButton");
@@ -107,10 +112,14 @@ void ScreenReaderSupport::scan(QQuickItem *item)
 {
     connect(item, &QQuickItem::childrenChanged, this, &ScreenReaderSupport::itemChildrenChanged,
             Qt::UniqueConnection);
-    if (isText(item))
+    if (isText(item)) {
+        m_fonts.keep(item->property("font").value<QFont>());
         exposeText(item);
-    else if (isButton(item))
+    } else if (isButton(item)) {
         enablePress(item);
+    } else if (isTextInput(item)) {
+        m_fonts.keep(item->property("font").value<QFont>());
+    }
     const QList<QQuickItem *> children = item->childItems();
     for (QQuickItem *child : children)
         scan(child);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fontkeeper.h"
+
 #include <QList>
 #include <QPointer>
 #include <QQmlEngine>
@@ -15,6 +17,7 @@
 //   settings say otherwise (a heading, a decorative icon set to ignored) or the control or row
 //   it sits in already says those words in its name (a button's label, a chart row);
 // - lets "Press" on every button, card, tab and key do what a click does.
+// Seeing every text as it comes, it also keeps their fonts loaded (see FontKeeper).
 class ScreenReaderSupport : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -54,6 +57,7 @@ private:
 
     QPointer<QQuickWindow> m_window;
     QList<QPointer<QQuickItem>> m_pending;
+    FontKeeper m_fonts;
     bool m_complete = false;
 };
 

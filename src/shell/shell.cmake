@@ -3,6 +3,7 @@ target_sources(tavorin_lib PRIVATE
     shell/binaryformat.h shell/binaryformat.cpp
     shell/binarypatternpainter.h shell/binarypatternpainter.cpp
     shell/cachedimageitem.h shell/cachedimageitem.cpp
+    shell/fontkeeper.h shell/fontkeeper.cpp
     shell/imagecache.h shell/imagecache.cpp
     shell/screenreadersupport.h shell/screenreadersupport.cpp
     shell/softshadow.h shell/softshadow.cpp

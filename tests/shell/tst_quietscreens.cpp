@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -106,7 +107,46 @@ private slots:
         QCOMPARE(framesWithin(300), 0);
     }
 
+    // A screen opened again, long after, finds the fonts it was drawn with still loaded: a face
+    // loaded afresh is a good part of building a screen. Qt reports each font it has to look up
+    // anew under this category; it lets go of the faces nothing holds once its cache has been
+    // over its size for a while.
+    void screenOpenedAgainLoadsNoFont()
+    {
+        const QStringList routes{"support", "learningbinarytodecimal", "practicedecimaltobinary"};
+        for (const QString &route : routes)
+            openAndClose(route);
+        QTest::qWait(kFontCacheSweepMs);
+        s_fontLookups = 0;
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=true"));
+        s_previousHandler = qInstallMessageHandler(countFontLookups);
+        for (const QString &route : routes)
+            openAndClose(route);
+        qInstallMessageHandler(s_previousHandler);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(s_fontLookups, 0);
+    }
+
 private:
+    static constexpr int kFontCacheSweepMs = 12000;
+
+    static void countFontLookups(QtMsgType type, const QMessageLogContext &context,
+                                 const QString &message)
+    {
+        if (qstrcmp(context.category, "qt.text.font.match") != 0)
+            s_previousHandler(type, context, message);
+        else if (message.startsWith(QLatin1String("QFontDatabasePrivate::match")))
+            ++s_fontLookups;
+    }
+
+    void openAndClose(const QString &route)
+    {
+        QMetaObject::invokeMethod(m_navigator, "pushNamed", Q_ARG(QString, route));
+        settle();
+        QMetaObject::invokeMethod(m_navigator, "popScreen", Q_ARG(QQuickItem *, screen()));
+        settle();
+    }
+
     QQuickItem *screen() const
     {
         return m_navigator->property("currentItem").value<QQuickItem *>();
@@ -130,6 +170,8 @@ private:
     QQuickWindow *m_window = nullptr;
     QQuickItem *m_navigator = nullptr;
     int m_frames = 0;
+    static inline int s_fontLookups = 0;
+    static inline QtMessageHandler s_previousHandler = nullptr;
 };
 
 TAVORIN_TEST_MAIN(TestQuietScreens)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+#include <QSet>
+
+// Keeps the fonts of the texts a window has shown loaded for as long as the keeper lives. Qt
+// shares a loaded face between all the texts that use one font, but lets it go once no text
+// holds it and its cache has grown, so each return to a screen would load the screen's fonts
+// anew: a sixth of building the chart. Tavorin uses a few dozen fonts, and all of them again
+// and again.
+class FontKeeper
+{
+public:
+    void keep(const QFont &font);
+
+private:
+    // Far above the fonts Tavorin uses; a bound, should sizes ever come from the window's.
+    static constexpr qsizetype kMaxFonts = 128;
+
+    QSet<QFont> m_fonts;
+};
