@@ -1,7 +1,7 @@
 // tavorin-prefbench: how long reading the preference file takes as it grows. Prints the time to
 // parse valid files of 10,000 to 40,000 lines (it should grow in step with the size), and the
 // time to load, and to save into, a file of one and a half million lines.
-#include "progress/preferencefile.h"
+#include "preferencefile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -10,7 +10,7 @@
 //
 // Under callgrind (bench/screens.sh --instructions) every measured step is collected on its own
 // and dumped under its name, for instruction counts that do not depend on the machine's load.
-#include "app/startup.h"
+#include "startup.h"
 #include "support/testenvironment.h"
 
 #include <QElapsedTimer>

@@ -1,20 +1,17 @@
 // Starts Tavorin the way main() does and ends the process as soon as the first frame of the
 // main window has been presented, printing how long that took since the process started, and
 // since main() began (the toolkit floor counts from there).
-#include "app/startup.h"
+#include "startup.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
-
-Q_IMPORT_QML_PLUGIN(TavorinPlugin)
 
 namespace {
 

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Tavorin
+import Tavorin.Ui.Access
 
 // The one window of Tavorin: a navigator that starts on the home screen.
 ApplicationWindow {

@@ -1,10 +1,7 @@
-#include "app/startup.h"
+#include "startup.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(TavorinPlugin)
 
 int main(int argc, char *argv[])
 {

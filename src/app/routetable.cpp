@@ -14,19 +14,19 @@ struct Route
 
 // Looked up in this order; the names are distinct, so the order is only for the reader.
 constexpr std::array<Route, 13> kRoutes{{
-    {"home", "shell/HomePage.qml"},
-    {"practice", "practice/PracticePage.qml"},
-    {"practicebinarytodecimal", "practice/PracticeBinaryToDecimalPage.qml"},
-    {"practicebinarytotext", "practice/PracticeBinaryToTextPage.qml"},
-    {"practicedecimaltobinary", "practice/PracticeDecimalToBinaryPage.qml"},
-    {"practicetexttobinary", "practice/PracticeTextToBinaryPage.qml"},
-    {"learning", "learning/LearningPage.qml"},
-    {"learningbinarytodecimal", "learning/LessonBinaryToDecimalPage.qml"},
-    {"learningdecimaltobinary", "learning/LessonDecimalToBinaryPage.qml"},
-    {"learningbinarytotext", "learning/LessonBinaryToTextPage.qml"},
-    {"learningtexttobinary", "learning/LessonTextToBinaryPage.qml"},
-    {"history", "history/HistoryPage.qml"},
-    {"support", "chart/SupportPage.qml"},
+    {"home", "Home/HomePage.qml"},
+    {"practice", "Practice/PracticePage.qml"},
+    {"practicebinarytodecimal", "Practice/PracticeBinaryToDecimalPage.qml"},
+    {"practicebinarytotext", "Practice/PracticeBinaryToTextPage.qml"},
+    {"practicedecimaltobinary", "Practice/PracticeDecimalToBinaryPage.qml"},
+    {"practicetexttobinary", "Practice/PracticeTextToBinaryPage.qml"},
+    {"learning", "Learning/LearningPage.qml"},
+    {"learningbinarytodecimal", "Learning/LessonBinaryToDecimalPage.qml"},
+    {"learningdecimaltobinary", "Learning/LessonDecimalToBinaryPage.qml"},
+    {"learningbinarytotext", "Learning/LessonBinaryToTextPage.qml"},
+    {"learningtexttobinary", "Learning/LessonTextToBinaryPage.qml"},
+    {"history", "History/HistoryPage.qml"},
+    {"support", "Chart/SupportPage.qml"},
 }};
 
 } // namespace

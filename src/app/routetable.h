@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screenroutes.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QStringList>
@@ -8,21 +10,21 @@
 
 // The one place where route names become screens. Every move between screens goes through the
 // navigator by one of these names; a name that is not here is a programming error.
-class RouteTable : public QObject
+class RouteTable : public ScreenRoutes
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
+    using ScreenRoutes::ScreenRoutes;
 
-    // The QML file of the screen behind a route, relative to the module, or nothing for a name
-    // outside the table. Names are compared exactly, letter case included.
+    // The QML file of the screen behind a route, relative to Tavorin's modules, or nothing for a
+    // name outside the table. Names are compared exactly, letter case included.
     static std::optional<QString> screenFile(const QString &name);
     static QStringList routeNames();
     static QString unknownRouteMessage(const QString &name);
 
     // The screen's URL; raises "Unknown route used: <name>" in the calling script otherwise.
-    Q_INVOKABLE QUrl screenUrl(const QString &name) const;
+    QUrl screenUrl(const QString &name) const override;
 };

@@ -1,5 +1,8 @@
 #include "startup.h"
 
+#include "preferencestore.h"
+#include "savestatus.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
@@ -9,6 +12,19 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QtQml/qqmlextensionplugin.h>
+
+// Tavorin's QML modules are static plugins, linked into every program that starts Tavorin.
+Q_IMPORT_QML_PLUGIN(TavorinCorePlugin)
+Q_IMPORT_QML_PLUGIN(TavorinUiRenderPlugin)
+Q_IMPORT_QML_PLUGIN(TavorinUiAccessPlugin)
+Q_IMPORT_QML_PLUGIN(TavorinUiPlugin)
+Q_IMPORT_QML_PLUGIN(TavorinHomePlugin)
+Q_IMPORT_QML_PLUGIN(TavorinLearningPlugin)
+Q_IMPORT_QML_PLUGIN(TavorinPracticePlugin)
+Q_IMPORT_QML_PLUGIN(TavorinHistoryPlugin)
+Q_IMPORT_QML_PLUGIN(TavorinChartPlugin)
+Q_IMPORT_QML_PLUGIN(TavorinAppPlugin)
 
 namespace tavorin {
 
@@ -46,6 +62,15 @@ void configureApplication()
     QFont font(QStringLiteral("Roboto"));
     font.setPixelSize(14);
     QGuiApplication::setFont(font);
+    // The save notice follows the saves of the shared store.
+    PreferenceStore::observeShared([](PreferenceStore *store) {
+        SaveStatus *status = SaveStatus::instance();
+        status->show(store ? store->saveFailure() : std::nullopt);
+        if (store) {
+            QObject::connect(store, &PreferenceStore::saveFailureChanged, status,
+                             [status, store] { status->show(store->saveFailure()); });
+        }
+    });
 }
 
 void prepareEngine(QQmlEngine &engine)
@@ -56,7 +81,7 @@ void prepareEngine(QQmlEngine &engine)
 bool loadMainWindow(QQmlApplicationEngine &engine)
 {
     prepareEngine(engine);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tavorin/app/MyApp.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tavorin/App/MyApp.qml")));
     return !engine.rootObjects().isEmpty();
 }
 

@@ -1,8 +1,8 @@
-#include "app/routetable.h"
-#include "app/startup.h"
-#include "progress/preferencestore.h"
-#include "progress/progresstracker.h"
-#include "shell/screenreadersupport.h"
+#include "preferencestore.h"
+#include "progresstracker.h"
+#include "routetable.h"
+#include "screenreadersupport.h"
+#include "startup.h"
 #include "support/testenvironment.h"
 
 #include <QAccessible>
@@ -300,12 +300,12 @@ private:
 
 // Gives an answer the drill judges wrong, or the right one: typed into the field on the drills
 // with one, set as the keypad would on the others.
-const QString rightTyped = QStringLiteral("type:exercise.correctAnswer.replace(/\"/g, '')");
+const QString rightTyped = QStringLiteral("type:drill.correctAnswer.replace(/\"/g, '')");
 const QString wrongTyped = QStringLiteral(
-    "type:exercise.correctAnswer === '7' || exercise.correctAnswer === '\"a\"' ? 'b8' : 'a7'");
-const QString rightKeyed = QStringLiteral("=exercise.answer = exercise.correctAnswer");
+    "type:drill.correctAnswer === '7' || drill.correctAnswer === '\"a\"' ? 'b8' : 'a7'");
+const QString rightKeyed = QStringLiteral("=drill.answer = drill.correctAnswer");
 const QString wrongKeyed =
-    QStringLiteral("=exercise.answer = exercise.correctAnswer === '11111111' ? '0' : '11111111'");
+    QStringLiteral("=drill.answer = drill.correctAnswer === '11111111' ? '0' : '11111111'");
 
 const QStringList lessonRoutes = {
     QStringLiteral("learningbinarytodecimal"), QStringLiteral("learningdecimaltobinary"),
@@ -430,7 +430,7 @@ private slots:
                 opens(QString(lesson).replace("learning", "practice")));
             row("back arrow", lesson, {}, "backArrow", back);
         }
-        const QString feedback = QStringLiteral("currentItem.exercise.showFeedback");
+        const QString feedback = QStringLiteral("currentItem.drill.showFeedback");
         for (const QString &drill : typedDrills + keypadDrills) {
             const QString wrong = typedDrills.contains(drill) ? wrongTyped : wrongKeyed;
             row("Check", drill, {wrong}, "checkButton", feedback);
@@ -438,9 +438,9 @@ private slots:
             row("back arrow", drill, {}, "Back", back);
         }
         for (const QString &drill : typedDrills)
-            row("question card", drill, {}, "cardButton", "currentItem.exercise.showPlaceValues");
+            row("question card", drill, {}, "cardButton", "currentItem.drill.showPlaceValues");
         for (const QString &drill : keypadDrills) {
-            const QString answer = QStringLiteral("currentItem.exercise.answer === \"%1\"");
+            const QString answer = QStringLiteral("currentItem.drill.answer === \"%1\"");
             row("key 0", drill, {}, "key0", answer.arg("0"));
             row("key 1", drill, {"key0"}, "key1", answer.arg("01"));
             row("backspace", drill, {"key0", "key1"}, "backspaceButton", answer.arg("0"));
@@ -574,8 +574,8 @@ private slots:
         QFETCH(bool, right);
         App app;
         QVERIFY(app.open(route));
-        const QString answer = app.evaluate("currentItem.exercise.correctAnswer").toString();
-        const QString explanation = app.evaluate("currentItem.exercise.explanation").toString();
+        const QString answer = app.evaluate("currentItem.drill.correctAnswer").toString();
+        const QString explanation = app.evaluate("currentItem.drill.explanation").toString();
         const bool typed = typedDrills.contains(route);
         QVERIFY(app.step(right ? (typed ? rightTyped : rightKeyed)
                                : (typed ? wrongTyped : wrongKeyed)));
@@ -594,7 +594,7 @@ private slots:
 
         heard.clear();
         QVERIFY(app.press(QStringLiteral("continueButton")));
-        const QString question = app.evaluate("currentItem.exercise.question").toString();
+        const QString question = app.evaluate("currentItem.drill.question").toString();
         QTRY_VERIFY(!announcement(question).isEmpty());
     }
 };

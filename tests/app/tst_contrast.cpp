@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "startup.h"
 #include "support/testenvironment.h"
 
 #include <QColor>
@@ -256,10 +256,10 @@ private slots:
                 << route << tall << QStringLiteral("_goToPage(4); lessonState.revealAnswer()");
         }
 
-        const QString number = QStringLiteral("exercise.currentNumber = 5; ");
-        const QString letter = QStringLiteral("exercise.currentLetter = \"A\"; ");
-        const QString hint = QStringLiteral("exercise.showPlaceValues = true; ");
-        const QString check = QStringLiteral("exercise.checkAnswer()");
+        const QString number = QStringLiteral("drill.currentNumber = 5; ");
+        const QString letter = QStringLiteral("drill.currentLetter = \"A\"; ");
+        const QString hint = QStringLiteral("drill.showPlaceValues = true; ");
+        const QString check = QStringLiteral("drill.checkAnswer()");
         const struct
         {
             const char *drill;
@@ -276,10 +276,10 @@ private slots:
             QTest::addRow("%s portrait", d.drill) << route << portrait << d.question;
             QTest::addRow("%s wrong", d.drill)
                 << route << wide
-                << d.question + QStringLiteral("exercise.answer = \"%1\"; ").arg(d.wrong) + check;
+                << d.question + QStringLiteral("drill.answer = \"%1\"; ").arg(d.wrong) + check;
             QTest::addRow("%s right", d.drill)
                 << route << wide
-                << d.question + QStringLiteral("exercise.answer = \"%1\"; ").arg(d.right) + check;
+                << d.question + QStringLiteral("drill.answer = \"%1\"; ").arg(d.right) + check;
         }
     }
 

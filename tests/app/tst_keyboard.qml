@@ -1,7 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Tavorin
+import Tavorin.Learning
+import Tavorin.History
+import Tavorin.Chart
+import Tavorin.App
 
 // Tavorin without a mouse: Tab moves between controls, Space and Enter press them, the arrow
 // keys turn lesson pages and chart tabs, Escape closes a dialog, the answer of a drill goes on
@@ -96,6 +99,20 @@ TestCase {
         tryCompare(tabBar, "currentIndex", 2)
     }
 
+    // Enter on a focused tab selects it, as Space and a click do.
+    function test_enterSelectsAFocusedChartTab() {
+        const ctx = openApp()
+        tabTo(ctx, item => item.objectName === "helpButton", "Help")
+        keyClick(Qt.Key_Space)
+        const chart = openedScreen(ctx, "SupportPage")
+        const tabBar = findChild(chart, "chartTabBar")
+        const symbols = tabTo(ctx, item => item.Accessible.name === "Symbols", "the Symbols tab")
+        compare(tabBar.currentIndex, 0)
+        keyClick(Qt.Key_Return)
+        tryCompare(tabBar, "currentIndex", 3)
+        verify(symbols.checked)
+    }
+
     function test_escapeClosesTheLockedSectionDialog() {
         const ctx = openApp()
         tabTo(ctx, item => item.objectName === "historyButton", "History")
@@ -130,25 +147,25 @@ TestCase {
         const ctx = openApp()
         const drill = ctx.navigator.pushNamed(data.route)
         tryVerify(() => !ctx.navigator.busy)
-        const exercise = drill.exercise
+        const state = drill.drill
         if (typeof data.question === "number")
-            exercise.currentNumber = data.question
+            state.currentNumber = data.question
         else
-            exercise.currentLetter = data.question
+            state.currentLetter = data.question
 
         typeText(data.wrong)
-        compare(exercise.answer, data.wrong)
+        compare(state.answer, data.wrong)
         tabTo(ctx, item => item.objectName === "checkButton", "Check")
         keyClick(Qt.Key_Space)
-        compare(exercise.showFeedback, true)
-        compare(exercise.isCorrect, false)
+        compare(state.showFeedback, true)
+        compare(state.isCorrect, false)
 
         // The answer is put right after the verdict: it stays "Not quite!" until CONTINUE,
         // whatever is pressed.
         for (let i = 0; i < data.wrong.length; ++i)
             keyClick(Qt.Key_Backspace)
         typeText(data.right)
-        compare(exercise.answer, data.right)
+        compare(state.answer, data.right)
         const reached = []
         for (let i = 0; i < 12; ++i) {
             keyClick(Qt.Key_Tab)
@@ -159,17 +176,17 @@ TestCase {
                 continue
             keyClick(Qt.Key_Space)
             keyClick(Qt.Key_Return)
-            compare(exercise.showFeedback, true)
-            compare(exercise.isCorrect, false, "after pressing " + reached[reached.length - 1])
+            compare(state.showFeedback, true)
+            compare(state.isCorrect, false, "after pressing " + reached[reached.length - 1])
         }
         verify(reached.includes("continueButton"), "Tab reached CONTINUE: " + reached)
 
         tabTo(ctx, item => item.objectName === "continueButton", "CONTINUE")
         keyClick(Qt.Key_Return)
-        compare(exercise.showFeedback, false)
-        compare(exercise.answer, "")
+        compare(state.showFeedback, false)
+        compare(state.answer, "")
         typeText(data.right[0])
-        compare(exercise.answer, data.right[0])
+        compare(state.answer, data.right[0])
     }
 
     // Each card reached by the keyboard, in a window where its content is taller than the card.

@@ -1,7 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Tavorin
+import Tavorin.Home
+import Tavorin.Learning
+import Tavorin.Practice
+import Tavorin.History
+import Tavorin.Chart
+import Tavorin.App
 
 TestCase {
     id: testCase

@@ -1,5 +1,5 @@
-#include "app/routetable.h"
-#include "app/startup.h"
+#include "routetable.h"
+#include "startup.h"
 #include "support/testenvironment.h"
 
 #include <QFile>
@@ -51,9 +51,9 @@ private slots:
     void combinedNamesPickTheirArea()
     {
         QCOMPARE(*RouteTable::screenFile("practicebinarytotext"),
-                 QStringLiteral("practice/PracticeBinaryToTextPage.qml"));
+                 QStringLiteral("Practice/PracticeBinaryToTextPage.qml"));
         QCOMPARE(*RouteTable::screenFile("learningbinarytotext"),
-                 QStringLiteral("learning/LessonBinaryToTextPage.qml"));
+                 QStringLiteral("Learning/LessonBinaryToTextPage.qml"));
     }
 };
 

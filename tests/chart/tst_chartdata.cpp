@@ -1,6 +1,6 @@
-#include "app/startup.h"
-#include "chart/chartdata.h"
-#include "chart/chartmodels.h"
+#include "chartdata.h"
+#include "chartmodels.h"
+#include "startup.h"
 #include "support/testenvironment.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // The history screens' tests run in the real QML module like every screen test, with one more
 // singleton, ProgressFixture (import TavorinTesting), to set the progress they start from.
-#include "app/startup.h"
 #include "progressfixture.h"
+#include "startup.h"
 #include "support/testenvironment.h"
 
 #include <QQmlEngine>

@@ -1,7 +1,7 @@
 #include "progressfixture.h"
 
-#include "progress/preferencestore.h"
-#include "progress/progresstracker.h"
+#include "preferencestore.h"
+#include "progresstracker.h"
 #include "support/testenvironment.h"
 
 #include <QDir>

@@ -1,9 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Tavorin
 import TavorinTesting
 import "../support"
+import Tavorin.Home
+import Tavorin.Learning
+import Tavorin.History
+import Tavorin.App
 
 ScreenTestCase {
     id: testCase

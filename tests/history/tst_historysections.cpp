@@ -1,5 +1,5 @@
-#include "app/startup.h"
-#include "history/historysection.h"
+#include "historysection.h"
+#include "startup.h"
 #include "support/testenvironment.h"
 
 #include <QRegularExpression>

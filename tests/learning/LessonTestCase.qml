@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Tavorin
 import "../support"
+import Tavorin.Learning
+import Tavorin.App
 
 // The learning screens' tests run in the real window: open it, push a route, turn pages and
 // read what is shown.

@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Tavorin
+import Tavorin.Ui
+import Tavorin.Home
+import Tavorin.Learning
 
 LessonTestCase {
     id: testCase

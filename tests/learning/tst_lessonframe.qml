@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Tavorin
+import Tavorin.Learning
+import Tavorin.Practice
 
 LessonTestCase {
     id: testCase
@@ -20,7 +21,7 @@ LessonTestCase {
 
         LessonFrame {
             lessonKey: "binary_to_decimal"
-            exerciseRoute: "practicebinarytodecimal"
+            drillRoute: "practicebinarytodecimal"
             pages: [measuredPage, measuredPage, measuredPage, measuredPage, measuredPage]
         }
     }
@@ -257,7 +258,7 @@ LessonTestCase {
     function test_practiceReplacesTheLesson() {
         const lesson = openWatched("learningbinarytodecimal")
         const navigator = lesson.navigator
-        lesson.exerciseRoute = "learning" // a screen that stands in for the drill
+        lesson.drillRoute = "learning" // a screen that stands in for the drill
         goToPage(lesson, 4)
         mouseClick(button(lesson, "nextButton"))
         tryVerify(() => !navigator.busy && navigator.currentItem !== lesson)
@@ -284,7 +285,7 @@ LessonTestCase {
             skip("the drill screen is not built yet")
         const lesson = openWatched(data.route)
         const navigator = lesson.navigator
-        compare(lesson.exerciseRoute, data.drill)
+        compare(lesson.drillRoute, data.drill)
         goToPage(lesson, 4)
         mouseClick(button(lesson, "nextButton"))
         tryVerify(() => !navigator.busy && navigator.currentItem.objectName === data.screen)

@@ -1,7 +1,7 @@
-#include "app/startup.h"
-#include "learning/lessoncontent.h"
-#include "learning/lessonmath.h"
-#include "shell/binaryformat.h"
+#include "binaryformat.h"
+#include "lessoncontent.h"
+#include "lessonmath.h"
+#include "startup.h"
 #include "support/testenvironment.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "app/startup.h"
-#include "learning/lessonstate.h"
-#include "progress/preferencestore.h"
-#include "progress/progresstesting.h"
-#include "progress/progresstracker.h"
+#include "lessonstate.h"
+#include "persistence/progresstesting.h"
+#include "preferencestore.h"
+#include "progresstracker.h"
+#include "startup.h"
 #include "support/testenvironment.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Tavorin
+import Tavorin.Ui
+import Tavorin.Learning
 
 LessonTestCase {
     id: testCase

@@ -1,6 +1,6 @@
-#include "app/startup.h"
-#include "learning/lettercontent.h"
-#include "shell/binaryformat.h"
+#include "binaryformat.h"
+#include "lettercontent.h"
+#include "startup.h"
 #include "support/testenvironment.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Tavorin
 import "../learning"
+import Tavorin.Ui
+import Tavorin.Learning
 
 LessonTestCase {
     id: testCase
@@ -167,9 +168,9 @@ LessonTestCase {
         compare(example.length, 1)
         compare(codeGroups(example[0]), ["010", "01101"])
 
-        const exercise = goToPage(lesson, 4)
-        mouseClick(named(exercise, "showAnswerButton")[0])
-        const answer = collect(exercise, child => child instanceof CodeRow)
+        const drill = goToPage(lesson, 4)
+        mouseClick(named(drill, "showAnswerButton")[0])
+        const answer = collect(drill, child => child instanceof CodeRow)
         compare(answer.length, 1)
         tryCompare(answer[0], "visible", true)
         compare(codeGroups(answer[0]), ["011", "10010"])

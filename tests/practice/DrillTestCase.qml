@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Tavorin
 import "../support"
+import Tavorin.Ui
+import Tavorin.App
 
 // What the drill tests share: the real window with a drill pushed on the practice menu, and the
 // ways a learner answers.
@@ -33,9 +34,9 @@ ScreenTestCase {
     // Sets the drill's question: a number or a letter.
     function ask(screen, question) {
         if (typeof question === "number")
-            screen.exercise.currentNumber = question
+            screen.drill.currentNumber = question
         else
-            screen.exercise.currentLetter = question
+            screen.drill.currentLetter = question
     }
 
     // Opens the drill and sets its question.

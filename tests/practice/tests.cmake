@@ -1,5 +1,4 @@
-# Tests of the practice subsystem.
-tavorin_add_unit_test(tst_explanations practice/tst_explanations.cpp)
+# Tests of the practice menu and the drills.
 tavorin_add_unit_test(tst_drillstates practice/tst_drillstates.cpp)
 tavorin_add_unit_test(tst_feedbackreader practice/tst_feedbackreader.cpp)
 tavorin_add_screen_tests(practice)

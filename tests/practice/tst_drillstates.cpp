@@ -1,7 +1,7 @@
-#include "app/startup.h"
-#include "practice/answerfilter.h"
-#include "practice/drillstates.h"
-#include "practice/explanations.h"
+#include "answerfilter.h"
+#include "drillstate.h"
+#include "explanations.h"
+#include "startup.h"
 #include "support/testenvironment.h"
 
 #include <QGuiApplication>
@@ -14,9 +14,9 @@ namespace {
 
 // A drill's state asking the given question: a number for the number drills, a letter for the
 // letter drills, set the way the screen tests set it.
-std::unique_ptr<ExerciseState> drill(Drill kind, const QVariant &question)
+std::unique_ptr<DrillState> drillAsking(Drill kind, const QVariant &question)
 {
-    std::unique_ptr<ExerciseState> state;
+    std::unique_ptr<DrillState> state;
     switch (kind) {
     case Drill::BinaryToDecimal:
         state = std::make_unique<PracticeBinaryToDecimalPageState>();
@@ -94,7 +94,7 @@ private slots:
         QFETCH(QVariant, question);
         QFETCH(QString, answer);
         QFETCH(bool, right);
-        const auto state = drill(kind, question);
+        const auto state = drillAsking(kind, question);
         QCOMPARE(state->isCorrectValue(), QVariant());
         QVERIFY(!state->showFeedback());
         state->setAnswer(answer);
@@ -135,7 +135,7 @@ private slots:
         QFETCH(QString, correctAnswer);
         QFETCH(QString, explanation);
         QFETCH(QList<int>, placeValues);
-        const auto state = drill(kind, question);
+        const auto state = drillAsking(kind, question);
         QCOMPARE(state->question(), card);
         QCOMPARE(state->correctAnswer(), correctAnswer);
         QCOMPARE(state->explanation(), explanation);
@@ -257,7 +257,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, line);
         QFETCH(QString, slip);
-        const auto state = drill(kind, question);
+        const auto state = drillAsking(kind, question);
         state->setAnswer(answer);
         state->checkAnswer();
         QCOMPARE(state->isCorrect(), std::optional<bool>(line.isEmpty()));
@@ -288,7 +288,7 @@ private slots:
     void questionCycle()
     {
         PracticeBinaryToDecimalPageState state;
-        QSignalSpy verdict(&state, &ExerciseState::verdictChanged);
+        QSignalSpy verdict(&state, &DrillState::verdictChanged);
 
         // "Check" is disabled on an empty answer; judging one would read it as 0.
         state.setCurrentNumber(0);
@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(state.answer(), QString());
         for (int i = 0; i < 8; ++i)
             state.appendDigit(i % 2 ? QStringLiteral("1") : QStringLiteral("0"));
-        QSignalSpy edits(&state, &ExerciseState::answerChanged);
+        QSignalSpy edits(&state, &DrillState::answerChanged);
         state.appendDigit(QStringLiteral("1"));
         QCOMPARE(state.answer(), QStringLiteral("01010101"));
         QCOMPARE(edits.count(), 0);
@@ -376,7 +376,7 @@ private slots:
     {
         QSet<int> seen;
         for (int i = 0; i < 5000; ++i) {
-            const int number = NumberExerciseState::getNumber();
+            const int number = NumberDrillState::getNumber();
             QVERIFY2(number >= 0 && number <= 255, qPrintable(QString::number(number)));
             seen.insert(number);
         }
@@ -389,9 +389,9 @@ private slots:
         int upper = 0;
         const int draws = 5000;
         for (int i = 0; i < draws; ++i) {
-            const QString letter = LetterExerciseState::generateRandomString();
+            const QString letter = LetterDrillState::generateRandomString();
             QCOMPARE(letter.size(), 1);
-            QVERIFY2(LetterExerciseState::alphabet.contains(letter), qPrintable(letter));
+            QVERIFY2(LetterDrillState::alphabet.contains(letter), qPrintable(letter));
             seen.insert(letter);
             upper += letter.at(0).isUpper() ? 1 : 0;
         }
@@ -403,8 +403,8 @@ private slots:
     // Every letter's code is its case prefix followed by its position in the alphabet.
     void letterCodes()
     {
-        for (const QChar c : LetterExerciseState::alphabet) {
-            const QString code = LetterExerciseState::getBinaryNumber(QString(c));
+        for (const QChar c : LetterDrillState::alphabet) {
+            const QString code = LetterDrillState::getBinaryNumber(QString(c));
             QCOMPARE(code.size(), 8);
             QCOMPARE(code.left(3), c.isUpper() ? QStringLiteral("010") : QStringLiteral("011"));
             QCOMPARE(code.mid(3).toInt(nullptr, 2), c.toUpper().unicode() - 'A' + 1);

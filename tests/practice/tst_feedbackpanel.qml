@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Tavorin
+import Tavorin.Practice
 
 // The panel on its own, at the foot of a visible item (a TestCase itself is not shown).
 Item {

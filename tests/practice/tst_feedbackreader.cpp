@@ -1,5 +1,5 @@
-#include "app/startup.h"
-#include "practice/exercisestate.h"
+#include "drillstate.h"
+#include "startup.h"
 #include "support/testenvironment.h"
 
 #include <QAccessible>
@@ -80,31 +80,31 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, line);
         QFETCH(QString, slip);
-        auto *exercise = openDrill(route);
-        QVERIFY(exercise);
+        auto *drill = openDrill(route);
+        QVERIFY(drill);
         const char *asked = question.typeId() == QMetaType::Int ? "currentNumber" : "currentLetter";
-        QVERIFY(exercise->setProperty(asked, question));
+        QVERIFY(drill->setProperty(asked, question));
 
-        exercise->setAnswer(answer);
-        exercise->checkAnswer();
+        drill->setAnswer(answer);
+        drill->checkAnswer();
         QStringList expected{line};
         if (!slip.isEmpty())
             expected << slip;
         QTRY_COMPARE(readReview(), expected);
 
         // CONTINUE takes both away; a right answer brings neither.
-        exercise->nextQuestion();
+        drill->nextQuestion();
         QTRY_COMPARE(readReview(), QStringList());
-        exercise->setProperty(asked, question);
-        exercise->setAnswer(exercise->correctAnswer().remove(u'"'));
-        exercise->checkAnswer();
-        QCOMPARE(exercise->isCorrect(), std::optional<bool>(true));
+        drill->setProperty(asked, question);
+        drill->setAnswer(drill->correctAnswer().remove(u'"'));
+        drill->checkAnswer();
+        QCOMPARE(drill->isCorrect(), std::optional<bool>(true));
         QTest::qWait(50);
         QCOMPARE(readReview(), QStringList());
     }
 
 private:
-    ExerciseState *openDrill(const QString &route)
+    DrillState *openDrill(const QString &route)
     {
         QQmlExpression(qmlContext(m_navigator), m_navigator, QStringLiteral("pop(null)"))
             .evaluate();
@@ -116,7 +116,7 @@ private:
         if (!QTest::qWaitFor([this] { return !m_navigator->property("busy").toBool(); }))
             return nullptr;
         auto *screen = m_navigator->property("currentItem").value<QQuickItem *>();
-        return screen ? screen->property("exercise").value<ExerciseState *>() : nullptr;
+        return screen ? screen->property("drill").value<DrillState *>() : nullptr;
     }
 
     // What the panel's answer box reads out from the "Your answer" line on.

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Tavorin
+import Tavorin.Ui
+import Tavorin.Practice
 
 // The drills answered on the binary keypad: decimal to binary and text to binary.
 DrillTestCase {
@@ -33,7 +34,7 @@ DrillTestCase {
     function test_keypad(data) {
         const screen = openDrill(data.route, data.width, data.height)
         compare(screen.objectName, data.screen)
-        compare(findChild(screen, "questionText").text, data.question(screen.exercise))
+        compare(findChild(screen, "questionText").text, data.question(screen.drill))
         for (const digit of ["0", "1"]) {
             const key = findChild(screen, "key" + digit)
             compare(key.height, 200)
@@ -53,14 +54,14 @@ DrillTestCase {
         const screen = openAsking(t2b, "A")
         const button = findChild(screen, "checkButton")
         backspace(screen)
-        compare(screen.exercise.answer, "")
+        compare(screen.drill.answer, "")
         verify(!button.enabled)
         press(screen, "1")
         verify(button.enabled)
         backspace(screen)
         verify(!button.enabled)
         press(screen, "101010101")
-        compare(screen.exercise.answer, "10101010")
+        compare(screen.drill.answer, "10101010")
         compare(boxTexts(screen), "10101010")
         backspace(screen)
         compare(boxTexts(screen), "1010101")
@@ -89,7 +90,7 @@ DrillTestCase {
         compare(findChild(screen, "questionText").text, data.question.toString())
         press(screen, data.answer)
         check(screen)
-        compare(screen.exercise.isCorrect, data.right)
+        compare(screen.drill.isCorrect, data.right)
         const expected = data.right ? Colors.green : Colors.red
         boxes(screen).forEach(box => compare(box.border.color, expected))
         compare(findChild(panel(screen), "answerBox").visible, !data.right)
@@ -118,14 +119,14 @@ DrillTestCase {
         // What the panel leaves uncovered still works; the verdict waits for CONTINUE.
         backspace(screen)
         compare(boxTexts(screen), data.answer.slice(0, -1))
-        compare(screen.exercise.isCorrect, false)
+        compare(screen.drill.isCorrect, false)
         boxes(screen).forEach(box => compare(box.border.color, Colors.red))
 
         pressContinue(screen)
         verify(!panel(screen).visible)
         compare(boxes(screen).length, 0)
         verify(!findChild(screen, "checkButton").enabled)
-        compare(screen.exercise.isCorrect, undefined)
+        compare(screen.drill.isCorrect, undefined)
     }
 
     function test_reviewOfTheLearnersAnswer_data() {

@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Tavorin
+import Tavorin.Home
+import Tavorin.Practice
+import Tavorin.App
 
 TestCase {
     id: testCase
@@ -71,14 +73,14 @@ TestCase {
         const ctx = openMenu()
         const first = ctx.navigator.pushNamed("practicedecimaltobinary")
         tryVerify(() => !ctx.navigator.busy)
-        first.exercise.appendDigit("1")
-        const firstState = first.exercise
+        first.drill.appendDigit("1")
+        const firstState = first.drill
         ctx.navigator.pop()
         tryVerify(() => !ctx.navigator.busy)
         const second = ctx.navigator.pushNamed("practicedecimaltobinary")
         tryVerify(() => !ctx.navigator.busy)
         verify(second !== first)
-        verify(second.exercise !== firstState)
-        compare(second.exercise.answer, "")
+        verify(second.drill !== firstState)
+        compare(second.drill.answer, "")
     }
 }

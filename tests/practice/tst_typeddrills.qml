@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Tavorin
+import Tavorin.Ui
+import Tavorin.Practice
 
 // The drills answered by typing into the answer field: binary to decimal and binary to text.
 DrillTestCase {
@@ -87,7 +88,7 @@ DrillTestCase {
         const orange = c => c.r > 0.6 && c.g < 0.5 && c.b < 0.3
         const digits = inkCentres(image, black, 0)
         const values = inkCentres(image, orange, 4)
-        const question = screen.exercise.question
+        const question = screen.drill.question
         compare(digits.length, question.length)
         compare(values.length, question.length)
         for (let i = 0; i < digits.length; ++i)
@@ -99,10 +100,10 @@ DrillTestCase {
         return [
             { tag: "binary to decimal", route: b2d, screen: "PracticeBinaryToDecimalPage",
               hint: "Answer in Decimal", width: 200, keyboard: Qt.ImhDigitsOnly,
-              question: exercise => exercise.currentNumber.toString(2) },
+              question: drill => drill.currentNumber.toString(2) },
             { tag: "binary to text", route: b2t, screen: "PracticeBinaryToTextPage",
               hint: "Answer with a letter", width: 210, keyboard: Qt.ImhNone,
-              question: exercise => exercise.currentLetter.charCodeAt(0).toString(2)
+              question: drill => drill.currentLetter.charCodeAt(0).toString(2)
                                                                   .padStart(8, "0") },
         ]
     }
@@ -125,7 +126,7 @@ DrillTestCase {
         verify(hintShown)
         verify(!findChild(screen, "checkButton").enabled)
         verify(!panel(screen).visible)
-        compare(findChild(screen, "questionText").text, data.question(screen.exercise))
+        compare(findChild(screen, "questionText").text, data.question(screen.drill))
     }
 
     function test_filter_data() {
@@ -155,7 +156,7 @@ DrillTestCase {
         else
             paste(data.input)
         compare(field(screen).text, data.kept)
-        compare(screen.exercise.answer, data.kept)
+        compare(screen.drill.answer, data.kept)
         compare(boxTexts(screen), data.kept)
         compare(field(screen).opacity, 0)
         verify(field(screen).activeFocus)
@@ -177,7 +178,7 @@ DrillTestCase {
         type("A")
         keyClick(Qt.Key_Return)
         keyClick(Qt.Key_Enter)
-        verify(!screen.exercise.showFeedback)
+        verify(!screen.drill.showFeedback)
         verify(!panel(screen).visible)
     }
 
@@ -200,7 +201,7 @@ DrillTestCase {
         type(data.answer)
         boxes(screen).forEach(box => compare(box.border.color, Colors.grey500))
         check(screen)
-        compare(screen.exercise.isCorrect, data.right)
+        compare(screen.drill.isCorrect, data.right)
         const expected = data.right ? Colors.green : Colors.red
         boxes(screen).forEach(box => compare(box.border.color, expected))
         compare(findChild(panel(screen), "verdictText").text, data.right ? "Correct!" : "Not quite!")
@@ -229,7 +230,7 @@ DrillTestCase {
         // The answer can still be edited; the verdict stays until CONTINUE.
         keyClick(Qt.Key_Backspace)
         compare(boxTexts(screen), "")
-        compare(screen.exercise.isCorrect, false)
+        compare(screen.drill.isCorrect, false)
         verify(panel(screen).visible)
     }
 
@@ -271,7 +272,7 @@ DrillTestCase {
     function test_cardAbovePanel(data) {
         const screen = openAsking(data.route, data.question, 400, 680)
         tryVerify(() => field(screen).activeFocus)
-        screen.exercise.showPlaceValues = data.hint ?? false
+        screen.drill.showPlaceValues = data.hint ?? false
         type(data.answer)
         check(screen)
         verify(findChild(panel(screen), "slipRow").visible)
@@ -309,14 +310,14 @@ DrillTestCase {
         check(screen)
         pressContinue(screen)
         verify(!panel(screen).visible)
-        compare(screen.exercise.isCorrect, undefined)
+        compare(screen.drill.isCorrect, undefined)
         compare(field(screen).text, "")
         compare(field(screen).opacity, 1)
         compare(boxes(screen).length, 0)
         verify(!findChild(screen, "checkButton").enabled)
-        verify(screen.exercise.showPlaceValues)
+        verify(screen.drill.showPlaceValues)
         compare(hint.opacity, 1)
-        compare(hintTexts(screen).length, screen.exercise.question.length)
+        compare(hintTexts(screen).length, screen.drill.question.length)
 
         mouseClick(card)
         tryCompare(hint, "height", 0, 1000)
@@ -336,7 +337,7 @@ DrillTestCase {
         const screen = openAsking(data.route, data.question)
         const card = findChild(screen, "questionCard")
         const hint = findChild(card, "placeValueHint")
-        screen.exercise.showPlaceValues = true
+        screen.drill.showPlaceValues = true
         wait(100)
         verify(hint.opacity > 0.2 && hint.opacity < 0.8, "half way: " + hint.opacity)
         verify(hint.height > 8 && hint.height < 32, "half way: " + hint.height)

@@ -5,8 +5,8 @@
 // The script, if given, is evaluated with the pushed screen as `this` (and its properties in
 // scope) before the picture is taken, e.g. "navigator.currentItem" or a call that turns a page.
 // It runs offscreen with a throw-away preference folder, never the user's own.
-#include "app/startup.h"
-#include "progress/progresstracker.h"
+#include "progresstracker.h"
+#include "startup.h"
 #include "support/testenvironment.h"
 
 #include <QElapsedTimer>

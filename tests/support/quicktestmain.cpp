@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "startup.h"
 #include "support/testenvironment.h"
 
 #include <QQmlEngine>

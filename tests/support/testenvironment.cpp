@@ -1,14 +1,11 @@
 #include "testenvironment.h"
 
-#include "app/startup.h"
+#include "startup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(TavorinPlugin)
 
 namespace tavorin::test {
 

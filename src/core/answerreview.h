@@ -1,0 +1,31 @@
+#pragma once
+
+#include "drill.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// What the feedback panel says about the learner's own wrong answer: the answer shown beside the
+// value or code it stands for, with the digits that differ from the right answer marked, and the
+// common slip the answer fits, if any.
+struct AnswerReview
+{
+    // "Your answer: ..."
+    QString line;
+    // Positions in `line` of the marked digits, in ascending order.
+    QList<int> marked;
+    // One sentence naming the slip; empty when the answer fits none.
+    QString slip;
+
+    // `line` cut where the marking starts or stops: plain, marked, plain, ... always starting
+    // with a plain piece (empty when the line starts marked).
+    QStringList runs() const;
+
+    bool operator==(const AnswerReview &) const = default;
+};
+
+// Reviews `answer`, the filtered text that was judged wrong, to `question`: the number (0 to 255)
+// of a number drill or the letter (A-Z, a-z) of a letter drill.
+AnswerReview reviewAnswer(Drill drill, const QVariant &question, const QString &answer);

@@ -1,0 +1,67 @@
+#include "binaryformat.h"
+
+namespace binary {
+
+QString padded(int value, int width)
+{
+    return QString::number(value, 2).rightJustified(width, QLatin1Char('0'));
+}
+
+QString plain(int value)
+{
+    return QString::number(value, 2);
+}
+
+QList<int> placeValues(int digits)
+{
+    QList<int> values;
+    for (int exponent = digits - 1; exponent >= 0; --exponent)
+        values.append(1 << exponent);
+    return values;
+}
+
+QList<int> digits(int value, int width)
+{
+    QList<int> result;
+    for (const QChar digit : padded(value, width))
+        result.append(digit == u'1' ? 1 : 0);
+    return result;
+}
+
+QString ordinalSuffix(int n)
+{
+    if (n == 11 || n == 12 || n == 13)
+        return QStringLiteral("th");
+    switch (n % 10) {
+    case 1:
+        return QStringLiteral("st");
+    case 2:
+        return QStringLiteral("nd");
+    case 3:
+        return QStringLiteral("rd");
+    default:
+        return QStringLiteral("th");
+    }
+}
+
+LetterCode letterCode(const QString &letter)
+{
+    const int code = letter.isEmpty() ? 0 : letter.at(0).unicode();
+    const bool upper = code < 'a';
+    return {code, padded(code), upper, code - (upper ? 'A' - 1 : 'a' - 1)};
+}
+
+QList<SubtractionStep> subtractionSteps(int number, const QList<int> &placeValues)
+{
+    QList<SubtractionStep> steps;
+    int rest = number;
+    for (const int place : placeValues) {
+        const bool on = rest >= place;
+        steps.append({place, rest, on});
+        if (on)
+            rest -= place;
+    }
+    return steps;
+}
+
+} // namespace binary

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The four drills, and the rules that set one apart from another: how a question is drawn, how
+// it is shown, which answer is right, how that answer is explained and how a learner's answer
+// is judged. A question is a number from 0 to 255 (the number drills) or one letter, A to Z or
+// a to z (the letter drills).
+enum class Drill { BinaryToDecimal, DecimalToBinary, TextToBinary, BinaryToText };
+
+namespace drill {
+
+// The longest answer a drill takes, in characters, keyed or typed.
+inline constexpr int maxAnswerLength = 8;
+
+// Each letter in upper case, then in lower case, A to Z.
+extern const QString alphabet;
+
+// A number from 0 to 255, every one equally likely, from a freshly seeded generator.
+int randomNumber();
+// One letter of the alphabet, every one equally likely, from a freshly seeded generator.
+QString randomLetter();
+
+// A new question for the drill: a number for the number drills, a letter for the letter drills.
+QVariant draw(Drill drill);
+// The question as the card shows it: the number in binary without leading zeros, the number in
+// decimal, the letter, or the letter's eight-digit code.
+QString question(Drill drill, const QVariant &question);
+// The right answer as the feedback panel shows it.
+QString correctAnswer(Drill drill, const QVariant &question);
+// The worked explanation of the right answer.
+QString explanation(Drill drill, const QVariant &question);
+// Whether the learner's answer, as the answer filter let it through, is right:
+// - binary to decimal: the same number (leading zeros don't matter);
+// - decimal to binary: the same digits read as a number, so leading zeros don't matter;
+// - text to binary: all eight digits of the letter's code, the leading zero included;
+// - binary to text: the letter itself, in the same case.
+bool isRight(Drill drill, const QString &answer, const QVariant &question);
+
+} // namespace drill

@@ -1,0 +1,78 @@
+import QtQuick
+import Tavorin.Ui
+
+// One row of a chart table: the code in decimal, its character in a chip and its 8-digit
+// binary form, on white or light blue stripes starting with white.
+Rectangle {
+    id: root
+
+    required property int index
+    required property int code
+    required property string character
+    required property string binary
+
+    width: ListView.view.width
+    height: cells.height + 24
+    color: root.index % 2 === 0 ? "white" : Colors.blue50
+    // A screen reader reads the row as one line.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: root.code + ", " + root.character + ", " + root.binary
+
+    Item {
+        id: cells
+
+        x: 8
+        y: 12
+        width: root.width - 16
+        height: chip.height
+
+        Text {
+            objectName: "decText"
+            width: cells.width * 2 / 7
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: root.code
+            color: Colors.grey800
+            font.pixelSize: 16
+            font.weight: Font.DemiBold
+        }
+
+        Rectangle {
+            id: chip
+
+            x: cells.width * 2 / 7
+            width: cells.width * 2 / 7
+            height: asciiText.height + 8
+            radius: 6
+            color: Qt.alpha(Colors.blue700, 0.1)
+
+            Text {
+                id: asciiText
+
+                objectName: "asciiText"
+                x: 8
+                y: 4
+                width: chip.width - 16
+                horizontalAlignment: Text.AlignHCenter
+                text: root.character
+                color: Colors.blue900
+                font.pixelSize: 16
+                font.bold: true
+            }
+        }
+
+        Text {
+            objectName: "binaryText"
+            x: cells.width * 4 / 7
+            width: cells.width * 3 / 7
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: root.binary
+            color: Colors.grey700
+            font.family: "monospace"
+            font.pixelSize: 15
+            font.weight: Font.Medium
+            font.letterSpacing: 1.5
+        }
+    }
+}

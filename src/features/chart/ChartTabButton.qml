@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import Tavorin.Ui
+
+// One tab of the chart's tab bar: the group's icon above its caption. The selected tab is a
+// white box with blue content; the others are white on the translucent band.
+TabButton {
+    id: root
+
+    required property string label
+    required property string iconName
+
+    readonly property color contentColor: root.checked ? Colors.blue800 : "white"
+
+    text: root.label
+    implicitHeight: 72
+    padding: 4
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: root.label
+
+    contentItem: TabContent {
+        label: root.label
+        iconName: root.iconName
+        color: root.contentColor
+        selected: root.checked
+    }
+
+    background: Rectangle {
+        objectName: "tabBox"
+        radius: 12
+        color: root.checked ? "white" : "transparent"
+        border.width: root.visualFocus ? 2 : 0
+        border.color: Colors.blueAccent
+    }
+
+    // The icon above the caption, centred in the tab; off the white box, on a dark plate.
+    component TabContent: Item {
+        id: tabContent
+
+        property string label
+        property string iconName
+        property color color
+        property bool selected
+
+        BackdropPlate {
+            target: content
+            visible: !tabContent.selected
+        }
+
+        Column {
+            id: content
+
+            anchors.centerIn: parent
+            spacing: 2
+
+            MaterialIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: tabContent.iconName
+                size: 18
+                color: tabContent.color
+            }
+
+            Text {
+                objectName: "tabLabel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: tabContent.label
+                color: tabContent.color
+                font.pixelSize: 13
+                font.weight: tabContent.selected ? Font.Bold : Font.Medium
+            }
+        }
+    }
+}

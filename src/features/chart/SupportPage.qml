@@ -1,0 +1,143 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Tavorin.Ui
+import Tavorin.Chart
+
+// The reference chart: the printable ASCII codes in decimal and binary, one tab per group.
+// The tab bar and the swiped tab view follow each other through the page state.
+ScreenPage {
+    id: root
+
+    objectName: "SupportPage"
+
+    // The arrow keys move between the tabs too.
+    Keys.onLeftPressed: pageState.step(-1)
+    Keys.onRightPressed: pageState.step(1)
+
+    SupportPageState {
+        id: pageState
+    }
+
+    Backdrop {
+        anchors.fill: parent
+    }
+
+    Text {
+        id: heading
+
+        y: 50
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "Reference Chart"
+        color: Colors.blue800
+        font.pixelSize: 32
+        font.bold: true
+        Accessible.role: Accessible.Heading
+        Accessible.name: heading.text
+    }
+
+    Text {
+        id: subtitle
+
+        anchors.top: heading.bottom
+        anchors.topMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "Decimal  •  ASCII  •  Binary"
+        color: Qt.rgba(1, 1, 1, 0.9)
+        font.pixelSize: 14
+        font.weight: Font.Medium
+
+        BackdropPlate {
+            target: subtitle
+        }
+    }
+
+    TabBar {
+        id: tabBar
+
+        objectName: "chartTabBar"
+        anchors.top: subtitle.bottom
+        anchors.topMargin: 16
+        x: 16
+        width: root.width - 32
+        padding: 0
+        spacing: 0
+        currentIndex: pageState.currentIndex
+        onCurrentIndexChanged: pageState.currentIndex = tabBar.currentIndex
+
+        // The white box of the selected tab is its own background; no underline, no divider.
+        contentItem: ListView {
+            model: tabBar.contentModel
+            currentIndex: tabBar.currentIndex
+            orientation: ListView.Horizontal
+            interactive: false
+            highlightFollowsCurrentItem: false // the selected tab marks itself
+        }
+
+        background: Rectangle {
+            color: Qt.rgba(1, 1, 1, 0.2)
+            radius: 12
+        }
+
+        Repeater {
+            model: pageState.categories
+
+            ChartTabButton {}
+        }
+    }
+
+    SwipeView {
+        id: tabView
+
+        objectName: "chartTabView"
+        anchors.top: tabBar.bottom
+        anchors.topMargin: 12
+        anchors.bottom: parent.bottom
+        width: root.width
+        currentIndex: pageState.currentIndex
+        onCurrentIndexChanged: pageState.currentIndex = tabView.currentIndex
+
+        // The style's list, but with its unseen highlight sized at once rather than animated.
+        contentItem: ListView {
+            model: tabView.contentModel
+            interactive: tabView.interactive
+            currentIndex: tabView.currentIndex
+            focus: tabView.focus
+            orientation: ListView.Horizontal
+            snapMode: ListView.SnapOneItem
+            boundsBehavior: Flickable.StopAtBounds
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            preferredHighlightBegin: 0
+            preferredHighlightEnd: 0
+            highlightMoveDuration: 250
+            highlightResizeVelocity: -1
+            maximumFlickVelocity: 4 * width
+        }
+
+        Repeater {
+            model: pageState.categories
+
+            // Only the table on show takes the keyboard. The other tabs' tables are built between
+            // frames once the screen has been drawn; one that comes on show unfinished is
+            // finished at once.
+            Loader {
+                id: tab
+
+                required property string label
+                required property ChartEntryModel entries
+
+                enabled: SwipeView.isCurrentItem
+                active: SwipeView.isCurrentItem || root.firstFrameDrawn
+                asynchronous: !SwipeView.isCurrentItem
+                Component.onCompleted: tab.setSource(Qt.resolvedUrl("ChartTable.qml"),
+                                                     { label: tab.label, entries: tab.entries })
+            }
+        }
+    }
+
+    BackArrow {
+        objectName: "backArrow"
+        screen: root
+    }
+}

@@ -1,0 +1,50 @@
+#include "chartdata.h"
+
+#include "binaryformat.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace chart {
+
+namespace {
+
+// Rows for each code of the inclusive ranges, each showing the character of its code.
+QList<ChartEntry> entriesFor(std::initializer_list<std::pair<int, int>> ranges)
+{
+    QList<ChartEntry> entries;
+    for (const auto &[first, last] : ranges) {
+        for (int code = first; code <= last; ++code)
+            entries.append({code, QString(QChar(code))});
+    }
+    return entries;
+}
+
+QList<ChartEntry> symbolEntries()
+{
+    // A blank cell would read as a missing row, so the space is spelt out.
+    QList<ChartEntry> entries{{32, QStringLiteral("Space")}};
+    entries.append(entriesFor({{33, 47}, {58, 64}, {91, 96}, {123, 126}}));
+    return entries;
+}
+
+} // namespace
+
+const QList<ChartCategory> &categories()
+{
+    // Icons are ligature names of the Material Icons font; "tag" is its hash sign.
+    static const QList<ChartCategory> chart{
+        {QStringLiteral("A - Z"), QStringLiteral("abc"), entriesFor({{65, 90}})},
+        {QStringLiteral("a - z"), QStringLiteral("text_fields"), entriesFor({{97, 122}})},
+        {QStringLiteral("0 - 9"), QStringLiteral("numbers"), entriesFor({{48, 57}})},
+        {QStringLiteral("Symbols"), QStringLiteral("tag"), symbolEntries()},
+    };
+    return chart;
+}
+
+QString _toBinary(int code)
+{
+    return binary::padded(code);
+}
+
+} // namespace chart

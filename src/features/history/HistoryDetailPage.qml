@@ -1,0 +1,165 @@
+import QtQuick
+import QtQuick.Controls
+import Tavorin.Ui
+import Tavorin.Ui.Render
+import Tavorin.History
+
+// One open section of the history, to read on a white card.
+ScreenPage {
+    id: root
+
+    required property historySection section
+    required property int sectionIndex
+    required property int totalSections
+
+    objectName: "HistoryDetailPage"
+
+    Backdrop {
+        anchors.fill: parent
+    }
+
+    Item {
+        id: card
+
+        readonly property real radius: 16
+
+        objectName: "readingCard"
+        x: 16
+        y: 50
+        width: root.width - 32
+        height: root.height - 50 - 16
+
+        SoftShadow {
+            anchors.fill: parent
+            radius: card.radius
+            blur: 12
+            offsetY: 4
+            color: Qt.rgba(0, 0, 0, 0.15)
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: card.radius
+            color: "white"
+        }
+
+        // The text scrolls from the card's top edge to its bottom edge between the 24-wide side
+        // margins. The rounded corners lie wholly inside those margins, so this rectangular clip
+        // keeps everything inside the card's outline.
+        Flickable {
+            id: reading
+
+            objectName: "reading"
+            x: 24
+            width: card.width - 48
+            height: card.height
+            clip: true
+            contentWidth: width
+            contentHeight: content.height
+            boundsBehavior: Flickable.StopAtBounds
+            // The card is all there is to read here: it has the keys from the start.
+            focus: true
+            activeFocusOnTab: true
+            Keys.onPressed: event => scrollBar.scrollByKey(event)
+
+            ScrollBar.vertical: CardScrollBar {
+                id: scrollBar
+
+                flickable: reading
+            }
+
+            Column {
+                id: content
+
+                width: reading.width
+                topPadding: 24
+                bottomPadding: 24
+
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 60
+                    height: 60
+                    radius: 30
+                    color: Colors.blue50
+
+                    MaterialIcon {
+                        anchors.centerIn: parent
+                        name: root.section.icon
+                        size: 30
+                        color: Colors.blue700
+                    }
+                }
+
+                Item {
+                    width: 1
+                    height: 16
+                }
+
+                Text {
+                    objectName: "positionLine"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Section " + (root.sectionIndex + 1) + " of " + root.totalSections
+                    color: Colors.blue700
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                }
+
+                Item {
+                    width: 1
+                    height: 6
+                }
+
+                Text {
+                    objectName: "title"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: root.section.title
+                    color: Colors.blue800
+                    font.pixelSize: 26
+                    font.bold: true
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: root.section.title
+                }
+
+                Item {
+                    width: 1
+                    height: 20
+                }
+
+                Rectangle {
+                    width: parent.width
+                    height: 1.5
+                    color: Colors.blue100
+                }
+
+                Item {
+                    width: 1
+                    height: 16
+                }
+
+                Text {
+                    objectName: "body"
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    text: root.section.body
+                    color: Colors.grey800
+                    font.pixelSize: 16
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: 16 * 1.6
+                }
+
+                Item {
+                    width: 1
+                    height: 30
+                }
+            }
+        }
+    }
+
+    BackArrow {
+        screen: root
+    }
+}

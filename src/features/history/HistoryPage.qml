@@ -1,0 +1,168 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tavorin.Ui
+import Tavorin.History
+
+// The history of binary in five sections; each completed lesson opens one more.
+ScreenPage {
+    id: root
+
+    objectName: "HistoryPage"
+
+    function _openSection(index: int) {
+        root.navigator.push(detailPage, {
+            section: pageState.section(index),
+            sectionIndex: index,
+            totalSections: pageState.sectionCount
+        })
+    }
+
+    function _showLockedMessage(index: int) {
+        lockedDialog.message = pageState.lockedMessage(index)
+        lockedDialog.open()
+    }
+
+    // The learning menu opens right above the home screen, not above this list.
+    function _navigateToLearning() {
+        lockedDialog.close()
+        const navigator = root.navigator
+        navigator.popScreen(root)
+        navigator.pushNamed("learning")
+    }
+
+    HistoryPageState {
+        id: pageState
+
+        objectName: "pageState"
+    }
+
+    Backdrop {
+        anchors.fill: parent
+    }
+
+    Text {
+        id: heading
+
+        y: 50
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "History of Binary"
+        color: Colors.blue800
+        font.pixelSize: 32
+        font.bold: true
+        Accessible.role: Accessible.Heading
+        Accessible.name: heading.text
+    }
+
+    Text {
+        id: progressLine
+
+        objectName: "progressLine"
+        anchors.top: heading.bottom
+        anchors.topMargin: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: pageState.progressText
+        color: Qt.rgba(1, 1, 1, 0.9)
+        font.pixelSize: 16
+        font.weight: Font.Medium
+
+        BackdropPlate {
+            target: progressLine
+        }
+    }
+
+    Item {
+        anchors.top: progressLine.bottom
+        anchors.topMargin: 16
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        BusyIndicator {
+            objectName: "loadingIndicator"
+            anchors.centerIn: parent
+            visible: pageState.loading
+            running: pageState.loading
+            Material.accent: "white"
+            Accessible.name: "Loading progress"
+        }
+
+        ListView {
+            id: sectionList
+
+            objectName: "sectionList"
+            anchors.fill: parent
+            visible: !pageState.loading
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            highlightFollowsCurrentItem: false // nothing shows it; moving it costs frames
+            leftMargin: 16
+            rightMargin: 16
+            topMargin: 8
+            bottomMargin: 8
+            model: pageState
+
+            delegate: Item {
+                id: entry
+
+                required property int index
+                required property int sectionNumber
+                required property string title
+                required property string icon
+                required property bool unlocked
+
+                width: sectionList.width - sectionList.leftMargin - sectionList.rightMargin
+                height: card.height + 12
+
+                SectionCard {
+                    id: card
+
+                    objectName: "sectionCard" + entry.sectionNumber
+                    width: parent.width
+                    sectionNumber: entry.sectionNumber
+                    title: entry.title
+                    symbol: entry.icon
+                    unlocked: entry.unlocked
+                    onClicked: entry.unlocked ? root._openSection(entry.index)
+                                              : root._showLockedMessage(entry.index)
+                }
+            }
+        }
+    }
+
+    BackArrow {
+        screen: root
+    }
+
+    // While a save of the progress fails: at the bottom, the list keeping its last card clear.
+    SaveNotice {
+        id: saveNotice
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+    }
+
+    Binding {
+        target: sectionList
+        property: "bottomMargin"
+        value: 8 + saveNotice.height + 16
+        when: saveNotice.visible
+    }
+
+    LockedSectionDialog {
+        id: lockedDialog
+
+        objectName: "lockedDialog"
+        onGoToLearning: root._navigateToLearning()
+    }
+
+    Component {
+        id: detailPage
+
+        HistoryDetailPage {}
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material.impl
+import QtQuick.Layouts
+import Tavorin.Ui
+import Tavorin.Ui.Render
+
+// One card of the history list. An open section shows its symbol and title; a locked one only
+// its number, behind a lock.
+AbstractButton {
+    id: root
+
+    required property int sectionNumber
+    required property string title
+    required property string symbol
+    required property bool unlocked
+
+    padding: 16
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: root.unlocked ? "Section " + root.sectionNumber + ": " + root.title
+                                   : "Section " + root.sectionNumber + ", locked"
+
+    background: Item {
+        SoftShadow {
+            anchors.fill: parent
+            visible: root.unlocked
+            radius: 14
+            blur: 8
+            offsetY: 3
+            color: Qt.rgba(0, 0, 0, 0.15)
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 14
+            color: root.unlocked ? "white" : Qt.rgba(1, 1, 1, 0.4)
+            border.width: root.visualFocus ? 2 : 0
+            border.color: Colors.blueAccent
+        }
+
+        Ripple {
+            anchors.fill: parent
+            clip: true
+            clipRadius: 14
+            pressed: root.pressed
+            anchor: root
+            active: root.down || root.hovered
+            color: Qt.rgba(0.08, 0.4, 0.75, 0.1)
+        }
+    }
+
+    contentItem: RowLayout {
+        spacing: 14
+
+        Rectangle {
+            objectName: "badge"
+            Layout.preferredWidth: 44
+            Layout.preferredHeight: 44
+            radius: 22
+            color: root.unlocked ? Colors.blue700 : Colors.grey400
+
+            MaterialIcon {
+                anchors.centerIn: parent
+                name: root.unlocked ? root.symbol : "lock"
+                size: root.unlocked ? 22 : 20
+                color: "white"
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            Text {
+                objectName: "sectionNumber"
+                Layout.fillWidth: true
+                text: "Section " + root.sectionNumber
+                color: root.unlocked ? Colors.blue700 : Colors.grey800
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+            }
+
+            Text {
+                objectName: "sectionTitle"
+                Layout.fillWidth: true
+                text: root.unlocked ? root.title : "???"
+                color: root.unlocked ? Colors.blue800 : Colors.grey800
+                font.pixelSize: 18
+                font.bold: true
+                wrapMode: Text.WordWrap
+            }
+        }
+
+        MaterialIcon {
+            objectName: "trailingIcon"
+            name: root.unlocked ? "chevron_right" : "lock_outline"
+            size: 26
+            color: root.unlocked ? Colors.blue700 : Colors.grey400
+        }
+    }
+}

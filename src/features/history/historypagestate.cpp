@@ -1,0 +1,93 @@
+#include "historypagestate.h"
+
+#include "progresstracker.h"
+
+namespace {
+
+// Shown when the progress cannot be read: the sections that are open to everyone.
+constexpr int kAlwaysUnlocked = 2;
+
+} // namespace
+
+HistoryPageState::HistoryPageState(QObject *parent) : QAbstractListModel(parent)
+{
+    connect(&m_progress, &QFutureWatcherBase::finished, this,
+            [this] { applyProgress(m_progress.result()); });
+}
+
+void HistoryPageState::loadProgress()
+{
+    m_progress.setFuture(ProgressTracker::getUnlockedHistorySections()
+                             .onFailed([] { return kAlwaysUnlocked; })
+                             .onCanceled([] { return kAlwaysUnlocked; }));
+}
+
+void HistoryPageState::applyProgress(int unlockedSections)
+{
+    const bool changed = unlockedSections != m_unlockedSections;
+    m_unlockedSections = unlockedSections;
+    m_loading = false;
+    if (changed && !m_sections.isEmpty())
+        emit dataChanged(index(0), index(rowCount() - 1), {UnlockedRole});
+    emit progressChanged();
+}
+
+QString HistoryPageState::progressText() const
+{
+    return QStringLiteral("%1 of %2 sections unlocked")
+        .arg(qMin(m_unlockedSections, sectionCount()))
+        .arg(sectionCount());
+}
+
+HistorySection HistoryPageState::section(int index) const
+{
+    return m_sections.value(index);
+}
+
+bool HistoryPageState::isUnlocked(int index) const
+{
+    return index < m_unlockedSections;
+}
+
+QString HistoryPageState::lockedMessage(int index) const
+{
+    const int needed = index - m_unlockedSections + 1;
+    const QString noun =
+        needed == 1 ? QStringLiteral("learning section") : QStringLiteral("learning sections");
+    return QStringLiteral("Complete %1 more %2 to unlock this section!\n\n"
+                          "Head to the Learning area and finish a lesson to earn your next unlock.")
+        .arg(needed)
+        .arg(noun);
+}
+
+int HistoryPageState::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : sectionCount();
+}
+
+QVariant HistoryPageState::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const HistorySection &section = m_sections.at(index.row());
+    switch (role) {
+    case TitleRole:
+        return section.title();
+    case IconRole:
+        return section.icon();
+    case SectionNumberRole:
+        return index.row() + 1;
+    case UnlockedRole:
+        return isUnlocked(index.row());
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> HistoryPageState::roleNames() const
+{
+    return {{TitleRole, "title"},
+            {IconRole, "icon"},
+            {SectionNumberRole, "sectionNumber"},
+            {UnlockedRole, "unlocked"}};
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import Tavorin.Ui
+
+// One position of a binary number: its digit tile with the place value, in one of three forms.
+//   LabelAbove: place value, tile, and the word ON or OFF under it.
+//   ValueBelow: tile, then the place value when on or "-" when off.
+//   ValueAbove: place value, then tile.
+Column {
+    id: root
+
+    enum Form { LabelAbove, ValueBelow, ValueAbove }
+
+    required property int placeValue
+    required property bool isOn
+    property int form: BitColumn.LabelAbove
+
+    spacing: root.form === BitColumn.LabelAbove ? 6 : 4
+
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: root.form !== BitColumn.ValueBelow
+        text: root.placeValue
+        color: root.isOn ? Colors.green800 : Colors.grey700
+        font.pixelSize: 13
+        font.bold: true
+    }
+
+    DigitTile {
+        x: 2
+        width: root.width - 4
+        isOn: root.isOn
+    }
+
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: root.form === BitColumn.LabelAbove
+        text: root.isOn ? "ON" : "OFF"
+        color: root.isOn ? Colors.green800 : Colors.grey700
+        font.pixelSize: 11
+        font.weight: Font.DemiBold
+    }
+
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: root.form === BitColumn.ValueBelow
+        text: root.isOn ? root.placeValue : "-"
+        color: root.isOn ? Colors.green800 : Colors.grey700
+        font.pixelSize: 14
+        font.bold: true
+    }
+}

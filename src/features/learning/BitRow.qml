@@ -1,0 +1,27 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tavorin.Core
+
+// A binary number as bit columns sharing the row's width equally; the place values follow the
+// number of digits (eight digits: 128 ... 1).
+Row {
+    id: root
+
+    required property list<int> digits
+    property int form: BitColumn.LabelAbove
+
+    width: parent ? parent.width : implicitWidth
+
+    Repeater {
+        model: root.digits.length
+
+        BitColumn {
+            required property int index
+
+            width: root.width / root.digits.length
+            placeValue: BinaryFormat.placeValues(root.digits.length)[index]
+            isOn: root.digits[index] === 1
+            form: root.form
+        }
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Controls.Material
+
+// A paragraph of explanation on a lesson page, in the default text colour.
+Text {
+    width: parent ? parent.width : implicitWidth
+    wrapMode: Text.WordWrap
+    color: Material.foreground
+    font.pixelSize: 16
+    lineHeightMode: Text.FixedHeight
+    lineHeight: font.pixelSize * 1.5
+}

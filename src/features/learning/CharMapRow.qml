@@ -1,0 +1,35 @@
+import QtQuick
+import Tavorin.Ui
+
+// A letter and the number ASCII gives it: green letter tile, arrow, orange code tile.
+Row {
+    id: root
+
+    required property string letter
+    required property int code
+
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    spacing: 12
+
+    LetterTile {
+        width: 44
+        height: 44
+        text: root.letter
+        fill: Colors.green100
+        edge: Colors.green400
+        ink: Colors.green900
+        font.pixelSize: 20
+    }
+
+    LetterArrow {}
+
+    LetterTile {
+        width: 44
+        height: 44
+        text: String(root.code)
+        fill: Colors.orange50
+        edge: Colors.orange400
+        ink: Colors.deepOrange900
+        font.pixelSize: 18
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+
+// A whole letter code as tiles: the three purple prefix digits, a gap, the five green position
+// digits.
+Row {
+    id: root
+
+    required property string prefixDigits
+    required property string positionDigits
+
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    spacing: 8
+
+    DigitGroup {
+        digits: root.prefixDigits
+        prefix: true
+    }
+
+    DigitGroup {
+        digits: root.positionDigits
+        prefix: false
+    }
+}

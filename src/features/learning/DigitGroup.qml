@@ -1,0 +1,22 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// One group of a letter code as split-digit tiles: the prefix in purple or the position in
+// green.
+Row {
+    id: group
+
+    required property string digits
+    required property bool prefix
+
+    Repeater {
+        model: group.digits.split("")
+
+        SplitDigit {
+            required property string modelData
+
+            digit: modelData
+            prefix: group.prefix
+        }
+    }
+}

@@ -1,0 +1,46 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// Digits in square tiles, wrapping onto further lines when the width runs out; every line is
+// centred.
+Column {
+    id: root
+
+    required property list<string> digits
+    required property color fill
+    required property color borderColor
+    readonly property int perLine: Math.max(1, Math.floor((root.width + spacing) / (40 + spacing)))
+
+    width: parent ? parent.width : implicitWidth
+    spacing: 8
+
+    Repeater {
+        model: Math.ceil(root.digits.length / root.perLine)
+
+        Row {
+            id: line
+
+            required property int index
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: root.spacing
+
+            Repeater {
+                model: root.digits.slice(line.index * root.perLine, (line.index + 1) * root.perLine)
+
+                LabelBox {
+                    required property string modelData
+
+                    width: 40
+                    height: 40
+                    text: modelData
+                    radius: 8
+                    color: root.fill
+                    border.width: 1.5
+                    border.color: root.borderColor
+                    font.pixelSize: 18
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import Tavorin.Ui
+
+// A binary digit in a box: green when it is on (1), grey when it is off (0). Every lesson draws
+// its digit boxes with this, so the two colourings live here and nowhere else. Labels beside a
+// tile (place values, ON/OFF words, comparisons) take their own shades of the same two hues.
+LabelBox {
+    id: root
+
+    property bool isOn: false
+
+    text: root.isOn ? "1" : "0"
+    verticalPadding: 10
+    radius: 8
+    color: root.isOn ? Colors.green100 : Colors.grey100
+    border.width: 1.5
+    border.color: root.isOn ? Colors.green400 : Colors.grey300
+    textColor: root.isOn ? Colors.green900 : Colors.grey700
+    font.pixelSize: 18
+}

@@ -1,0 +1,43 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// One dot per page; the dot of the page on show is wide and opaque.
+Row {
+    id: root
+
+    required property int count
+    required property int current
+
+    leftPadding: 4
+    rightPadding: 4
+    spacing: 8
+    Accessible.role: Accessible.Indicator
+    Accessible.name: "Page " + (root.current + 1) + " of " + root.count
+
+    Repeater {
+        model: root.count
+
+        Rectangle {
+            required property int index
+            readonly property bool active: index === root.current
+
+            width: active ? 24 : 8
+            height: 8
+            radius: 4
+            color: active ? "white" : Qt.rgba(1, 1, 1, 0.54)
+
+            Behavior on width {
+                NumberAnimation {
+                    duration: 200
+                    easing.type: Easing.Linear
+                }
+            }
+            Behavior on color {
+                ColorAnimation {
+                    duration: 200
+                    easing.type: Easing.Linear
+                }
+            }
+        }
+    }
+}

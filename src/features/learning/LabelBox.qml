@@ -1,0 +1,30 @@
+import QtQuick
+
+// A rounded box around one centred line of bold text; sized by its text and paddings unless
+// given a size. The tiles, value boxes, question and result boxes of the lessons are all this.
+Rectangle {
+    id: root
+
+    property string text
+    property color textColor: "black"
+    property real horizontalPadding: 0
+    property real verticalPadding: 0
+    property alias font: label.font
+
+    // The text lays out letter spacing after its last glyph too; that space is not part of the
+    // text, so the box leaves it out and the text is centred on its glyphs alone.
+    implicitWidth: label.implicitWidth - label.font.letterSpacing + 2 * root.horizontalPadding
+    implicitHeight: label.implicitHeight + 2 * root.verticalPadding
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.text
+
+    Text {
+        id: label
+
+        anchors.centerIn: parent
+        anchors.horizontalCenterOffset: label.font.letterSpacing / 2
+        text: root.text
+        color: root.textColor
+        font.bold: true
+    }
+}

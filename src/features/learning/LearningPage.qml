@@ -1,0 +1,33 @@
+import QtQuick
+import Tavorin.Ui
+
+// The menu of the four lessons. It reads no progress: it looks the same whatever has been
+// completed.
+MenuPage {
+    objectName: "LearningPage"
+    title: "Learning"
+
+    MenuEntry {
+        objectName: "binaryToDecimal"
+        text: "Binary to Decimal"
+        route: "learningbinarytodecimal"
+    }
+
+    MenuEntry {
+        objectName: "binaryToText"
+        text: "Binary to Text"
+        route: "learningbinarytotext"
+    }
+
+    MenuEntry {
+        objectName: "decimalToBinary"
+        text: "Decimal to Binary"
+        route: "learningdecimaltobinary"
+    }
+
+    MenuEntry {
+        objectName: "textToBinary"
+        text: "Text to Binary"
+        route: "learningtexttobinary"
+    }
+}

@@ -1,0 +1,224 @@
+import QtQuick
+import Tavorin.Core
+import Tavorin.Ui
+import Tavorin.Learning
+
+// Binary to decimal: two digits instead of ten, place values as powers of 2, reading which
+// positions are ON, and adding up their values; worked on 00010101 and tried on 00101010.
+LessonFrame {
+    id: root
+
+    objectName: "LessonBinaryToDecimalPage"
+    lessonKey: "binary_to_decimal"
+    drillRoute: "practicebinarytodecimal"
+    pages: [page1, page2, page3, page4, page5]
+
+    component Caption: Text {
+        width: parent ? parent.width : implicitWidth
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: Colors.grey700
+        font.pixelSize: 14
+        font.italic: true
+    }
+
+    Component {
+        id: page1
+
+        LessonPage {
+            PageTitle {
+                text: "What is Binary?"
+            }
+
+            BodyText {
+                text: "You count with 10 digits every day:"
+            }
+
+            DigitRow {
+                objectName: "decimalDigits"
+                digits: ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9"]
+                fill: Colors.orange100
+                borderColor: Colors.orange400
+            }
+
+            Caption {
+                text: "This is called Decimal (base 10)"
+            }
+
+            BodyText {
+                text: "Computers only use 2 digits:"
+            }
+
+            DigitRow {
+                digits: ["0", "1"]
+                fill: Colors.green100
+                borderColor: Colors.green400
+            }
+
+            Caption {
+                text: "This is called Binary (base 2)"
+            }
+
+            TipPanel {
+                text: "Every number you know (like 42 or 255) can be written using just 0s and 1s."
+            }
+        }
+    }
+
+    Component {
+        id: page2
+
+        LessonPage {
+            PageTitle {
+                text: "Place Values"
+            }
+
+            BodyText {
+                text: "In decimal, each position is worth 10× more than the one to its right:"
+            }
+
+            ValueRow {
+                labels: ["1000", "100", "10", "1"]
+                fill: Colors.orange100
+                borderColor: Colors.orange400
+            }
+
+            BodyText {
+                text: "In binary, each position is worth 2× more:"
+            }
+
+            ValueRow {
+                labels: ["128", "64", "32", "16", "8", "4", "2", "1"]
+                fill: Colors.green100
+                borderColor: Colors.green400
+            }
+
+            Caption {
+                text: "Each position doubles from right to left"
+            }
+
+            BodyText {
+                text: "These values come from powers of 2:"
+            }
+
+            PowersRow {
+                objectName: "powersRow"
+            }
+
+            TipPanel {
+                text: "An 8-digit binary number can represent any value from 0 to 255. Need bigger "
+                      + "numbers? Just add more digits! For example, 16 digits gets you up to 65,535."
+            }
+        }
+    }
+
+    Component {
+        id: page3
+
+        LessonPage {
+            PageTitle {
+                text: "Reading Binary"
+            }
+
+            BodyText {
+                text: "Each digit in binary is either ON (1) or OFF (0)."
+            }
+
+            BodyText {
+                text: "Let's read the number:"
+            }
+
+            QuestionBox {
+                text: LessonMath.bitString(LessonContent.readingExample)
+            }
+
+            BitRow {
+                objectName: "readingColumns"
+                digits: LessonContent.readingExample
+                form: BitColumn.LabelAbove
+            }
+
+            TipPanel {
+                text: "Only the ON bits matter! Ignore anything that is OFF. Here the 16, 4, and 1 "
+                      + "positions are ON."
+            }
+        }
+    }
+
+    Component {
+        id: page4
+
+        LessonPage {
+            PageTitle {
+                text: "Adding It Up"
+            }
+
+            BodyText {
+                text: "From the last page, we found the ON positions. Now just add them together:"
+            }
+
+            BitRow {
+                digits: LessonContent.readingExample
+                form: BitColumn.ValueBelow
+            }
+
+            ResultBox {
+                objectName: "exampleSum"
+                text: LessonMath.sumLine(LessonContent.readingExample)
+            }
+
+            BodyText {
+                text: "That's it! Three steps to convert any binary number:"
+            }
+
+            StepRow {
+                number: "1"
+                text: "Write out the place values"
+            }
+
+            StepRow {
+                number: "2"
+                text: "Find which positions are ON"
+            }
+
+            StepRow {
+                number: "3"
+                text: "Add the ON values together"
+            }
+
+            TipPanel {
+                text: "00010101 in binary = 21 in decimal!"
+                fontSize: 18
+                bold: true
+            }
+        }
+    }
+
+    Component {
+        id: page5
+
+        TryItPage {
+            instruction: "Use the three steps to convert this binary number. Take your time, then "
+                         + "tap below to check!"
+            closingText: "You've learned how to read binary! Head to Practice to test your skills."
+            question: QuestionBox {
+                text: LessonMath.bitString(LessonContent.readingQuestion)
+            }
+            answer: Column {
+                width: parent ? parent.width : implicitWidth
+                spacing: 20
+
+                BitRow {
+                    objectName: "answerColumns"
+                    digits: LessonContent.readingQuestion
+                    form: BitColumn.ValueBelow
+                }
+
+                ResultBox {
+                    objectName: "answerSum"
+                    text: LessonMath.sumLine(LessonContent.readingQuestion)
+                }
+            }
+        }
+    }
+}

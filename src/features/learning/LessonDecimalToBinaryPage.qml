@@ -1,0 +1,204 @@
+import QtQuick
+import Tavorin.Ui
+import Tavorin.Learning
+
+// Decimal to binary by subtraction: walk the place values from 128 down to 1, write 1 and
+// subtract where the value fits into what is left, 0 where it does not. Worked on 42 and 13,
+// tried on 77.
+LessonFrame {
+    objectName: "LessonDecimalToBinaryPage"
+    lessonKey: "decimal_to_binary"
+    drillRoute: "practicedecimaltobinary"
+    pages: [page1, page2, page3, page4, page5]
+
+    Component {
+        id: page1
+
+        LessonPage {
+            PageTitle {
+                text: "Going Backwards"
+            }
+
+            BodyText {
+                text: "Before, we converted binary to decimal by adding up place values."
+            }
+
+            ResultBox {
+                text: "00010101 → 21"
+                font.pixelSize: 22
+            }
+
+            BodyText {
+                text: "Now we need to go the other way. Given a decimal number, how do we write it "
+                      + "in binary?"
+            }
+
+            ResultBox {
+                text: "21 → ???"
+                color: Colors.orange50
+                border.color: Colors.orange300
+                textColor: Colors.orange900
+                font.pixelSize: 22
+            }
+
+            TipPanel {
+                text: "The trick is to use the same place values, but this time we subtract "
+                      + "instead of add."
+            }
+        }
+    }
+
+    Component {
+        id: page2
+
+        LessonPage {
+            PageTitle {
+                text: "The Method"
+            }
+
+            BodyText {
+                text: "Start with your place values:"
+            }
+
+            ValueRow {
+                labels: ["128", "64", "32", "16", "8", "4", "2", "1"]
+                fill: Colors.green100
+                borderColor: Colors.green400
+            }
+
+            BodyText {
+                text: "Then go left to right and ask one question for each position:"
+            }
+
+            Rectangle {
+                width: parent.width
+                height: question.implicitHeight + 32
+                radius: 12
+                color: Colors.orange50
+                border.width: 1
+                border.color: Colors.orange300
+
+                Text {
+                    id: question
+
+                    objectName: "methodQuestion"
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: "\"Does this value fit into what I have left?\""
+                    color: Colors.deepOrange900
+                    font.pixelSize: 17
+                    font.italic: true
+                    font.weight: Font.DemiBold
+                }
+            }
+
+            StepRow {
+                number: "1"
+                text: "YES → write 1, subtract the value"
+            }
+
+            StepRow {
+                number: "2"
+                text: "NO → write 0, move on"
+            }
+
+            StepRow {
+                number: "3"
+                text: "Repeat for every position"
+            }
+
+            TipPanel {
+                text: "That's the whole method! Let's walk through an example."
+            }
+        }
+    }
+
+    Component {
+        id: page3
+
+        LessonPage {
+            PageTitle {
+                text: "Step by Step"
+            }
+
+            ExampleHeading {
+                emphasis: "42"
+            }
+
+            SubtractionRows {
+                objectName: "example42"
+                placeValues: LessonContent.placeValues
+                flagsOn: LessonContent.example42OnFlags
+                remainders: LessonContent.example42Remainders
+            }
+
+            ResultBox {
+                text: "42 = 00101010"
+            }
+        }
+    }
+
+    Component {
+        id: page4
+
+        LessonPage {
+            PageTitle {
+                text: "Another Example"
+            }
+
+            ExampleHeading {
+                emphasis: "13"
+            }
+
+            SubtractionRows {
+                objectName: "example13"
+                placeValues: LessonContent.placeValues
+                flagsOn: LessonContent.example13OnFlags
+                remainders: LessonContent.example13Remainders
+            }
+
+            ResultBox {
+                text: "13 = 00001101"
+            }
+
+            TipPanel {
+                text: "The same method works for any number 0–255. Just work through each place "
+                      + "value left to right!"
+            }
+        }
+    }
+
+    Component {
+        id: page5
+
+        TryItPage {
+            instruction: "Convert this decimal number to binary. Work through each place value, "
+                         + "then tap to check!"
+            closingText: "You've learned decimal to binary! Head to Practice to test your skills."
+            question: QuestionBox {
+                text: "77"
+                horizontalPadding: 24
+                verticalPadding: 12
+                font.pixelSize: 40
+                font.letterSpacing: 0
+            }
+            answer: Column {
+                width: parent ? parent.width : implicitWidth
+                spacing: 20
+
+                BitRow {
+                    objectName: "answerColumns"
+                    digits: LessonContent.subtractionQuestion
+                    form: BitColumn.ValueAbove
+                }
+
+                ResultBox {
+                    text: "77 = 01001101"
+                }
+            }
+        }
+    }
+}

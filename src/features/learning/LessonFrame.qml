@@ -1,0 +1,267 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tavorin.Ui
+import Tavorin.Learning
+
+// The screen every lesson is made of: five pages to swipe or step through on the green
+// gradient, a back arrow, and a row with Back, one dot per page and Next. On the last page
+// Next becomes "Practice", which swaps the lesson for its drill; reaching that page records the
+// lesson as completed, once per visit.
+//
+// A lesson is a LessonFrame that sets
+//   lessonKey      the key its completion is recorded under ("binary_to_decimal"),
+//   drillRoute  the route "Practice" opens in place of the lesson ("practicebinarytodecimal"),
+//   pages          exactly five Components, each building a LessonPage (the last a TryItPage);
+// pages are built when they come near the screen, and each is handed the visit's LessonState
+// as its `lessonState` (a TryItPage needs it for "Show Answer").
+ScreenPage {
+    id: root
+
+    property string lessonKey
+    property string drillRoute
+    property list<Component> pages
+    readonly property LessonState lessonState: state
+    // The page a drag started from, its speed when let go if it was flicked, and whether it
+    // has been let go but not yet settled.
+    property int _dragPage
+    property real _releaseSpeed
+    property bool _releasing
+
+    // The page to build for a page index; an index outside the five gives the first page.
+    function _buildPage(index: int): Component {
+        return root.pages[state.pageFor(index)]
+    }
+
+    // Turns the page view to a page over 300 ms. The page on show (and with it the dots, the
+    // buttons and completion) changes only once the view has arrived, so a second press while
+    // it moves acts on the page it is leaving, not on the one it is moving to.
+    function _goToPage(index: int) {
+        if (turn.running && turn.page === index)
+            return
+        turn.stop()
+        turn.page = index
+        turn.to = index * pageView.contentItem.width
+        turn.start()
+    }
+
+    // A released drag: on to the page it settles on, or back where it started.
+    function _settleDrag() {
+        const list = pageView.contentItem as ListView
+        const offset = list.contentX - root._dragPage * list.width
+        root._goToPage(state.pageAfterDrag(root._dragPage, offset, list.width, root._releaseSpeed))
+    }
+
+    function _next() {
+        if (state.onLastPage)
+            root.navigator.replaceNamed(root.drillRoute)
+        else
+            root._goToPage(state.currentPage + 1)
+    }
+
+    // The arrow keys turn the pages too.
+    Keys.onLeftPressed: {
+        if (!state.onFirstPage)
+            root._goToPage(state.currentPage - 1)
+    }
+    Keys.onRightPressed: {
+        if (!state.onLastPage)
+            root._goToPage(state.currentPage + 1)
+    }
+
+    LessonState {
+        id: state
+
+        lessonKey: root.lessonKey
+    }
+
+    Backdrop {
+        anchors.fill: parent
+        showPattern: false
+    }
+
+    SwipeView {
+        id: pageView
+
+        objectName: "pageView"
+        width: root.width
+        height: root.height
+        onCurrentIndexChanged: state.pageChanged(pageView.currentIndex)
+
+        // The pages follow the finger while dragged; on release `turn` carries them to the page
+        // they settle on, and the view's current index follows only when they get there.
+        contentItem: ListView {
+            model: pageView.contentModel
+            interactive: pageView.interactive
+            currentIndex: pageView.currentIndex
+            focus: pageView.focus
+            keyNavigationEnabled: false
+            orientation: ListView.Horizontal
+            snapMode: ListView.NoSnap
+            boundsBehavior: Flickable.StopAtBounds
+            highlightRangeMode: ListView.NoHighlightRange
+            highlightFollowsCurrentItem: false // nothing shows it; moving it costs frames
+
+            onDragStarted: {
+                turn.stop()
+                root._dragPage = Math.round(contentX / width)
+                root._releaseSpeed = 0
+            }
+            // Whether the release is a flick is known once the list has stopped moving by itself.
+            onDragEnded: root._releasing = true
+            // The list's own glide would carry the pages past their place; `turn` moves them.
+            onFlickStarted: {
+                root._releaseSpeed = horizontalVelocity
+                cancelFlick()
+            }
+            onMovementEnded: {
+                if (root._releasing) {
+                    root._releasing = false
+                    root._settleDrag()
+                }
+            }
+            // A new width stops a turn; once the pages have taken it, the page on show is lined
+            // up again.
+            onWidthChanged: turn.stop()
+            onContentWidthChanged: {
+                positionViewAtIndex(turn.page, ListView.Beginning)
+                pageView.currentIndex = turn.page
+            }
+        }
+
+        Repeater {
+            model: state.totalPages
+
+            Loader {
+                required property int index
+
+                // Sized before its page is built, so the page is laid out once, at its size.
+                width: pageView.width
+                height: pageView.height
+
+                // Only the page on show takes the keyboard; its neighbours wait off screen. They are
+                // built between frames once the screen has been drawn; one that comes on show
+                // unfinished is finished at once.
+                enabled: SwipeView.isCurrentItem
+                active: SwipeView.isCurrentItem
+                        || (root.firstFrameDrawn && (SwipeView.isNextItem || SwipeView.isPreviousItem))
+                asynchronous: !SwipeView.isCurrentItem
+                sourceComponent: root._buildPage(index)
+                onLoaded: (item as LessonPage).lessonState = state
+            }
+        }
+    }
+
+    NumberAnimation {
+        id: turn
+
+        // The page the view is moving to, or last moved to.
+        property int page
+
+        target: pageView.contentItem
+        property: "contentX"
+        duration: 300
+        easing.type: Easing.InOutQuad
+        onFinished: pageView.currentIndex = turn.page
+    }
+
+    BackArrow {
+        objectName: "backArrow"
+        screen: root
+        delayed: true
+    }
+
+    // While a save of the progress fails: in the band between the back arrow and the page card.
+    SaveNotice {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.topMargin: 10
+        anchors.leftMargin: 68
+        anchors.rightMargin: 20
+    }
+
+    RowLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.bottomMargin: 16
+        spacing: 0
+
+        NavigationButton {
+            objectName: "backButton"
+            text: "Back"
+            iconName: "arrow_back_ios"
+            // Invisible and inert on the first page, yet keeping its place in the row.
+            opacity: state.onFirstPage ? 0 : 1
+            enabled: !state.onFirstPage
+            onClicked: root._goToPage(state.currentPage - 1)
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        DotIndicator {
+            objectName: "dotIndicator"
+            count: state.totalPages
+            current: state.currentPage
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        NavigationButton {
+            objectName: "nextButton"
+            text: state.onLastPage ? "Practice" : "Next"
+            iconName: state.onLastPage ? "play_arrow" : "arrow_forward_ios"
+            onClicked: root._next()
+        }
+    }
+
+    component NavigationButton: Button {
+        id: button
+
+        property string iconName
+
+        flat: true
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: button.text
+        Material.foreground: "white"
+
+        // A white outline marks keyboard focus on the green band.
+        background: Rectangle {
+            implicitHeight: 40
+            radius: 8
+            color: button.down ? Qt.rgba(1, 1, 1, 0.2)
+                               : button.hovered ? Qt.rgba(1, 1, 1, 0.1) : "transparent"
+            border.width: button.visualFocus ? 2 : 0
+            border.color: "white"
+        }
+
+        contentItem: Row {
+            spacing: 8
+
+            MaterialIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: button.iconName
+                size: 16
+                color: "white"
+            }
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: button.text
+                color: "white"
+                font.pixelSize: 16
+                font.weight: Font.Medium
+                font.capitalization: Font.MixedCase
+            }
+        }
+    }
+}

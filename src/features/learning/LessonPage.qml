@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import Tavorin.Ui
+import Tavorin.Learning
+
+// The white card of one lesson page, clear of the back arrow above and the navigation row
+// below. Its items stand one under another, left-aligned unless they centre themselves, and
+// scroll when the card is too short for them.
+Item {
+    id: root
+
+    default property alias content: column.data
+    // The state of the lesson's visit, handed over by the frame when it builds the page.
+    property LessonState lessonState
+    property real spacing: 16
+
+    // Placed by bindings rather than anchors: anchors take effect only once an item is complete,
+    // after everything inside it, so the page's texts would be laid out once at no width and
+    // again at their own.
+    Rectangle {
+        x: 20
+        y: 70
+        width: root.width - 40
+        height: root.height - 170
+        radius: 16
+        color: "white"
+
+        // A rectangular clip is enough: the 24 of padding keeps every item clear of the
+        // rounded corners.
+        Flickable {
+            id: flickable
+
+            objectName: "pageScroller"
+            width: parent.width
+            height: parent.height
+            clip: true
+            contentWidth: width
+            contentHeight: column.height + 48
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            activeFocusOnTab: true
+            Keys.onPressed: event => scrollBar.scrollByKey(event)
+
+            ScrollBar.vertical: CardScrollBar {
+                id: scrollBar
+
+                flickable: flickable
+                topPadding: 16
+                bottomPadding: 16
+            }
+
+            Column {
+                id: column
+
+                x: 24
+                y: 24
+                width: flickable.width - 48
+                spacing: root.spacing
+            }
+        }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Tavorin.Ui
+
+// The small grey arrow between the parts of a row: this becomes that.
+MaterialIcon {
+    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+    name: "arrow_forward"
+    size: 20
+    color: Colors.grey700
+}

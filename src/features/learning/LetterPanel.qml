@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Controls
+
+// A panel or chip of the letter lessons: shade 50 fill and shade 200 border of one colour,
+// sized to what it holds.
+Pane {
+    id: root
+
+    required property color fill
+    required property color edge
+
+    padding: 12
+    background: Rectangle {
+        radius: 12
+        color: root.fill
+        border.width: 1
+        border.color: root.edge
+    }
+}

@@ -1,0 +1,17 @@
+import QtQuick
+
+// A tile of the letter lessons: a shade 100 fill, a 1.5-wide shade 400 border and bold shade
+// 800 text of one colour.
+LabelBox {
+    id: root
+
+    required property color fill
+    required property color edge
+    required property color ink
+
+    radius: 8
+    color: root.fill
+    border.width: 1.5
+    border.color: root.edge
+    textColor: root.ink
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import Tavorin.Ui
+
+// The heading of a lesson page.
+Text {
+    width: parent ? parent.width : implicitWidth
+    horizontalAlignment: Text.AlignHCenter
+    wrapMode: Text.WordWrap
+    color: Colors.blue800
+    font.pixelSize: 26
+    font.bold: true
+    Accessible.role: Accessible.Heading
+    Accessible.name: text
+}

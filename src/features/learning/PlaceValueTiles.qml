@@ -1,0 +1,34 @@
+import QtQuick
+import Tavorin.Ui
+import Tavorin.Learning
+
+// The five place values of a letter's position, 16 to 1, as green tiles.
+Row {
+    id: root
+
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+
+    Repeater {
+        model: LetterLessonContent.positionPlaceValues
+
+        Item {
+            id: tile
+
+            required property int modelData
+
+            implicitWidth: 48
+            implicitHeight: 36
+
+            LetterTile {
+                x: 3
+                width: 42
+                height: 36
+                text: String(tile.modelData)
+                fill: Colors.green100
+                edge: Colors.green400
+                ink: Colors.green900
+                font.pixelSize: 15
+            }
+        }
+    }
+}

@@ -1,0 +1,83 @@
+import QtQuick
+import Tavorin.Ui
+import Tavorin.Learning
+
+// A worked position: its five bits, the position they make, its letter and a note such as
+// "(6th letter)". On a narrow card the row wraps before the note.
+LetterPanel {
+    id: root
+
+    required property letterExample example
+
+    width: parent ? parent.width : implicitWidth
+    fill: Colors.grey50
+    edge: Colors.grey200
+
+    component Arrow: LetterArrow {
+        anchors.verticalCenter: undefined
+        height: 28
+    }
+
+    Flow {
+        width: parent.width
+        spacing: 8
+
+        Row {
+            spacing: 4
+
+            Repeater {
+                model: root.example.bits
+
+                DigitTile {
+                    required property int modelData
+
+                    width: 28
+                    height: 28
+                    isOn: modelData === 1
+                    font.pixelSize: 14
+                }
+            }
+        }
+
+        Arrow {}
+
+        Text {
+            height: 28
+            verticalAlignment: Text.AlignVCenter
+            text: String(root.example.pos)
+            color: Colors.deepOrange900
+            font.pixelSize: 18
+            font.bold: true
+        }
+
+        Arrow {}
+
+        Text {
+            height: 28
+            verticalAlignment: Text.AlignVCenter
+            text: root.example.letter
+            color: Colors.blue600
+            font.pixelSize: 20
+            font.bold: true
+        }
+
+        // Two blanks set the note off from the letter. A note that wraps onto a line of its own
+        // starts at the edge instead; it keeps its width, so the wrapping does not change.
+        Text {
+            objectName: "note"
+            width: noteMetrics.advanceWidth
+            height: 28
+            verticalAlignment: Text.AlignVCenter
+            text: x === 0 ? root.example.note.trim() : root.example.note
+            color: Colors.grey700
+            font.pixelSize: 13
+
+            TextMetrics {
+                id: noteMetrics
+
+                font.pixelSize: 13
+                text: root.example.note
+            }
+        }
+    }
+}

@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tavorin.Core
+import Tavorin.Ui
+
+// Where the place values come from: 2⁷ over 128 through 2⁰ over 1.
+Row {
+    id: root
+
+    readonly property int places: 8
+
+    width: parent ? parent.width : implicitWidth
+
+    Repeater {
+        model: root.places
+
+        Column {
+            id: power
+
+            required property int index
+
+            width: root.width / root.places
+            spacing: 4
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "2" + LessonMath.superscript(root.places - 1 - power.index)
+                font.pixelSize: 14
+                font.weight: Font.Medium
+            }
+
+            MaterialIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: "arrow_downward"
+                size: 14
+                color: Colors.grey
+            }
+
+            LabelBox {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: BinaryFormat.placeValues(root.places)[power.index]
+                horizontalPadding: 2
+                verticalPadding: 6
+                radius: 6
+                color: Colors.green100
+                border.width: 1
+                border.color: Colors.green400
+                font.pixelSize: 13
+            }
+        }
+    }
+}

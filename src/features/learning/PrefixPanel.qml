@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavorin.Ui
+
+// The two case prefixes side by side in a purple panel.
+LetterPanel {
+    id: root
+
+    width: parent ? parent.width : implicitWidth
+    fill: Colors.purple50
+    edge: Colors.purple200
+
+    RowLayout {
+        width: parent.width
+        spacing: 16
+
+        PrefixBadge {
+            prefix: "010"
+            caseName: "Uppercase"
+            uppercase: true
+        }
+
+        PrefixBadge {
+            prefix: "011"
+            caseName: "Lowercase"
+            uppercase: false
+        }
+    }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import Tavorin.Ui
+
+// The centred grey box holding the number a page asks about, in heavy type.
+LabelBox {
+    objectName: "questionBox"
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    horizontalPadding: 16
+    verticalPadding: 8
+    radius: 12
+    color: Colors.grey100
+    font.pixelSize: 32
+    font.weight: Font.Black
+    font.letterSpacing: 4
+}

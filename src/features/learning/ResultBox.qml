@@ -1,0 +1,15 @@
+import QtQuick
+import Tavorin.Ui
+
+// The centred box that states a result, one bold line in green (or another hue's shades).
+LabelBox {
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    horizontalPadding: 24
+    verticalPadding: 16
+    radius: 12
+    color: Colors.green50
+    border.width: 1
+    border.color: Colors.green300
+    textColor: Colors.green800
+    font.pixelSize: 24
+}

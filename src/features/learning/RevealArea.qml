@@ -1,0 +1,82 @@
+import QtQuick
+import Tavorin.Ui
+import Tavorin.Learning
+
+// "Show Answer" and the answer block it hides, cross-faded. The answer stays until the
+// learner leaves the page; there is no way to hide it again.
+Item {
+    id: root
+
+    required property LessonState lessonState
+    default property alias answer: answerBlock.data
+    readonly property bool shown: root.lessonState?.showAnswer ?? false
+
+    width: parent ? parent.width : implicitWidth
+    implicitHeight: root.shown ? answerBlock.implicitHeight : showButton.implicitHeight
+    clip: true
+
+    Behavior on implicitHeight {
+        NumberAnimation {
+            duration: 300
+        }
+    }
+
+    ElevatedButton {
+        id: showButton
+
+        objectName: "showAnswerButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "Show Answer"
+        fill: Colors.blue700
+        radius: 12
+        elevation: 2
+        leftPadding: 24
+        rightPadding: 24
+        topPadding: 12
+        bottomPadding: 12
+        opacity: root.shown ? 0 : 1
+        visible: opacity > 0
+        enabled: !root.shown
+        onClicked: root.lessonState?.revealAnswer()
+
+        contentItem: Row {
+            spacing: 8
+
+            MaterialIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "visibility"
+                size: 20
+                color: "white"
+            }
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: showButton.text
+                color: "white"
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+            }
+        }
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 300
+            }
+        }
+    }
+
+    Column {
+        id: answerBlock
+
+        objectName: "answerBlock"
+        width: parent.width
+        opacity: root.shown ? 1 : 0
+        visible: opacity > 0
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 300
+            }
+        }
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+
+// One bit of a worked position, 34 by 34 with 2 of space either side. It shows the value it is
+// given; its colouring follows `on` alone.
+Item {
+    id: root
+
+    required property int value
+    required property bool on
+
+    implicitWidth: 38
+    implicitHeight: 34
+
+    DigitTile {
+        x: 2
+        width: 34
+        height: 34
+        text: String(root.value)
+        isOn: root.on
+        font.pixelSize: 16
+    }
+}

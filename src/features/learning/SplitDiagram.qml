@@ -1,0 +1,87 @@
+import QtQuick
+import Tavorin.Ui
+
+// A letter code cut into its two groups: the purple case prefix and the green position, each
+// with a caption (label above hint) exactly as wide as the group's tiles.
+Column {
+    id: root
+
+    required property string prefixDigits
+    required property string prefixHint
+    required property string prefixLabel
+    required property string positionDigits
+    required property string positionHint
+    required property string positionLabel
+
+    width: parent ? parent.width : implicitWidth
+
+    component Caption: Column {
+        id: caption
+
+        required property string label
+        required property string hint
+        required property int digitCount
+        required property bool prefix
+
+        width: 38 * caption.digitCount
+
+        Text {
+            width: caption.width
+            text: caption.label
+            color: caption.prefix ? Colors.purple700 : Colors.green800
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+
+        Text {
+            width: caption.width
+            visible: caption.hint !== ""
+            text: caption.hint
+            color: caption.prefix ? Colors.purple400 : Colors.green800
+            font.pixelSize: 11
+            font.italic: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    spacing: 6
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 12
+
+        DigitGroup {
+            digits: root.prefixDigits
+            prefix: true
+        }
+
+        DigitGroup {
+            digits: root.positionDigits
+            prefix: false
+        }
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 12
+
+        Caption {
+            objectName: "prefixCaption"
+            label: root.prefixLabel
+            hint: root.prefixHint
+            digitCount: root.prefixDigits.length
+            prefix: true
+        }
+
+        Caption {
+            objectName: "positionCaption"
+            label: root.positionLabel
+            hint: root.positionHint
+            digitCount: root.positionDigits.length
+            prefix: false
+        }
+    }
+}

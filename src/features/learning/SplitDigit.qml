@@ -1,0 +1,25 @@
+import QtQuick
+import Tavorin.Ui
+
+// One digit of a letter code: purple in the case prefix, green in the position. It takes 38 of
+// width (34 of tile, 2 of space either side), so a group's caption can be 38 per digit.
+Item {
+    id: root
+
+    required property string digit
+    required property bool prefix
+
+    implicitWidth: 38
+    implicitHeight: 40
+
+    LetterTile {
+        x: 2
+        width: 34
+        height: 40
+        text: root.digit
+        fill: root.prefix ? Colors.purple100 : Colors.green100
+        edge: root.prefix ? Colors.purple400 : Colors.green400
+        ink: root.prefix ? Colors.purple800 : Colors.green900
+        font.pixelSize: 20
+    }
+}

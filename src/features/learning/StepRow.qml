@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Tavorin.Ui
+
+// A numbered step: the number in a blue circle, then the step on one line. With wrapText the
+// step takes the rest of the row's width and wraps onto further lines instead.
+Row {
+    id: root
+
+    required property string number
+    required property string text
+    property bool wrapText: false
+
+    width: root.wrapText && parent ? parent.width : implicitWidth
+    spacing: 12
+
+    Rectangle {
+        id: circle
+
+        anchors.verticalCenter: root.wrapText ? undefined : parent.verticalCenter
+        width: 28
+        height: 28
+        radius: 14
+        color: Colors.blue700
+
+        Text {
+            anchors.centerIn: parent
+            text: root.number
+            color: "white"
+            font.pixelSize: 14
+            font.bold: true
+        }
+    }
+
+    Text {
+        anchors.verticalCenter: root.wrapText ? undefined : parent.verticalCenter
+        width: root.wrapText ? root.width - 40 : implicitWidth
+        // A wrapping step starts at the top of the row; its first line is centred on the circle.
+        topPadding: root.wrapText ? (circle.height - lineHeight) / 2 : 0
+        text: root.text
+        wrapMode: root.wrapText ? Text.WordWrap : Text.NoWrap
+        color: Material.foreground
+        font.pixelSize: 16
+        lineHeightMode: Text.FixedHeight
+        lineHeight: font.pixelSize * 1.4
+    }
+}

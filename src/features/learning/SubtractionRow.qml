@@ -1,0 +1,46 @@
+import QtQuick
+import Tavorin.Core
+import Tavorin.Ui
+
+// One step of the subtraction method: the place value, its digit, and whether it fits into
+// what is left. valueWidth is the fixed column of the place values (42 fits 128, 30 fits 16).
+Row {
+    id: root
+
+    required property int placeValue
+    required property bool isOn
+    required property int remainder
+    property real valueWidth: 42
+
+    width: parent ? parent.width : implicitWidth
+    spacing: 10
+
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.valueWidth
+        horizontalAlignment: Text.AlignRight
+        text: root.placeValue
+        color: root.isOn ? Colors.green800 : Colors.grey700
+        font.pixelSize: 15
+        font.bold: true
+    }
+
+    DigitTile {
+        anchors.verticalCenter: parent.verticalCenter
+        width: 32
+        height: 32
+        radius: 6
+        border.width: 1
+        isOn: root.isOn
+        font.pixelSize: 16
+    }
+
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width - root.valueWidth - 32 - 2 * root.spacing
+        text: LessonMath.comparison(root.remainder, root.placeValue, root.isOn)
+        wrapMode: Text.WordWrap
+        color: root.isOn ? Colors.green800 : Colors.grey700
+        font.pixelSize: 13
+    }
+}

@@ -1,0 +1,29 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// A worked example of the subtraction method, one row per place value, from three lists of
+// equal length: the place values, whether each is ON, and what is left when it is reached.
+Column {
+    id: root
+
+    required property list<int> placeValues
+    required property list<bool> flagsOn
+    required property list<int> remainders
+    property real valueWidth: 42
+
+    width: parent ? parent.width : implicitWidth
+    spacing: 6
+
+    Repeater {
+        model: root.placeValues.length
+
+        SubtractionRow {
+            required property int index
+
+            placeValue: root.placeValues[index]
+            isOn: root.flagsOn[index]
+            remainder: root.remainders[index]
+            valueWidth: root.valueWidth
+        }
+    }
+}

@@ -1,0 +1,40 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// Labels in boxes of one colour, sharing the row's width equally.
+Row {
+    id: root
+
+    required property list<string> labels
+    required property color fill
+    required property color borderColor
+
+    width: parent ? parent.width : implicitWidth
+
+    Repeater {
+        model: root.labels
+
+        Item {
+            id: cell
+
+            required property string modelData
+
+            width: root.width / root.labels.length
+            height: box.height
+
+            LabelBox {
+                id: box
+
+                x: 2
+                width: parent.width - 4
+                text: cell.modelData
+                verticalPadding: 10
+                radius: 8
+                color: root.fill
+                border.width: 1.5
+                border.color: root.borderColor
+                font.pixelSize: 14
+            }
+        }
+    }
+}

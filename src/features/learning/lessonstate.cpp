@@ -1,0 +1,65 @@
+#include "lessonstate.h"
+
+#include "progresstracker.h"
+
+#include <algorithm>
+#include <cmath>
+
+void LessonState::setLessonKey(const QString &key)
+{
+    if (m_lessonKey == key)
+        return;
+    m_lessonKey = key;
+    emit lessonKeyChanged();
+}
+
+int LessonState::pageFor(int index)
+{
+    return index >= 0 && index < kTotalPages ? index : 0;
+}
+
+int LessonState::pageAfterDrag(int fromPage, qreal offset, qreal pageWidth, qreal velocity)
+{
+    if (pageWidth <= 0)
+        return fromPage;
+    // Where the view stands, in pages.
+    const qreal position = fromPage + offset / pageWidth;
+    int target = fromPage;
+    if (std::abs(velocity) >= kFlickSpeed)
+        target = int(velocity > 0 ? std::ceil(position) : std::floor(position));
+    else if (std::abs(offset) > pageWidth / 2)
+        target = offset > 0 ? fromPage + 1 : fromPage - 1;
+    return std::clamp(target, std::max(fromPage - 1, 0), std::min(fromPage + 1, kTotalPages - 1));
+}
+
+void LessonState::pageChanged(int index)
+{
+    if (m_currentPage != index) {
+        m_currentPage = index;
+        emit currentPageChanged();
+    }
+    if (!onLastPage())
+        setShowAnswer(false);
+
+    if (onLastPage() && !m_completionRecorded) {
+        m_completionRecorded = true;
+        emit completionRecordedChanged();
+        // Started and left to finish on its own: the screen neither waits for the write nor
+        // looks at its outcome, and may be gone before it lands.
+        ProgressTracker::completeSection(m_lessonKey);
+        emit sectionCompleted(m_lessonKey);
+    }
+}
+
+void LessonState::revealAnswer()
+{
+    setShowAnswer(true);
+}
+
+void LessonState::setShowAnswer(bool show)
+{
+    if (m_showAnswer == show)
+        return;
+    m_showAnswer = show;
+    emit showAnswerChanged();
+}

@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tavorin.Ui
+import Tavorin.Practice
+
+// The answer as a row of boxes, one character each. The borders are grey while answering and
+// turn green or red with the verdict. The row keeps its height while empty, so nothing below
+// it moves with the first character.
+Row {
+    id: root
+
+    required property DrillState drill
+    readonly property color borderColor: !root.drill.showFeedback ? Colors.grey500
+                                         : root.drill.isCorrect === true ? Colors.green
+                                         : Colors.red
+
+    objectName: "digitBoxes"
+    height: 50
+
+    Repeater {
+        model: root.drill.answer.length
+
+        // Each box has 2 of margin on either side.
+        Item {
+            id: box
+
+            required property int index
+
+            width: 40
+            height: 50
+
+            Rectangle {
+                objectName: "digitBox"
+                x: 2
+                width: 36
+                height: 50
+                color: "white"
+                radius: 8
+                border.width: 2
+                border.color: root.borderColor
+
+                Text {
+                    anchors.centerIn: parent
+                    text: root.drill.answer.charAt(box.index)
+                    font.pixelSize: 24
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Tavorin.Practice
+
+// Read a binary number, type its decimal value.
+TypedDrill {
+    objectName: "PracticeBinaryToDecimalPage"
+    drill: PracticeBinaryToDecimalPageState {}
+    answerHint: "Answer in Decimal"
+    accepts: AnswerFilter.Digits
+    inputMethodHints: Qt.ImhDigitsOnly
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Tavorin.Practice
+
+// Read a letter's 8-digit code, type the letter.
+TypedDrill {
+    objectName: "PracticeBinaryToTextPage"
+    drill: PracticeBinaryToTextPageState {}
+    answerHint: "Answer with a letter"
+    fieldWidth: 210
+    accepts: AnswerFilter.Letters
+    inputMethodHints: Qt.ImhNone
+    animateLineHeight: true
+}

@@ -1,0 +1,249 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavorin.Ui
+import Tavorin.Ui.Render
+
+// The verdict laid over the bottom edge of a drill after "Check": a heading, and for a wrong
+// answer the right one with its worked explanation, then CONTINUE. Only as tall as it needs to
+// be; what it leaves uncovered stays usable.
+Item {
+    id: root
+
+    required property bool isCorrect
+    required property string correctAnswer
+    required property string explanation
+    // The learner's own answer after a wrong one: the line, the same line cut into plain and
+    // marked pieces (plain first), and the slip it fits. Nothing shows while the line is empty.
+    property string yourAnswerLine
+    property list<string> yourAnswerRuns
+    property string slip
+
+    signal continueClicked()
+
+    objectName: "feedbackPanel"
+    implicitHeight: column.implicitHeight + 32
+
+    SoftShadow {
+        anchors.fill: ground
+        radius: 20
+        squareBottom: true
+        blur: 12
+        offsetY: -4
+        color: Qt.rgba(0, 0, 0, 0.15)
+    }
+
+    // Rounded at the top only: the lower half of the ground squares off the bottom corners.
+    Rectangle {
+        id: ground
+
+        objectName: "panelGround"
+        anchors.fill: parent
+        radius: 20
+        color: root.isCorrect ? Colors.green50 : Colors.red50
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: ground.radius
+            color: ground.color
+        }
+    }
+
+    // Presses on the panel stay on the panel rather than reaching what lies beneath it.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    ColumnLayout {
+        id: column
+
+        x: 20
+        y: 16
+        width: root.width - 40
+        spacing: 0
+
+        RowLayout {
+            spacing: 10
+
+            MaterialIcon {
+                objectName: "verdictIcon"
+                name: root.isCorrect ? "check_circle" : "cancel"
+                size: 28
+                color: root.isCorrect ? Colors.green700 : Colors.red700
+            }
+
+            Text {
+                objectName: "verdictText"
+                text: root.isCorrect ? "Correct!" : "Not quite!"
+                color: root.isCorrect ? Colors.green800 : Colors.red800
+                font.pixelSize: 22
+                font.bold: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+        }
+
+        Rectangle {
+            objectName: "answerBox"
+            visible: !root.isCorrect
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            implicitHeight: answerColumn.implicitHeight + 24
+            color: "white"
+            radius: 10
+            border.width: 1
+            border.color: Colors.red200
+
+            ColumnLayout {
+                id: answerColumn
+
+                x: 12
+                y: 12
+                width: parent.width - 24
+                spacing: 0
+
+                Text {
+                    text: "The answer was:"
+                    font.pixelSize: 14
+                }
+
+                Text {
+                    objectName: "correctAnswerText"
+                    Layout.topMargin: 4
+                    Layout.fillWidth: true
+                    text: root.correctAnswer
+                    color: Colors.red800
+                    font.pixelSize: 20
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                }
+
+                Rectangle {
+                    Layout.topMargin: 8
+                    Layout.fillWidth: true
+                    implicitHeight: 1
+                    color: Qt.rgba(0, 0, 0, 0.12)
+                }
+
+                Text {
+                    id: explanationText
+
+                    objectName: "explanationText"
+                    Layout.topMargin: 4
+                    Layout.fillWidth: true
+                    text: root.explanation
+                    font.pixelSize: 14
+                    lineHeight: 1.5
+                    wrapMode: Text.Wrap
+                }
+
+                Rectangle {
+                    objectName: "yourAnswerDivider"
+                    visible: root.yourAnswerLine !== ""
+                    Layout.topMargin: 8
+                    Layout.fillWidth: true
+                    implicitHeight: 1
+                    color: Qt.rgba(0, 0, 0, 0.12)
+                }
+
+                // The digits that differ from the right answer stand out in bold red.
+                Row {
+                    objectName: "yourAnswerLine"
+                    visible: root.yourAnswerLine !== ""
+                    Layout.topMargin: 4
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: root.yourAnswerLine
+
+                    Repeater {
+                        model: root.yourAnswerRuns
+
+                        Text {
+                            required property string modelData
+                            required property int index
+                            readonly property bool marked: index % 2 === 1
+
+                            objectName: "yourAnswerRun"
+                            text: modelData
+                            textFormat: Text.PlainText
+                            color: marked ? Colors.red800 : explanationText.color
+                            font.pixelSize: 14
+                            font.bold: marked
+                        }
+                    }
+                }
+
+                RowLayout {
+                    objectName: "slipRow"
+                    visible: root.slip !== ""
+                    Layout.topMargin: 6
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    MaterialIcon {
+                        objectName: "slipIcon"
+                        Layout.alignment: Qt.AlignTop
+                        name: "lightbulb"
+                        size: 18
+                        color: Colors.orange800
+                    }
+
+                    Text {
+                        objectName: "slipText"
+                        Layout.fillWidth: true
+                        text: root.slip
+                        textFormat: Text.PlainText
+                        font.pixelSize: 14
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: root.slip
+                    }
+                }
+            }
+        }
+
+        Button {
+            id: continueButton
+
+            objectName: "continueButton"
+            Layout.fillWidth: true
+            Layout.topMargin: 16
+            Layout.preferredHeight: 48
+            text: "CONTINUE"
+            // A press leaves the keyboard focus where it is, in the drill's answer field.
+            focusPolicy: Qt.TabFocus
+            topInset: 0
+            bottomInset: 0
+            leftInset: 0
+            rightInset: 0
+            padding: 0
+            Accessible.name: "Continue"
+            onClicked: root.continueClicked()
+
+            contentItem: Text {
+                text: continueButton.text
+                color: "white"
+                font.pixelSize: 16
+                font.bold: true
+                font.letterSpacing: 1.0
+                font.capitalization: Font.MixedCase
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            background: Rectangle {
+                objectName: "continueGround"
+                radius: 12
+                color: {
+                    const base = root.isCorrect ? Colors.green800 : Colors.red700
+                    return continueButton.down ? Qt.darker(base, 1.15) : base
+                }
+                border.width: continueButton.visualFocus ? 2 : 0
+                border.color: "white"
+            }
+        }
+    }
+}

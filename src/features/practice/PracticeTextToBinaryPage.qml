@@ -1,0 +1,8 @@
+import QtQuick
+import Tavorin.Practice
+
+// See a letter, key its 8-digit code in binary.
+KeypadDrill {
+    objectName: "PracticeTextToBinaryPage"
+    drill: PracticeTextToBinaryPageState {}
+}

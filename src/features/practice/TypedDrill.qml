@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tavorin.Ui
+import Tavorin.Practice
+
+// The drills that show a binary code and take a typed answer: the question card with its
+// place-value hint, and an answer field laid over the answer's digit boxes. The field is only
+// seen while empty, as its hint; once typing starts the boxes show the answer while the field,
+// now transparent, keeps the focus and the keystrokes. Enter does not check: only "Check" does.
+DrillFrame {
+    id: root
+
+    property string answerHint
+    property int fieldWidth: 200
+    property alias accepts: filter.accepts
+    property int inputMethodHints: Qt.ImhDigitsOnly
+    property alias animateLineHeight: card.animateLineHeight
+
+    answerFocus: field
+
+    // One share of the free height above the card, two below the answer.
+    Item {
+        Layout.fillHeight: true
+    }
+
+    QuestionCard {
+        id: card
+
+        objectName: "questionCard"
+        Layout.alignment: Qt.AlignHCenter
+        text: root.drill.question
+        interactive: true
+        hintShown: root.drill.showPlaceValues
+        hintValues: root.drill.placeValues
+        onClicked: root.drill.showPlaceValues = !root.drill.showPlaceValues
+    }
+
+    Item {
+        Layout.fillWidth: true
+        Layout.topMargin: 60
+        Layout.preferredHeight: 60
+
+        DigitBoxes {
+            anchors.centerIn: parent
+            drill: root.drill
+        }
+
+        TextField {
+            id: field
+
+            objectName: "answerField"
+            anchors.centerIn: parent
+            width: root.fieldWidth
+            text: root.drill.answer
+            placeholderText: root.answerHint
+            // Darker than the style's hint, which does not read on the green.
+            placeholderTextColor: Qt.rgba(0, 0, 0, 0.7)
+            font.pixelSize: 22
+            font.weight: Font.DemiBold
+            inputMethodHints: root.inputMethodHints
+            validator: AnswerFilter {
+                id: filter
+            }
+            opacity: text.length === 0 ? 1 : 0
+            focus: true
+            Accessible.name: root.answerHint
+            onTextChanged: root.drill.answer = text
+
+            cursorDelegate: Item {
+                visible: false
+            }
+
+            background: Item {
+                implicitWidth: 200
+                implicitHeight: 48
+
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: field.activeFocus ? 4 : 1
+                    color: field.activeFocus ? Colors.blue800 : field.Material.hintTextColor
+                }
+            }
+        }
+    }
+
+    Item {
+        Layout.fillHeight: true
+    }
+
+    Item {
+        Layout.fillHeight: true
+    }
+
+    // Ready to type as soon as the screen is shown.
+    StackView.onActivated: field.forceActiveFocus()
+}

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "answerreview.h"
+#include "drill.h"
+
+#include <QList>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+// The question cycle every drill shares: the learner builds an answer, "Check" judges it and
+// shows the feedback panel, CONTINUE draws the next question.
+class DrillState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Each drill screen makes its own state.")
+    Q_PROPERTY(QString answer READ answer WRITE setAnswer NOTIFY answerChanged)
+    Q_PROPERTY(bool hasAnswer READ hasAnswer NOTIFY answerChanged)
+    // The verdict: undefined until "Check" and again after CONTINUE, then true or false.
+    Q_PROPERTY(QVariant isCorrect READ isCorrectValue NOTIFY verdictChanged)
+    Q_PROPERTY(bool showFeedback READ showFeedback NOTIFY verdictChanged)
+    Q_PROPERTY(bool showPlaceValues READ showPlaceValues WRITE setShowPlaceValues NOTIFY
+                   showPlaceValuesChanged)
+    Q_PROPERTY(QString question READ question NOTIFY questionChanged)
+    Q_PROPERTY(QList<int> placeValues READ placeValues NOTIFY questionChanged)
+    Q_PROPERTY(QString correctAnswer READ correctAnswer NOTIFY questionChanged)
+    Q_PROPERTY(QString explanation READ explanation NOTIFY questionChanged)
+    // After a wrong answer: the learner's answer as the panel shows it, the same line cut into
+    // plain and marked pieces, and the slip it fits. Empty otherwise.
+    Q_PROPERTY(QString yourAnswerLine READ yourAnswerLine NOTIFY verdictChanged)
+    // Spelled QList<QString> so the QML tools of Qt 6.4 match it to a list<string> property.
+    Q_PROPERTY(QList<QString> yourAnswerRuns READ yourAnswerRuns NOTIFY verdictChanged)
+    Q_PROPERTY(QString slip READ slip NOTIFY verdictChanged)
+
+public:
+    QString answer() const { return m_answer; }
+    void setAnswer(const QString &answer);
+    bool hasAnswer() const { return !m_answer.isEmpty(); }
+
+    std::optional<bool> isCorrect() const { return m_isCorrect; }
+    QVariant isCorrectValue() const;
+    bool showFeedback() const { return m_showFeedback; }
+
+    bool showPlaceValues() const { return m_showPlaceValues; }
+    void setShowPlaceValues(bool show);
+
+    // The question as the card shows it.
+    QString question() const { return drill::question(m_drill, m_question); }
+    // The place value of each digit of the question, for the hint on the card.
+    QList<int> placeValues() const { return getPlaceValues(question()); }
+    QString correctAnswer() const { return drill::correctAnswer(m_drill, m_question); }
+    QString explanation() const { return drill::explanation(m_drill, m_question); }
+
+    QString yourAnswerLine() const { return m_review.line; }
+    QStringList yourAnswerRuns() const { return m_review.runs(); }
+    QString slip() const { return m_review.slip; }
+    const AnswerReview &review() const { return m_review; }
+
+    static QList<int> getPlaceValues(const QString &digits);
+
+    // Judges the answer and shows the feedback panel; a wrong answer is reviewed as it stands
+    // now, so later edits don't change what the panel says. The "Check" button is only enabled on
+    // an answer, so an empty one is never judged; while a verdict is shown it is kept as it is.
+    Q_INVOKABLE void checkAnswer();
+    // Hides the panel, forgets the verdict and the answer and draws a new question; a place-value
+    // hint that is shown stays shown.
+    Q_INVOKABLE void nextQuestion();
+
+    // The binary keypad: a digit joins the answer while it holds fewer than eight characters;
+    // backspace takes the last one off, if any.
+    Q_INVOKABLE void appendDigit(const QString &digit);
+    Q_INVOKABLE void removeLastDigit();
+
+signals:
+    void answerChanged();
+    void verdictChanged();
+    void showPlaceValuesChanged();
+    void questionChanged();
+
+protected:
+    DrillState(Drill drill, QObject *parent);
+
+    QVariant currentQuestion() const { return m_question; }
+    void setCurrentQuestion(const QVariant &question);
+
+private:
+    void setVerdict(std::optional<bool> isCorrect, bool showFeedback,
+                    const AnswerReview &review = {});
+
+    const Drill m_drill;
+    QVariant m_question;
+    QString m_answer;
+    std::optional<bool> m_isCorrect;
+    bool m_showFeedback = false;
+    AnswerReview m_review;
+    bool m_showPlaceValues = false;
+};
+
+// Drills that ask about a number from 0 to 255.
+class NumberDrillState : public DrillState
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Each drill screen makes its own state.")
+    // Drawn at random for every question; tests set it to ask a question of their choice.
+    Q_PROPERTY(int currentNumber READ currentNumber WRITE setCurrentNumber NOTIFY questionChanged)
+
+public:
+    int currentNumber() const { return currentQuestion().toInt(); }
+    void setCurrentNumber(int number) { setCurrentQuestion(number); }
+
+    // A number from 0 to 255, every one equally likely, from a freshly seeded generator.
+    static int getNumber();
+    // The number in base 2 without leading zeros: "0", "101", "11111111".
+    static QString getBinaryNumber(int number);
+
+protected:
+    using DrillState::DrillState;
+};
+
+// Drills that ask about one letter, A to Z or a to z.
+class LetterDrillState : public DrillState
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Each drill screen makes its own state.")
+    // Drawn at random for every question; tests set it to ask a question of their choice.
+    Q_PROPERTY(
+        QString currentLetter READ currentLetter WRITE setCurrentLetter NOTIFY questionChanged)
+
+public:
+    // Each letter in upper case, then in lower case, A to Z.
+    static const QString &alphabet;
+
+    QString currentLetter() const { return currentQuestion().toString(); }
+    void setCurrentLetter(const QString &letter) { setCurrentQuestion(letter); }
+
+    // One letter of the alphabet, every one equally likely, from a freshly seeded generator.
+    static QString generateRandomString();
+    // The letter's character code in base 2, eight digits: "01000001" for A.
+    static QString getBinaryNumber(const QString &letter);
+
+protected:
+    using DrillState::DrillState;
+};
+
+// Read a binary number, type it in decimal.
+class PracticeBinaryToDecimalPageState : public NumberDrillState
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit PracticeBinaryToDecimalPageState(QObject *parent = nullptr);
+};
+
+// Read a decimal number, key it in binary; leading zeros don't matter.
+class PracticeDecimalToBinaryPageState : public NumberDrillState
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit PracticeDecimalToBinaryPageState(QObject *parent = nullptr);
+};
+
+// See a letter, key its code in binary, all eight digits.
+class PracticeTextToBinaryPageState : public LetterDrillState
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit PracticeTextToBinaryPageState(QObject *parent = nullptr);
+};
+
+// Read a letter's code, type the letter; case matters.
+class PracticeBinaryToTextPageState : public LetterDrillState
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit PracticeBinaryToTextPageState(QObject *parent = nullptr);
+};

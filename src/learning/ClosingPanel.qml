@@ -1,7 +1,0 @@
-import QtQuick
-import Tavorin
-
-// The panel that ends the last page of every lesson.
-TipPanel {
-    icon: "emoji_events"
-}

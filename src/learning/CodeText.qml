@@ -1,9 +1,0 @@
-import QtQuick
-import Tavorin
-
-// Binary digits written as running text: bold, in the monospace family.
-Text {
-    font.family: "monospace"
-    font.pixelSize: 18
-    font.bold: true
-}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "preferencefile.h"
+
+#include <QException>
+#include <QFuture>
+#include <QHash>
+#include <QObject>
+#include <QPromise>
+#include <QString>
+#include <QThreadPool>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Why a load or a write of the preference file failed, carried by the failed future.
+class PreferenceError : public QException
+{
+public:
+    PreferenceError(QString action, preferencefile::Failure failure)
+        : m_action(std::move(action)), m_failure(std::move(failure))
+    {
+    }
+
+    // For developers: "Could not save <path>: <the system's reason>".
+    QString message() const { return m_action + QLatin1Char(' ') + m_failure.message(); }
+    const preferencefile::Failure &failure() const { return m_failure; }
+
+    void raise() const override { throw *this; }
+    PreferenceError *clone() const override { return new PreferenceError(*this); }
+
+private:
+    QString m_action;
+    preferencefile::Failure m_failure;
+};
+
+// Tavorin's persistent key-value store: boolean preferences of the current user, kept in the
+// per-user INI file (see preferencefile.h).
+//
+// The first load() of a run reads the file once into memory, on a thread of its own; callers
+// that come while it runs share it, and once it succeeded it is never repeated. Reads come from
+// memory. setBool() changes memory at once and finishes its future when the value is durably on
+// disk. Futures finish on the thread that owns the store, the user-interface thread.
+//
+// Every write stores all of this run's values, so a save that failed is made good by the next
+// one that works; while the last save has failed, saveFailure() says why.
+class PreferenceStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A store on the file at path; an empty path means the user's own preference file.
+    explicit PreferenceStore(const QString &path = {}, QObject *parent = nullptr);
+    // Lets the writes under way finish, so that a completion made just before quitting lands,
+    // and tries once more if the last one failed. A load still running is left behind.
+    ~PreferenceStore() override;
+
+    // The store shared by the whole program, made on first use. User-interface thread only.
+    static PreferenceStore &shared();
+    // Points the shared store at another file and forgets the current one, as a restart of
+    // Tavorin would. An empty path means the user's own preference file.
+    static void resetShared(const QString &path = {});
+    // Called with each shared store as it is made, and with null when resetShared() drops it,
+    // so that the app can show what becomes of the learner's saves. One observer at a time.
+    using SharedObserver = std::function<void(PreferenceStore *)>;
+    static void observeShared(SharedObserver observer);
+
+    QFuture<void> load();
+
+    // The value in memory: this run's writes, else what was loaded. No value for a key that is
+    // absent.
+    std::optional<bool> boolValue(const QString &key) const;
+    QFuture<void> setBool(const QString &key, bool value);
+
+    // Why the newest save failed; unset while saves work.
+    const std::optional<preferencefile::Failure> &saveFailure() const { return m_saveFailure; }
+
+signals:
+    void saveFailureChanged();
+
+private:
+    enum class LoadState { NotLoaded, Loading, Loaded };
+    struct LoadChannel;
+
+    // Runs job on the writer thread, then deliver with its result on this store's thread.
+    template<typename Job, typename Deliver> void onDisk(Job job, Deliver deliver);
+    void finishLoad(const preferencefile::ReadOutcome &outcome);
+    void logOnce(const std::optional<preferencefile::Failure> &failure);
+
+    QString m_path;
+    QHash<QString, bool> m_loaded;
+    // This run's writes. They win over the loaded values.
+    QHash<QString, bool> m_written;
+    LoadState m_loadState = LoadState::NotLoaded;
+    std::vector<std::shared_ptr<QPromise<void>>> m_loadWaiters;
+    std::shared_ptr<LoadChannel> m_loadChannel;
+    std::optional<preferencefile::Failure> m_saveFailure;
+    std::optional<preferencefile::Failure> m_logged;
+    // One thread: the writes of this store run one after another, in order.
+    QThreadPool m_disk;
+};

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+
+// The arrow at the top-left of every screen but home. On lessons and drills it first takes the
+// keyboard focus away (closing an on-screen keyboard) and pops a moment later; presses while that
+// pop is pending do nothing, so a double click never closes two screens.
+ToolButton {
+    id: root
+
+    required property ScreenPage screen
+    property bool delayed: false
+    readonly property bool pending: popTimer.running
+
+    x: 10
+    y: 10
+    width: 48
+    height: 48
+    padding: 10
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: "Back"
+    contentItem: MaterialIcon {
+        name: "arrow_back"
+        size: 28
+        color: Colors.blueAccent
+    }
+
+    onClicked: {
+        if (root.pending)
+            return
+        if (!root.delayed) {
+            root.screen.navigator?.popScreen(root.screen)
+            return
+        }
+        root.screen.forceActiveFocus()
+        Qt.inputMethod.hide()
+        popTimer.start()
+    }
+
+    Timer {
+        id: popTimer
+
+        interval: 250
+        onTriggered: root.screen.navigator?.popScreen(root.screen)
+    }
+}

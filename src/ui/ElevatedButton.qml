@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import Tavorin.Ui.Render
+
+// A raised Material button with a white ground and a coloured label, shown exactly as written.
+Button {
+    id: root
+
+    property color fill: "white"
+    property color labelColor: Colors.blue800
+    property real labelSize: 24
+    property real radius: 10
+    property int elevation: 8
+
+    // Material's buttons draw their ground 6 in from the top and bottom; these fill their box.
+    topInset: 0
+    bottomInset: 0
+    padding: 16
+    topPadding: 8
+    bottomPadding: 8
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: root.text
+
+    contentItem: Text {
+        text: root.text
+        color: root.labelColor
+        font.pixelSize: root.labelSize
+        font.bold: true
+        font.capitalization: Font.MixedCase
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    background: Item {
+        implicitWidth: 64
+        implicitHeight: 36
+
+        SoftShadow {
+            anchors.fill: parent
+            radius: root.radius
+            blur: root.elevation * 1.5
+            offsetY: root.elevation / 2
+            color: Qt.rgba(0, 0, 0, 0.24)
+            visible: root.elevation > 0
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: root.radius
+            color: root.fill
+            border.width: root.visualFocus ? 2 : 0
+            border.color: Colors.blueAccent
+        }
+
+        Ripple {
+            anchors.fill: parent
+            clip: true
+            clipRadius: root.radius
+            pressed: root.pressed
+            anchor: root
+            active: root.down || root.visualFocus || root.hovered
+            color: Qt.rgba(0.08, 0.4, 0.75, 0.12)
+        }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import Tavorin.Ui.Access
+
+// The root of every screen: knows the route it was pushed as and the navigator it lives in, and
+// holds the keyboard focus while it is on top (the navigator hands it over).
+FocusScope {
+    id: root
+
+    property string routeName
+    readonly property ScreenNavigator navigator: root.StackView.view as ScreenNavigator
+    // Whether the window has drawn a frame since the screen was made. What is out of view (the
+    // pages and tabs beside the one on show) is built only then, a little between frames, so
+    // that the screen comes up at once.
+    readonly property bool firstFrameDrawn: root._frameDrawn
+
+    property bool _frameDrawn
+
+    Connections {
+        target: root.Window.window
+        enabled: !root._frameDrawn
+        function onFrameSwapped() { root._frameDrawn = true }
+    }
+
+    // Enter presses the focused button, as Space does. A text field keeps Enter to itself.
+    Keys.onReturnPressed: event => root._pressFocusedButton(event)
+    Keys.onEnterPressed: event => root._pressFocusedButton(event)
+
+    function _pressFocusedButton(event: KeyEvent) {
+        event.accepted = ButtonPress.press(root.Window.activeFocusItem as T.AbstractButton)
+    }
+}

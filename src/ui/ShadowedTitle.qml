@@ -1,0 +1,26 @@
+import QtQuick
+import Tavorin.Ui.Render
+
+// A white bold headline with a soft dark shadow close around it, dark enough for the white to
+// read on the pale top of the backdrop.
+Text {
+    id: root
+
+    property real pixelSize: 36
+
+    color: "white"
+    font.pixelSize: root.pixelSize
+    font.bold: true
+    Accessible.role: Accessible.Heading
+    Accessible.name: root.text
+
+    SoftShadow {
+        anchors.fill: parent
+        z: -1
+        text: root.text
+        font: root.font
+        color: "black"
+        offsetY: 0
+        blur: 4
+    }
+}

@@ -1,0 +1,3 @@
+# Tests of the plain C++ core.
+tavorin_add_unit_test(tst_binaryformat core/tst_binaryformat.cpp)
+tavorin_add_unit_test(tst_explanations core/tst_explanations.cpp)

@@ -1,0 +1,1 @@
+tavorin_add_screen_tests(home)

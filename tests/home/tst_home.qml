@@ -1,0 +1,149 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "../support"
+import Tavorin.Ui
+import Tavorin.Home
+import Tavorin.Learning
+import Tavorin.Practice
+import Tavorin.History
+import Tavorin.Chart
+import Tavorin.App
+
+ScreenTestCase {
+    id: testCase
+
+    name: "HomeScreen"
+    when: windowShown
+
+    Component {
+        id: appComponent
+
+        MyApp {}
+    }
+
+    function openApp(width, height) {
+        const app = createTemporaryObject(appComponent, testCase, { width: width, height: height })
+        verify(app)
+        const navigator = findChild(app.contentItem, "navigator")
+        tryVerify(() => navigator.currentItem !== null && !navigator.busy)
+        waitForRendering(navigator.currentItem)
+        return { app: app, navigator: navigator, home: navigator.currentItem }
+    }
+
+    function test_startsOnTheHomeScreen() {
+        const ctx = openApp(1280, 720)
+        compare(ctx.app.title, "Tavorin")
+        compare(ctx.navigator.depth, 1)
+        compare(ctx.home.objectName, "HomePage")
+        compare(ctx.home.routeName, "home")
+        for (const key of ["learningButton", "practiceButton", "historyButton"])
+            verify(findChild(ctx.home, key), key)
+        compare(findChild(ctx.home, "learningButton").text, "Learning")
+        compare(findChild(ctx.home, "practiceButton").text, "Practice")
+        compare(findChild(ctx.home, "historyButton").text, "History")
+        compare(findChild(ctx.home, "helpButton").Accessible.name, "Help")
+    }
+
+    function test_helpButtonFollowsTheWindow() {
+        const ctx = openApp(1280, 720)
+        const help = findChild(ctx.home, "helpButton")
+        fuzzyCompare(help.width, 28.8, 0.001)
+        fuzzyCompare(help.height, 28.8, 0.001)
+        fuzzyCompare(help.y, 32.4, 0.001)
+        fuzzyCompare(ctx.home.width - (help.x + help.width), 25.6, 0.001)
+
+        ctx.app.width = 800
+        ctx.app.height = 1000
+        tryCompare(ctx.home, "height", 1000)
+        fuzzyCompare(help.width, 40, 0.001)
+        fuzzyCompare(help.y, 45, 0.001)
+        fuzzyCompare(ctx.home.width - (help.x + help.width), 16, 0.001)
+    }
+
+    // The rows of white ink in an item as drawn: the first and the last.
+    function whiteRows(item) {
+        const image = drawnImage(item)
+        let top = -1
+        let bottom = -1
+        for (let y = 0; y < image.height; ++y) {
+            for (let x = 0; x < image.width; ++x) {
+                const c = image.pixel(x, y)
+                if (c.r > 0.85 && c.g > 0.85 && c.b > 0.85) {
+                    if (top < 0)
+                        top = y
+                    bottom = y
+                    break
+                }
+            }
+        }
+        return { top: top, bottom: bottom }
+    }
+
+    // The help icon (a question mark in a ring) fills about 0.8 of its box: the ring, 20/24 of
+    // the icon, is then two thirds of the box high.
+    function test_helpIconSize_data() {
+        return [
+            { tag: "1280 x 720", width: 1280, height: 720 },
+            { tag: "800 x 1000", width: 800, height: 1000 },
+        ]
+    }
+
+    function test_helpIconSize(data) {
+        const ctx = openApp(data.width, data.height)
+        const help = findChild(ctx.home, "helpButton")
+        const ink = whiteRows(help)
+        const inkHeight = ink.bottom - ink.top + 1
+        verify(Math.abs(inkHeight / help.height - 2 / 3) < 0.06,
+               inkHeight + " of " + help.height)
+        // Centred in the box.
+        verify(Math.abs((ink.top + ink.bottom + 1) / 2 - help.height / 2) <= 1, JSON.stringify(ink))
+    }
+
+    // Each way out of home opens its screen, and that screen's back arrow brings home back.
+    function test_homeButtons_data() {
+        return [
+            { tag: "Learning", button: "learningButton", route: "learning",
+              screen: "LearningPage" },
+            { tag: "Practice", button: "practiceButton", route: "practice",
+              screen: "PracticePage" },
+            { tag: "History", button: "historyButton", route: "history", screen: "HistoryPage" },
+            { tag: "Help", button: "helpButton", route: "support", screen: "SupportPage" },
+        ]
+    }
+
+    function test_homeButtons(data) {
+        const ctx = openApp(1280, 720)
+        const button = findChild(ctx.home, data.button)
+        mouseClick(button)
+        tryVerify(() => ctx.navigator.currentItem !== ctx.home && !ctx.navigator.busy)
+        const screen = ctx.navigator.currentItem
+        compare(screen.objectName, data.screen)
+        compare(screen.routeName, data.route)
+        compare(ctx.navigator.depth, 2)
+
+        let arrow = null
+        for (let i = 0; i < screen.children.length && !arrow; ++i) {
+            if (screen.children[i] instanceof BackArrow)
+                arrow = screen.children[i]
+        }
+        verify(arrow, "back arrow")
+        mouseClick(arrow)
+        tryVerify(() => ctx.navigator.currentItem === ctx.home && !ctx.navigator.busy)
+        compare(ctx.navigator.depth, 1)
+        verify(ctx.home.visible)
+        compare(findChild(ctx.home, data.button), button)
+    }
+
+    function test_layout() {
+        const ctx = openApp(1280, 720)
+        const learning = findChild(ctx.home, "learningButton")
+        const history = findChild(ctx.home, "historyButton")
+        compare(learning.width, 1280 - 40)
+        verify(learning.height >= 100)
+        compare(learning.contentItem.font.pixelSize, 36)
+        compare(learning.contentItem.font.capitalization, Font.MixedCase)
+        compare(history.mapToItem(ctx.home, 0, 0), Qt.point(20, 20))
+        verify(history.width >= 100 && history.height >= 50)
+    }
+}

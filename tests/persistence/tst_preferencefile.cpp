@@ -1,0 +1,594 @@
+#include "persistence/progresstesting.h"
+#include "preferencestore.h"
+#include "progresstracker.h"
+#include "savestatus.h"
+#include "startup.h"
+#include "support/testenvironment.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace tavorin::test;
+
+namespace {
+
+const QString kBinaryToDecimal = QStringLiteral("binary_to_decimal");
+const QByteArray kOneFlag = "[General]\nlearning_completed_binary_to_text=true\n";
+const QByteArray kJustTheNewFlag = "[General]\nlearning_completed_binary_to_decimal=true\n";
+
+// A small tmpfs, to fill a disk or make one read-only for real. Needs the right to mount.
+class Tmpfs
+{
+public:
+    explicit Tmpfs(const QString &folder) : m_folder(QFile::encodeName(folder))
+    {
+        QDir().mkpath(folder);
+        m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~Tmpfs()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    Tmpfs(const Tmpfs &) = delete;
+    Tmpfs &operator=(const Tmpfs &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    bool setReadOnly(bool readOnly)
+    {
+        return ::mount("tmpfs", m_folder.constData(), "tmpfs",
+                       MS_REMOUNT | (readOnly ? MS_RDONLY : 0), "size=64k") == 0;
+    }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
+
+// Permissions do not stop root: a test that needs them to runs as the user "nobody" from here
+// on (the effective user only, so that root takes its rights back afterwards). The folder is
+// handed to that user first.
+class AsNobody
+{
+public:
+    explicit AsNobody(const QString &folder)
+    {
+        if (::geteuid() != 0) {
+            m_possible = true;
+            return;
+        }
+        constexpr uid_t kNobody = 65534;
+        bool handedOver = ::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) == 0;
+        QDirIterator it(folder,
+                        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            handedOver &= ::lchown(QFile::encodeName(it.next()).constData(), kNobody, kNobody) == 0;
+        m_switched = handedOver && ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+        m_possible = m_switched;
+    }
+    ~AsNobody()
+    {
+        if (m_switched && (::seteuid(0) != 0 || ::setegid(0) != 0))
+            qFatal("Cannot become root again");
+    }
+    AsNobody(const AsNobody &) = delete;
+    AsNobody &operator=(const AsNobody &) = delete;
+
+    bool isPossible() const { return m_possible; }
+
+private:
+    bool m_possible = false;
+    bool m_switched = false;
+};
+
+// Fills the disk under folder, then frees the given number of bytes again.
+bool fillDisk(const QString &folder, qint64 leaveFree)
+{
+    QFile filler(folder + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    return filler.resize(qMax<qint64>(0, filler.size() - leaveFree));
+}
+
+QStringList filesBeside(const QString &path)
+{
+    return QFileInfo(path).dir().entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QString noticeFor(const QString &reason)
+{
+    return QStringLiteral("Tavorin could not save your progress: ") + reason +
+           QStringLiteral(". It will try again.");
+}
+
+// The plain-words reason a finished future failed with, or an empty string.
+template<typename T> QString reasonOf(QFuture<T> future)
+{
+    try {
+        future.waitForFinished();
+    } catch (const PreferenceError &error) {
+        return error.failure().reason();
+    }
+    return {};
+}
+
+// The log line of a failed save: the path and the system's reason.
+const QRegularExpression kSaveWarning(QStringLiteral(
+    "^Could not save the progress: (/\\S+: \\S.*|neither XDG_CONFIG_HOME nor HOME is set)$"));
+
+} // namespace
+
+// The faults the preference file must survive, each on real files: nothing already stored is
+// lost, every failure is reported as one, and no file at the preference's place makes Tavorin
+// wait.
+class TestPreferenceFile : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Tmpfs> m_disk;
+    QString m_path;
+    const QByteArray m_home = qgetenv("HOME");
+
+    int completedCount()
+    {
+        const QFuture<int> count = ProgressTracker::getCompletedCount();
+        return finishes(count) && failureOf(count).isEmpty() ? count.result() : -1;
+    }
+
+    // The plain-words reason the completion's save failed with, empty when it worked.
+    QString complete(const QString &lessonKey)
+    {
+        const QFuture<void> write = ProgressTracker::completeSection(lessonKey);
+        return finishes(write) ? reasonOf(write) : QStringLiteral("never finished");
+    }
+
+    void useFolder(const QString &folder)
+    {
+        m_path = folder + QStringLiteral("/Tavorin/Tavorin.conf");
+        PreferenceStore::resetShared(m_path);
+    }
+
+    Tmpfs *mountDisk(const QString &folder)
+    {
+        m_disk = std::make_unique<Tmpfs>(folder);
+        return m_disk->isMounted() ? m_disk.get() : nullptr;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        useFolder(m_dir->path());
+        QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+        // A failed save is logged once, and a test expects each such line.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    }
+
+    void cleanup()
+    {
+        PreferenceStore::resetShared();
+        m_disk.reset();
+        qputenv("XDG_CONFIG_HOME", configFolder().toLocal8Bit());
+        qputenv("HOME", m_home);
+        m_dir.reset();
+    }
+
+    void keepsWhatADamagedFileHolds_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<int>("readable");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("keptAside");
+
+        QTest::newRow("binary junk") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe=\x01", 19)
+                                     << 0 << kJustTheNewFlag << true;
+        QTest::newRow("half an INI")
+            << QByteArray(
+                   "[General]\nlearning_completed_text_to_binary=true\nlearning_completed_bin")
+            << 1
+            << QByteArray("[General]\nlearning_completed_text_to_binary=true\n"
+                          "learning_completed_binary_to_decimal=true\n")
+            << true;
+        QTest::newRow("cut in a value")
+            << QByteArray("[General]\nlearning_completed_text_to_binary=tr") << 1
+            << QByteArray("[General]\nlearning_completed_text_to_binary=tr\n"
+                          "learning_completed_binary_to_decimal=true\n")
+            << false;
+        QTest::newRow("junk between two flags")
+            << QByteArray("[General]\nlearning_completed_binary_to_text=true\n\x01\x02\xc3(\n"
+                          "learning_completed_decimal_to_binary=true\n")
+            << 2
+            << QByteArray("[General]\nlearning_completed_binary_to_text=true\n"
+                          "learning_completed_decimal_to_binary=true\n"
+                          "learning_completed_binary_to_decimal=true\n")
+            << true;
+        QTest::newRow("a section header cut short")
+            << QByteArray("[Gen") << 0 << kJustTheNewFlag << true;
+        QTest::newRow("edited by hand, but sound")
+            << QByteArray("; reset for the new class\nlearning_completed_binary_to_text = TRUE\n"
+                          "learning_completed_text_to_binary=false\n\n[Window]\nwidth=800\n")
+            << 1
+            << QByteArray("[General]\nlearning_completed_binary_to_text=TRUE\n"
+                          "learning_completed_text_to_binary=false\n"
+                          "learning_completed_binary_to_decimal=true\n\n[Window]\nwidth=800\n")
+            << false;
+        // Far beyond any preference file: damaged unread, whatever it holds.
+        QByteArray huge = kOneFlag;
+        for (int line = 0; line < 1'500'000; ++line)
+            huge += "k=true\n";
+        QTest::newRow("one and a half million lines") << huge << 0 << kJustTheNewFlag << true;
+        QTest::newRow("empty") << QByteArray() << 0 << kJustTheNewFlag << false;
+    }
+
+    // What can be read counts, a new completion is still stored, and a damaged file is set
+    // aside, byte for byte, before it is replaced.
+    void keepsWhatADamagedFileHolds()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(int, readable);
+        QFETCH(QByteArray, after);
+        QFETCH(bool, keptAside);
+        QVERIFY(writeFile(m_path, before));
+
+        QCOMPARE(completedCount(), readable);
+        QCOMPARE(complete(kBinaryToDecimal), QString());
+        QCOMPARE(completedCount(), readable + 1);
+        QCOMPARE(contentOf(m_path), after);
+
+        const QStringList aside = QFileInfo(m_path).dir().entryList({"Tavorin.conf.damaged-*"});
+        QCOMPARE(aside.size(), keptAside ? 1 : 0);
+        if (keptAside)
+            QVERIFY(contentOf(QFileInfo(m_path).dir().filePath(aside.constFirst())) == before);
+
+        PreferenceStore::resetShared(m_path);
+        QCOMPARE(completedCount(), readable + 1);
+        QCOMPARE(complete(QStringLiteral("text_to_binary")), QString());
+        QCOMPARE(QFileInfo(m_path).dir().entryList({"Tavorin.conf.damaged-*"}).size(),
+                 keptAside ? 1 : 0);
+    }
+
+    void readsTrueAsQSettingsDoes_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        for (const char *value : {"true", "TRUE", "True", "1", "yes", "\"true\"", "false", "False",
+                                  "0", "", "2", "no", "true, yes"})
+            QTest::newRow(*value ? value : "(empty)") << QByteArray(value);
+    }
+
+    // A flag counts exactly when QSettings reads its value as true, and a later save keeps the
+    // value as the learner wrote it.
+    void readsTrueAsQSettingsDoes()
+    {
+        QFETCH(QByteArray, value);
+        const QByteArray before = "[General]\nlearning_completed_binary_to_text=" + value + '\n';
+        QVERIFY(writeFile(m_path, before));
+        const bool platform = QSettings(m_path, QSettings::IniFormat)
+                                  .value("learning_completed_binary_to_text")
+                                  .toBool();
+
+        QCOMPARE(completedCount(), platform ? 1 : 0);
+        QCOMPARE(complete(kBinaryToDecimal), QString());
+        QCOMPARE(contentOf(m_path), before + "learning_completed_binary_to_decimal=true\n");
+        PreferenceStore::resetShared(m_path);
+        QCOMPARE(completedCount(), platform ? 2 : 1);
+    }
+
+    void tellsAndRetriesAFailedSave_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        const QString readOnlyFolder = QStringLiteral("the folder is read-only");
+        const QString noFolder = QStringLiteral("its folder cannot be created");
+        const QString diskFull = QStringLiteral("the disk is full");
+        QTest::newRow("read-only folder") << "read-only folder" << readOnlyFolder;
+        QTest::newRow("read-only disk") << "read-only disk" << readOnlyFolder;
+        QTest::newRow("read-only file")
+            << "read-only file" << QStringLiteral("the file is read-only");
+        QTest::newRow("a file where the folder should be") << "file for folder" << noFolder;
+        QTest::newRow("XDG_CONFIG_HOME is a file") << "XDG_CONFIG_HOME file" << noFolder;
+        QTest::newRow("full disk, no room at all") << "full disk" << diskFull;
+        QTest::newRow("full disk, room for the lock file only") << "nearly full disk" << diskFull;
+        QTest::newRow("dangling symlink")
+            << "dangling symlink" << QStringLiteral("the file is a link that leads nowhere");
+        QTest::newRow("no home folder") << "no home" << QStringLiteral("no home folder is set");
+    }
+
+    // The lesson counts for the rest of the run and the notice says why, the failure is logged
+    // once however often the save is tried again, and once the fault is mended the next save
+    // stores every flag of the run.
+    void tellsAndRetriesAFailedSave()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        QByteArray before = kOneFlag;
+        std::function<bool()> mend;
+        std::unique_ptr<AsNobody> nobody;
+        const QString folder = QFileInfo(m_path).absolutePath();
+        const auto permissions = [](const QString &path, QFile::Permissions permissions) {
+            return [path, permissions] { return QFile::setPermissions(path, permissions); };
+        };
+        const QFile::Permissions rwx = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+        if (fault.startsWith(QLatin1String("read-only")) && fault != "read-only disk") {
+            const bool isFolder = fault == QLatin1String("read-only folder");
+            QVERIFY(writeFile(m_path, before));
+            nobody = std::make_unique<AsNobody>(m_dir->path());
+            if (!nobody->isPossible())
+                QSKIP("Permissions do not stop root, and becoming the user nobody failed");
+            const QString target = isFolder ? folder : m_path;
+            QVERIFY(QFile::setPermissions(target, isFolder ? QFile::ReadOwner | QFile::ExeOwner
+                                                           : QFile::Permissions(QFile::ReadOwner)));
+            mend = permissions(target, isFolder ? rwx : QFile::ReadOwner | QFile::WriteOwner);
+        } else if (fault == QLatin1String("read-only disk")) {
+            Tmpfs *disk = mountDisk(m_dir->filePath(QStringLiteral("disk")));
+            if (!disk)
+                QSKIP("Mounting a tmpfs is not permitted here");
+            useFolder(m_dir->filePath(QStringLiteral("disk")));
+            QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+            QVERIFY(writeFile(m_path, before));
+            QVERIFY(disk->setReadOnly(true));
+            mend = [disk] { return disk->setReadOnly(false); };
+        } else if (fault.endsWith(QLatin1String("full disk"))) {
+            const QString mount = m_dir->filePath(QStringLiteral("disk"));
+            if (!mountDisk(mount))
+                QSKIP("Mounting a tmpfs is not permitted here");
+            useFolder(mount);
+            QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+            QVERIFY(writeFile(m_path, before));
+            QVERIFY(fillDisk(mount, fault == QLatin1String("full disk") ? 0 : 4096));
+            mend = [mount] { return QFile::remove(mount + QStringLiteral("/filler")); };
+        } else if (fault == QLatin1String("file for folder")) {
+            before.clear();
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(writeFile(folder, "not a folder"));
+            mend = [folder] { return QFile::remove(folder); };
+        } else if (fault == QLatin1String("XDG_CONFIG_HOME file")) {
+            before.clear();
+            const QString config = m_dir->filePath(QStringLiteral("config"));
+            QVERIFY(writeFile(config, "not a folder"));
+            qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+            PreferenceStore::resetShared();
+            m_path = config + QStringLiteral("/Tavorin/Tavorin.conf");
+            mend = [config] { return QFile::remove(config); };
+        } else if (fault == QLatin1String("dangling symlink")) {
+            before.clear();
+            QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("gone/Tavorin.conf")), m_path));
+            mend = [this] { return QFile::remove(m_path); };
+        } else if (fault == QLatin1String("no home")) {
+            before.clear();
+            qunsetenv("XDG_CONFIG_HOME");
+            qunsetenv("HOME");
+            PreferenceStore::resetShared();
+        }
+        const int stored = before.isEmpty() ? 0 : 1;
+        const auto restore = qScopeGuard([&] {
+            if (mend)
+                mend();
+            nobody.reset();
+        });
+
+        QTest::ignoreMessage(QtWarningMsg, kSaveWarning);
+        QCOMPARE(complete(kBinaryToDecimal), reason);
+        QVERIFY(SaveStatus::instance()->failed());
+        QCOMPARE(SaveStatus::instance()->message(), noticeFor(reason));
+        QCOMPARE(completedCount(), stored + 1);
+        QCOMPARE(complete(QStringLiteral("decimal_to_binary")), reason);
+        QCOMPARE(completedCount(), stored + 2);
+        if (!before.isEmpty())
+            QCOMPARE(contentOf(m_path), before);
+        QCOMPARE(filesBeside(m_path), QFileInfo(m_path).isSymLink() || !before.isEmpty()
+                                          ? QStringList{"Tavorin.conf"}
+                                          : QStringList{});
+        if (!mend)
+            return; // nothing to mend while this run lasts
+
+        QVERIFY(mend());
+        QCOMPARE(complete(QStringLiteral("text_to_binary")), QString());
+        QVERIFY(!SaveStatus::instance()->failed());
+        QCOMPARE(SaveStatus::instance()->message(), QString());
+        PreferenceStore::resetShared(fault == QLatin1String("XDG_CONFIG_HOME file") ? QString()
+                                                                                    : m_path);
+        QCOMPARE(completedCount(), stored + 3);
+    }
+
+    void neverWritesOverWhatItCannotRead_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reason");
+        const QString notAFile = QStringLiteral("something that is not a file is in its place");
+        QTest::newRow("a file nobody may read")
+            << "mode 000" << QStringLiteral("the file could not be read");
+        QTest::newRow("a named pipe") << "pipe" << notAFile;
+        QTest::newRow("a folder") << "folder" << notAFile;
+        QTest::newRow("a symlink loop")
+            << "loop" << QStringLiteral("the file is a link that leads nowhere");
+    }
+
+    // Reading fails at once, a completion's save fails with the reason instead of replacing or
+    // waiting on what is there, and quitting does not wait either.
+    void neverWritesOverWhatItCannotRead()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, reason);
+        const QByteArray name = QFile::encodeName(m_path);
+        std::unique_ptr<AsNobody> nobody;
+        if (what == QLatin1String("mode 000")) {
+            QVERIFY(writeFile(m_path, kOneFlag));
+            nobody = std::make_unique<AsNobody>(m_dir->path());
+            if (!nobody->isPossible())
+                QSKIP("Permissions do not stop root, and becoming the user nobody failed");
+            QVERIFY(QFile::setPermissions(m_path, {}));
+        } else if (what == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        } else if (what == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(m_path + QStringLiteral("/notes")));
+        } else {
+            QVERIFY(QFile::link(m_path, m_path));
+        }
+        const QStringList beside = filesBeside(m_path);
+        struct stat original = {};
+        QCOMPARE(::lstat(name.constData(), &original), 0);
+
+        const QFuture<int> count = ProgressTracker::getCompletedCount();
+        QVERIFY(finishes(count, 1000));
+        QCOMPARE(reasonOf(count), reason);
+
+        QTest::ignoreMessage(QtWarningMsg, kSaveWarning);
+        const QFuture<void> write = ProgressTracker::completeSection(kBinaryToDecimal);
+        QVERIFY(finishes(write, 1000));
+        QCOMPARE(reasonOf(write), reason);
+        QCOMPARE(SaveStatus::instance()->message(), noticeFor(reason));
+
+        QElapsedTimer quitting;
+        quitting.start();
+        PreferenceStore::resetShared(m_path);
+        QCOMPARE_LT(quitting.elapsed(), 1000);
+
+        struct stat now = {};
+        QCOMPARE(::lstat(name.constData(), &now), 0);
+        QCOMPARE(now.st_ino, original.st_ino);
+        QCOMPARE(now.st_mode, original.st_mode);
+        QCOMPARE(now.st_mtim.tv_nsec, original.st_mtim.tv_nsec);
+        QCOMPARE(filesBeside(m_path), beside);
+        nobody.reset();
+        if (what == QLatin1String("mode 000"))
+            QCOMPARE(contentOf(m_path), kOneFlag);
+    }
+
+    // Quitting leaves a load behind that waits for another Tavorin's write.
+    void quittingNeverWaitsForALoad()
+    {
+        QLockFile otherTavorin(m_path + QStringLiteral(".lock"));
+        QVERIFY(otherTavorin.lock());
+        const QFuture<int> count = ProgressTracker::getCompletedCount();
+        QTest::qWait(100);
+        QVERIFY(!count.isFinished());
+
+        QElapsedTimer quitting;
+        quitting.start();
+        PreferenceStore::resetShared(m_path);
+        QCOMPARE_LT(quitting.elapsed(), 1000);
+        // The load left behind gives up at its next look at the lock, without taking it.
+        QTest::qWait(200);
+    }
+
+    void aStartedSaveLandsOnQuit_data()
+    {
+        QTest::addColumn<bool>("failedFirst");
+        QTest::newRow("quit right after the completion") << false;
+        QTest::newRow("the save failed, then the fault was mended") << true;
+    }
+
+    // The last completion reaches the disk even when Tavorin quits at once, and a save that
+    // failed is tried once more on quitting.
+    void aStartedSaveLandsOnQuit()
+    {
+        QFETCH(bool, failedFirst);
+        const QString folder = QFileInfo(m_path).absolutePath();
+        if (failedFirst) {
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(writeFile(folder, "not a folder"));
+            QTest::ignoreMessage(QtWarningMsg, kSaveWarning);
+            QCOMPARE(complete(kBinaryToDecimal), QStringLiteral("its folder cannot be created"));
+            QVERIFY(QFile::remove(folder));
+        } else {
+            // Loaded first: a load still running would be left behind by the quit.
+            QCOMPARE(completedCount(), 0);
+            ProgressTracker::completeSection(kBinaryToDecimal);
+        }
+        PreferenceStore::resetShared(m_path);
+        QCOMPARE(contentOf(m_path), kJustTheNewFlag);
+    }
+
+    // Setting a damaged file aside takes no room: 36 kB of junk with 28 kB free.
+    void setsAsideADamagedFileLargerThanTheFreeSpace()
+    {
+        const QString mount = m_dir->filePath(QStringLiteral("disk"));
+        if (!mountDisk(mount))
+            QSKIP("Mounting a tmpfs is not permitted here");
+        useFolder(mount);
+        QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+        const QByteArray junk(36 * 1024, '\x01');
+        QVERIFY(writeFile(m_path, junk));
+        QVERIFY(fillDisk(mount, 28 * 1024));
+
+        QCOMPARE(complete(kBinaryToDecimal), QString());
+        QCOMPARE(contentOf(m_path), kJustTheNewFlag);
+        const QStringList aside = QFileInfo(m_path).dir().entryList({"Tavorin.conf.damaged-*"});
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(contentOf(QFileInfo(m_path).dir().filePath(aside.constFirst())) == junk);
+    }
+
+    // A write waits as long as an honest writer may hold the lock, on a slow disk too; it
+    // used to give up after five seconds.
+    void waitsOutALongHeldLock()
+    {
+        QLockFile otherTavorin(m_path + QStringLiteral(".lock"));
+        QVERIFY(otherTavorin.lock());
+        const QFuture<void> write = ProgressTracker::completeSection(kBinaryToDecimal);
+        QTest::qWait(5500);
+        QVERIFY(!write.isFinished());
+        otherTavorin.unlock();
+        QVERIFY(finishes(write));
+        QCOMPARE(reasonOf(write), QString());
+        QCOMPARE(contentOf(m_path), kJustTheNewFlag);
+    }
+
+    // Two Tavorin windows, each finishing lessons at the same time: every flag of both lands.
+    void mergesTheWritesOfTwoTavorins()
+    {
+        PreferenceStore first(m_path);
+        PreferenceStore second(m_path);
+        QList<QFuture<void>> writes;
+        for (int i = 0; i < 10; ++i) {
+            writes << first.setBool(QStringLiteral("first_%1").arg(i), true)
+                   << second.setBool(QStringLiteral("second_%1").arg(i), true);
+        }
+        for (const QFuture<void> &write : std::as_const(writes)) {
+            QVERIFY(finishes(write));
+            QCOMPARE(failureOf(write), QString());
+        }
+        const QSettings settings(m_path, QSettings::IniFormat);
+        for (const QString &key : settings.allKeys())
+            QCOMPARE(settings.value(key).toString(), QStringLiteral("true"));
+        QCOMPARE(settings.allKeys().size(), 20);
+    }
+
+    // The file stays one that QSettings, and a person, can read and edit.
+    void sharesItsFileWithQSettings()
+    {
+        {
+            QSettings settings(m_path, QSettings::IniFormat);
+            settings.setValue(ProgressTracker::flagKey("binary_to_text"), true);
+            settings.setValue(QStringLiteral("Window/size"), QSize(800, 600));
+        }
+        QCOMPARE(completedCount(), 1);
+        QCOMPARE(complete(kBinaryToDecimal), QString());
+        const QSettings settings(m_path, QSettings::IniFormat);
+        QCOMPARE(settings.value(ProgressTracker::flagKey(kBinaryToDecimal)).toBool(), true);
+        QCOMPARE(settings.value(ProgressTracker::flagKey("binary_to_text")).toBool(), true);
+        QCOMPARE(settings.value(QStringLiteral("Window/size")).toSize(), QSize(800, 600));
+        QCOMPARE(filesBeside(m_path), QStringList{"Tavorin.conf"});
+    }
+};
+
+TAVORIN_TEST_MAIN(TestPreferenceFile)
+#include "tst_preferencefile.moc"

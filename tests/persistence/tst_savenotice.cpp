@@ -1,0 +1,226 @@
+#include "persistence/progresstesting.h"
+#include "preferencestore.h"
+#include "progresstracker.h"
+#include "savestatus.h"
+#include "startup.h"
+#include "support/testenvironment.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtMath>
+
+using namespace tavorin::test;
+
+namespace {
+
+const QString kNotice = QStringLiteral("Tavorin could not save your progress: its folder cannot "
+                                       "be created. It will try again.");
+
+// What a screen reader finds: the visible static text with this name, if any.
+QAccessibleInterface *findText(QAccessibleInterface *node, const QString &name)
+{
+    if (!node || node->state().invisible)
+        return nullptr;
+    if (node->role() == QAccessible::StaticText && node->text(QAccessible::Name) == name)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *found = findText(node->child(i), name))
+            return found;
+    }
+    return nullptr;
+}
+
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : qPow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+// The contrast of the drawn text: its darkest pixel against the colour most of the area has.
+double contrastIn(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    QRgb darkest = qRgb(255, 255, 255);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xff000000;
+            ++counts[pixel];
+            if (luminance(pixel) < luminance(darkest))
+                darkest = pixel;
+        }
+    }
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    const double lighter = qMax(luminance(background), luminance(darkest));
+    const double darker = qMin(luminance(background), luminance(darkest));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+} // namespace
+
+// The notice a learner sees when their progress could not be saved, on the lesson screen where
+// the save failed and on History while the failure lasts, in real windows.
+class TestSaveNotice : public QObject
+{
+    Q_OBJECT
+
+    QString m_folder = configFolder() + QStringLiteral("/Tavorin");
+
+    QQuickItem *push(QQuickItem *navigator, const QString &route)
+    {
+        QQmlExpression push(qmlContext(navigator), navigator,
+                            QStringLiteral("pushNamed(\"%1\")").arg(route));
+        push.evaluate();
+        if (push.hasError())
+            qWarning() << push.error();
+        if (!QTest::qWaitFor([navigator] { return !navigator->property("busy").toBool(); }))
+            return nullptr;
+        return navigator->property("currentItem").value<QQuickItem *>();
+    }
+
+    static QQuickItem *child(QQuickItem *screen, const char *name)
+    {
+        return screen->findChild<QQuickItem *>(QLatin1String(name));
+    }
+
+    // The notice shows with its text for a screen reader, readable, and clear of the controls.
+    void verifyNotice(QQuickWindow *window, QQuickItem *screen, const QList<QQuickItem *> &controls)
+    {
+        QQuickItem *notice = child(screen, "saveNotice");
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->isVisible());
+        QVERIFY(findText(QAccessible::queryAccessibleInterface(window), kNotice));
+
+        const QRectF place = sceneRect(notice);
+        QVERIFY(QRectF(0, 0, window->width(), window->height()).contains(place));
+        for (const QQuickItem *control : controls)
+            QVERIFY2(!place.intersects(sceneRect(control)), qPrintable(control->objectName()));
+
+        QTest::qWait(50);
+        const QImage image = window->grabWindow();
+        const QRect text = sceneRect(child(notice, "saveNoticeText")).toAlignedRect();
+        QCOMPARE_GE(contrastIn(image, text & image.rect()), 4.5);
+    }
+
+private slots:
+    void initTestCase() { QAccessible::setActive(true); }
+
+    void init()
+    {
+        // A file where Tavorin's folder should be: no save can work.
+        PreferenceStore::resetShared();
+        QVERIFY(QDir(m_folder).removeRecursively());
+        QVERIFY(writeFile(m_folder, "not a folder"));
+    }
+
+    void cleanup()
+    {
+        QFile::remove(m_folder);
+        PreferenceStore::resetShared();
+    }
+
+    void tellsWhereTheSaveFailed_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("landscape") << QSize(1280, 720);
+        QTest::newRow("portrait") << QSize(400, 800);
+        QTest::newRow("low") << QSize(1024, 480);
+    }
+
+    // The lesson that could not be saved says so at once, History says so while it lasts, and
+    // the notice goes when a save works again.
+    void tellsWhereTheSaveFailed()
+    {
+        QFETCH(QSize, size);
+        QQmlApplicationEngine engine;
+        QVERIFY(tavorin::loadMainWindow(engine));
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        window->resize(size);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *navigator = window->findChild<QQuickItem *>(QStringLiteral("navigator"));
+        QVERIFY(navigator);
+
+        QQuickItem *lesson = push(navigator, QStringLiteral("learningbinarytodecimal"));
+        QVERIFY(lesson);
+        QVERIFY(!child(lesson, "saveNotice")->isVisible());
+        QVERIFY(!findText(QAccessible::queryAccessibleInterface(window), kNotice));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Could not save the progress: ")));
+        QQuickItem *next = child(lesson, "nextButton");
+        QQuickItem *pageView = child(lesson, "pageView");
+        for (int page = 1; page <= 4; ++page) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, sceneRect(next).center().toPoint());
+            QTRY_COMPARE(pageView->property("currentIndex").toInt(), page);
+        }
+        const QList<QQuickItem *> lessonControls = {child(lesson, "backArrow"),
+                                                    child(lesson, "backButton"), next,
+                                                    child(lesson, "dotIndicator")};
+        verifyNotice(window, lesson, lessonControls);
+        if (QTest::currentTestFailed())
+            return;
+        // The row under the notice's band still works.
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          sceneRect(child(lesson, "backButton")).center().toPoint());
+        QTRY_COMPARE(pageView->property("currentIndex").toInt(), 3);
+
+        QQuickItem *history = push(navigator, QStringLiteral("history"));
+        QVERIFY(history);
+        QQuickItem *list = child(history, "sectionList");
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(child(history, "progressLine")->property("text").toString(),
+                 QStringLiteral("3 of 5 sections unlocked"));
+        QTRY_VERIFY(findItem(list, QStringLiteral("sectionCard1")));
+        // As far as the learner can scroll.
+        QQmlExpression(qmlContext(list), list,
+                       QStringLiteral("contentY = Math.max(originY - topMargin, "
+                                      "originY + contentHeight + bottomMargin - height)"))
+            .evaluate();
+        QTRY_VERIFY(findItem(list, QStringLiteral("sectionCard5")));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QList<QQuickItem *> cards;
+        for (int number = 1; number <= 5; ++number) {
+            QQuickItem *card = findItem(list, QStringLiteral("sectionCard%1").arg(number));
+            if (card && sceneRect(card).intersects(sceneRect(list)))
+                cards << card;
+        }
+        QVERIFY(cards.contains(findItem(list, QStringLiteral("sectionCard5"))));
+        verifyNotice(window, history, cards);
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY(QFile::remove(m_folder));
+        const QFuture<void> save =
+            ProgressTracker::completeSection(QStringLiteral("text_to_binary"));
+        QVERIFY(finishes(save));
+        QTRY_VERIFY(!child(history, "saveNotice")->isVisible());
+        QVERIFY(!findText(QAccessible::queryAccessibleInterface(window), kNotice));
+        QCOMPARE(contentOf(m_folder + QStringLiteral("/Tavorin.conf")),
+                 QByteArray("[General]\nlearning_completed_binary_to_decimal=true\n"
+                            "learning_completed_text_to_binary=true\n"));
+    }
+};
+
+TAVORIN_TEST_MAIN(TestSaveNotice)
+#include "tst_savenotice.moc"

@@ -1,3 +1,0 @@
-tavorin_add_unit_test(tst_progresstracker progress/tst_progresstracker.cpp progress/progresstesting.h)
-tavorin_add_unit_test(tst_preferencefile progress/tst_preferencefile.cpp progress/progresstesting.h)
-tavorin_add_unit_test(tst_savenotice progress/tst_savenotice.cpp progress/progresstesting.h)

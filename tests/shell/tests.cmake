@@ -1,6 +1,0 @@
-tavorin_add_unit_test(tst_binarypattern shell/tst_binarypattern.cpp)
-tavorin_add_unit_test(tst_binaryformat shell/tst_binaryformat.cpp)
-tavorin_add_unit_test(tst_softshadow shell/tst_softshadow.cpp)
-tavorin_add_unit_test(tst_quietscreens shell/tst_quietscreens.cpp)
-tavorin_add_screen_tests(shell)
-tavorin_add_unit_test(tst_imagecache shell/tst_imagecache.cpp)

@@ -1,0 +1,5 @@
+tavorin_add_unit_test(tst_binarypattern ui/tst_binarypattern.cpp)
+tavorin_add_unit_test(tst_softshadow ui/tst_softshadow.cpp)
+tavorin_add_unit_test(tst_quietscreens ui/tst_quietscreens.cpp)
+tavorin_add_unit_test(tst_imagecache ui/tst_imagecache.cpp)
+tavorin_add_screen_tests(ui)

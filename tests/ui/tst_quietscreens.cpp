@@ -1,0 +1,179 @@
+#include "startup.h"
+#include "support/testenvironment.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+// Once a screen has settled, the window draws nothing more until something changes: no frame
+// for animations nobody sees. Counted in the app's own window, as the renderer delivers frames.
+class TestQuietScreens : public QObject
+{
+    Q_OBJECT
+
+    static constexpr int kTurnMs = 300; // a page turn, and a swipe to another tab
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(tavorin::loadMainWindow(m_engine));
+        m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
+        QVERIFY(m_navigator);
+        connect(m_window, &QQuickWindow::frameSwapped, this, [this] { ++m_frames; });
+    }
+
+    void cleanup()
+    {
+        while (m_navigator->property("depth").toInt() > 1) {
+            QMetaObject::invokeMethod(m_navigator, "popScreen", Q_ARG(QQuickItem *, screen()));
+            QTRY_VERIFY(!m_navigator->property("busy").toBool());
+        }
+        m_window->resize(1280, 720);
+        settle();
+    }
+
+    void quietOnceSettled_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("press"); // a button on the screen to press first, if any
+        const QStringList routes{
+            "home",
+            "learning",
+            "practice",
+            "history",
+            "support",
+            "learningbinarytodecimal",
+            "learningdecimaltobinary",
+            "learningtexttobinary",
+            "learningbinarytotext",
+            "practicebinarytodecimal",
+            "practicedecimaltobinary",
+            "practicetexttobinary",
+            "practicebinarytotext",
+        };
+        for (const QString &route : routes)
+            QTest::newRow(qPrintable(route)) << route << QString();
+        QTest::newRow("history reader") << "history"
+                                        << "sectionCard1";
+        QTest::newRow("lesson, next page") << "learningbinarytodecimal"
+                                           << "nextButton";
+    }
+    void quietOnceSettled()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, press);
+        if (route != QLatin1String("home"))
+            QMetaObject::invokeMethod(m_navigator, "pushNamed", Q_ARG(QString, route));
+        settle();
+        if (!press.isEmpty()) {
+            QObject *button = tavorin::test::findItem(screen(), press);
+            QVERIFY(button);
+            QMetaObject::invokeMethod(button, "clicked");
+            QTest::qWait(kTurnMs);
+            // A lesson's page changes when the turn arrives; then its dots move and the page
+            // after it is built.
+            if (const auto *lesson = screen()->property("lessonState").value<QObject *>()) {
+                QTRY_COMPARE(lesson->property("currentPage").toInt(), 1);
+                QTest::qWait(kTurnMs);
+            }
+            settle();
+        }
+        QCOMPARE(framesWithin(300), 0);
+        if (!press.isEmpty())
+            return; // a page view off its first page realigns on a resize, for its turn's 300 ms
+
+        m_frames = 0;
+        m_window->resize(1920, 1080);
+        QTRY_VERIFY(m_frames > 0);
+        QTest::qWait(200);
+        QCOMPARE(framesWithin(300), 0);
+    }
+
+    void quietAfterATabSwitch()
+    {
+        QMetaObject::invokeMethod(m_navigator, "pushNamed", Q_ARG(QString, "support"));
+        settle();
+        QObject *tabs = screen()->findChild<QObject *>(QStringLiteral("chartTabBar"));
+        QVERIFY(tabs);
+        tabs->setProperty("currentIndex", 2);
+        QTest::qWait(kTurnMs);
+        settle();
+        QCOMPARE(framesWithin(300), 0);
+    }
+
+    // A screen opened again, long after, finds the fonts it was drawn with still loaded: a face
+    // loaded afresh is a good part of building a screen. Qt reports each font it has to look up
+    // anew under this category; it lets go of the faces nothing holds once its cache has been
+    // over its size for a while.
+    void screenOpenedAgainLoadsNoFont()
+    {
+        const QStringList routes{"support", "learningbinarytodecimal", "practicedecimaltobinary"};
+        for (const QString &route : routes)
+            openAndClose(route);
+        QTest::qWait(kFontCacheSweepMs);
+        s_fontLookups = 0;
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=true"));
+        s_previousHandler = qInstallMessageHandler(countFontLookups);
+        for (const QString &route : routes)
+            openAndClose(route);
+        qInstallMessageHandler(s_previousHandler);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(s_fontLookups, 0);
+    }
+
+private:
+    static constexpr int kFontCacheSweepMs = 12000;
+
+    static void countFontLookups(QtMsgType type, const QMessageLogContext &context,
+                                 const QString &message)
+    {
+        if (qstrcmp(context.category, "qt.text.font.match") != 0)
+            s_previousHandler(type, context, message);
+        else if (message.startsWith(QLatin1String("QFontDatabasePrivate::match")))
+            ++s_fontLookups;
+    }
+
+    void openAndClose(const QString &route)
+    {
+        QMetaObject::invokeMethod(m_navigator, "pushNamed", Q_ARG(QString, route));
+        settle();
+        QMetaObject::invokeMethod(m_navigator, "popScreen", Q_ARG(QQuickItem *, screen()));
+        settle();
+    }
+
+    QQuickItem *screen() const
+    {
+        return m_navigator->property("currentItem").value<QQuickItem *>();
+    }
+
+    // The transition over, and the 200 ms after it that a screen may take to come to rest.
+    void settle()
+    {
+        QTRY_VERIFY(!m_navigator->property("busy").toBool());
+        QTest::qWait(200);
+    }
+
+    int framesWithin(int milliseconds)
+    {
+        m_frames = 0;
+        QTest::qWait(milliseconds);
+        return m_frames;
+    }
+
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+    QQuickItem *m_navigator = nullptr;
+    int m_frames = 0;
+    static inline int s_fontLookups = 0;
+    static inline QtMessageHandler s_previousHandler = nullptr;
+};
+
+TAVORIN_TEST_MAIN(TestQuietScreens)
+
+#include "tst_quietscreens.moc"
