@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Tavorin.Ui.Access
 
 // The one window of Tavorin: a navigator that starts on the home screen.
 ApplicationWindow {
@@ -14,10 +13,6 @@ ApplicationWindow {
     minimumHeight: 680
     visible: true
     Material.theme: Material.Light
-
-    ScreenReaderSupport {
-        window: root
-    }
 
     Navigator {
         id: navigator

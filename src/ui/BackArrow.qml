@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tavorin.Ui.Access
 
 // The arrow at the top-left of every screen but home. On lessons and drills it first takes the
 // keyboard focus away (closing an on-screen keyboard) and pops a moment later; presses while that
@@ -18,6 +19,7 @@ ToolButton {
     padding: 10
     focusPolicy: Qt.StrongFocus
     Accessible.name: "Back"
+    Accessible.onPressAction: ButtonPress.press(root)
     contentItem: MaterialIcon {
         name: "arrow_back"
         size: 28

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
+import Tavorin.Ui.Access
 import Tavorin.Ui.Render
 
 // A raised Material button with a white ground and a coloured label, shown exactly as written.
@@ -22,8 +23,9 @@ Button {
     bottomPadding: 8
     focusPolicy: Qt.StrongFocus
     Accessible.name: root.text
+    Accessible.onPressAction: ButtonPress.press(root)
 
-    contentItem: Text {
+    contentItem: QuietText {
         text: root.text
         color: root.labelColor
         font.pixelSize: root.labelSize

@@ -2,7 +2,7 @@ import QtQuick
 
 // One symbol of the Material Icons font, named by its ligature ("arrow_back") or given as a
 // code point.
-Text {
+QuietText {
     id: root
 
     property string name
@@ -16,5 +16,4 @@ Text {
     height: root.size
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
-    Accessible.ignored: true
 }

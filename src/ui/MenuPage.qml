@@ -26,14 +26,13 @@ ScreenPage {
             width: parent.width - 40
             spacing: 20
 
-            Text {
+            ReadingText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.title
                 color: Colors.blue800
                 font.pixelSize: 48
                 font.bold: true
                 Accessible.role: Accessible.Heading
-                Accessible.name: root.title
             }
 
             // Together with the column's spacing, 75 between the heading and the first entry.

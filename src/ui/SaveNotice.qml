@@ -31,7 +31,7 @@ Rectangle {
             color: Colors.red700
         }
 
-        Text {
+        ReadingText {
             objectName: "saveNoticeText"
             width: content.width - icon.width - content.spacing
             text: SaveStatus.message
@@ -40,8 +40,6 @@ Rectangle {
             color: "#B71C1C"
             font.pixelSize: 14
             lineHeight: 1.2
-            Accessible.role: Accessible.StaticText
-            Accessible.name: SaveStatus.message
         }
     }
 }

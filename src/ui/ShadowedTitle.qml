@@ -3,7 +3,7 @@ import Tavorin.Ui.Render
 
 // A white bold headline with a soft dark shadow close around it, dark enough for the white to
 // read on the pale top of the backdrop.
-Text {
+ReadingText {
     id: root
 
     property real pixelSize: 36
@@ -12,7 +12,6 @@ Text {
     font.pixelSize: root.pixelSize
     font.bold: true
     Accessible.role: Accessible.Heading
-    Accessible.name: root.text
 
     SoftShadow {
         anchors.fill: parent

@@ -100,7 +100,7 @@ void collectShownTexts(QQuickItem *item, QList<QQuickItem *> &texts)
 {
     if (!item->isVisible() || qFuzzyIsNull(item->opacity()))
         return;
-    if (item->inherits("QQuickText") && !ScreenReaderSupport::shownText(item).isEmpty())
+    if (item->inherits("QQuickText") && !SpokenText::of(item).isEmpty())
         texts << item;
     const QList<QQuickItem *> children = item->childItems();
     for (QQuickItem *child : children)
@@ -115,7 +115,7 @@ QString describe(const QQuickItem *item)
             path.prepend(i->objectName());
     }
     return QStringLiteral("\"%1\" (%2 in %3)")
-        .arg(ScreenReaderSupport::shownText(item), QLatin1String(item->metaObject()->className()),
+        .arg(SpokenText::of(item), QLatin1String(item->metaObject()->className()),
              path.join(QLatin1Char('/')));
 }
 
@@ -164,7 +164,7 @@ QStringList readingFaults(QQuickWindow *window)
     for (QQuickItem *text : std::as_const(texts)) {
         if (markedDecorative(text))
             continue;
-        const QString words = ScreenReaderSupport::shownText(text);
+        const QString words = SpokenText::of(text);
         const QQuickItem *around = text->parentItem();
         while (around && !tree.contains(const_cast<QQuickItem *>(around)))
             around = around->parentItem();

@@ -3,3 +3,8 @@ tavorin_add_unit_test(tst_softshadow ui/tst_softshadow.cpp)
 tavorin_add_unit_test(tst_quietscreens ui/tst_quietscreens.cpp)
 tavorin_add_unit_test(tst_imagecache ui/tst_imagecache.cpp)
 tavorin_add_screen_tests(ui)
+# Reads the QML sources; links nothing of Tavorin.
+qt_add_executable(tst_plaintexts ui/tst_plaintexts.cpp)
+target_link_libraries(tst_plaintexts PRIVATE Qt6::Core Qt6::Test)
+target_compile_definitions(tst_plaintexts PRIVATE TAVORIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+add_test(NAME tst_plaintexts COMMAND tst_plaintexts)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Tavorin.Ui
+import Tavorin.Ui.Access
 
 // One tab of the chart's tab bar: the group's icon above its caption. The selected tab is a
 // white box with blue content; the others are white on the translucent band.
@@ -17,6 +18,7 @@ TabButton {
     padding: 4
     focusPolicy: Qt.StrongFocus
     Accessible.name: root.label
+    Accessible.onPressAction: ButtonPress.press(root)
 
     contentItem: TabContent {
         label: root.label
@@ -60,7 +62,7 @@ TabButton {
                 color: tabContent.color
             }
 
-            Text {
+            QuietText {
                 objectName: "tabLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: tabContent.label

@@ -17,7 +17,7 @@ Item {
     objectName: "chartTable"
 
     // A column title, sharing the header's width in sevenths like the cells of the rows.
-    component ColumnTitle: Text {
+    component ColumnTitle: ReadingText {
         property int share
 
         width: parent.width * share / 7

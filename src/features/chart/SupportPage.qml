@@ -24,7 +24,7 @@ ScreenPage {
         anchors.fill: parent
     }
 
-    Text {
+    ReadingText {
         id: heading
 
         y: 50
@@ -34,10 +34,9 @@ ScreenPage {
         font.pixelSize: 32
         font.bold: true
         Accessible.role: Accessible.Heading
-        Accessible.name: heading.text
     }
 
-    Text {
+    ReadingText {
         id: subtitle
 
         anchors.top: heading.bottom

@@ -95,7 +95,7 @@ ScreenPage {
                     height: 16
                 }
 
-                Text {
+                ReadingText {
                     objectName: "positionLine"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -110,7 +110,7 @@ ScreenPage {
                     height: 6
                 }
 
-                Text {
+                ReadingText {
                     objectName: "title"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -120,7 +120,6 @@ ScreenPage {
                     font.pixelSize: 26
                     font.bold: true
                     Accessible.role: Accessible.Heading
-                    Accessible.name: root.section.title
                 }
 
                 Item {
@@ -139,7 +138,7 @@ ScreenPage {
                     height: 16
                 }
 
-                Text {
+                ReadingText {
                     objectName: "body"
                     width: parent.width
                     wrapMode: Text.WordWrap

@@ -43,7 +43,7 @@ ScreenPage {
         anchors.fill: parent
     }
 
-    Text {
+    ReadingText {
         id: heading
 
         y: 50
@@ -53,10 +53,9 @@ ScreenPage {
         font.pixelSize: 32
         font.bold: true
         Accessible.role: Accessible.Heading
-        Accessible.name: heading.text
     }
 
-    Text {
+    ReadingText {
         id: progressLine
 
         objectName: "progressLine"

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tavorin.Ui
+import Tavorin.Ui.Access
 import Tavorin.Ui.Render
 
 // Tells the learner how many more lessons open a locked section, and offers the way there.
@@ -50,7 +51,8 @@ Dialog {
             color: Colors.orange700
         }
 
-        Text {
+        // The dialog says its title in its name.
+        QuietText {
             objectName: "dialogTitle"
             Layout.fillWidth: true
             Layout.topMargin: 24
@@ -61,7 +63,7 @@ Dialog {
         }
     }
 
-    contentItem: Text {
+    contentItem: ReadingText {
         objectName: "lockedMessage"
         text: root.message
         color: Qt.rgba(0, 0, 0, 0.7)
@@ -77,6 +79,8 @@ Dialog {
         }
 
         Button {
+            id: gotItButton
+
             objectName: "gotItButton"
             Layout.bottomMargin: 8
             text: "Got it"
@@ -84,7 +88,8 @@ Dialog {
             focusPolicy: Qt.StrongFocus
             font.capitalization: Font.MixedCase
             Material.foreground: Colors.blue700
-            Accessible.name: text
+            Accessible.name: gotItButton.text
+            Accessible.onPressAction: ButtonPress.press(gotItButton)
             onClicked: root.close()
         }
 

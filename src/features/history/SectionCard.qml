@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
 import Tavorin.Ui
+import Tavorin.Ui.Access
 import Tavorin.Ui.Render
 
 // One card of the history list. An open section shows its symbol and title; a locked one only
@@ -20,6 +21,7 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: root.unlocked ? "Section " + root.sectionNumber + ": " + root.title
                                    : "Section " + root.sectionNumber + ", locked"
+    Accessible.onPressAction: ButtonPress.press(root)
 
     background: Item {
         SoftShadow {
@@ -72,7 +74,7 @@ AbstractButton {
             Layout.fillWidth: true
             spacing: 2
 
-            Text {
+            QuietText {
                 objectName: "sectionNumber"
                 Layout.fillWidth: true
                 text: "Section " + root.sectionNumber
@@ -81,10 +83,12 @@ AbstractButton {
                 font.weight: Font.DemiBold
             }
 
-            Text {
+            ReadingText {
                 objectName: "sectionTitle"
                 Layout.fillWidth: true
                 text: root.unlocked ? root.title : "???"
+                // An open card says its title in its name; a locked one hides it behind "???".
+                Accessible.ignored: root.unlocked
                 color: root.unlocked ? Colors.blue800 : Colors.grey800
                 font.pixelSize: 18
                 font.bold: true

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tavorin.Ui
+import Tavorin.Ui.Access
 import Tavorin.Ui.Render
 
 // The first screen and the bottom of the navigation stack: the headline over the patterned
@@ -50,6 +51,7 @@ ScreenPage {
         focusPolicy: Qt.StrongFocus
         Accessible.name: "Help"
         Accessible.role: Accessible.Button
+        Accessible.onPressAction: ButtonPress.press(helpButton)
         onClicked: root._navigateToSupport()
 
         // A small floating action button in the toolkit's default accent colour.

@@ -16,7 +16,7 @@ Column {
 
     spacing: root.form === BitColumn.LabelAbove ? 6 : 4
 
-    Text {
+    ReadingText {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.form !== BitColumn.ValueBelow
         text: root.placeValue
@@ -31,7 +31,7 @@ Column {
         isOn: root.isOn
     }
 
-    Text {
+    ReadingText {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.form === BitColumn.LabelAbove
         text: root.isOn ? "ON" : "OFF"
@@ -40,7 +40,7 @@ Column {
         font.weight: Font.DemiBold
     }
 
-    Text {
+    ReadingText {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.form === BitColumn.ValueBelow
         text: root.isOn ? root.placeValue : "-"

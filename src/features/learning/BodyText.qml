@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Controls.Material
+import Tavorin.Ui
 
 // A paragraph of explanation on a lesson page, in the default text colour.
-Text {
+ReadingText {
     width: parent ? parent.width : implicitWidth
     wrapMode: Text.WordWrap
     color: Material.foreground

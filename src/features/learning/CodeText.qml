@@ -1,7 +1,8 @@
 import QtQuick
+import Tavorin.Ui
 
 // Binary digits written as running text: bold, in the monospace family.
-Text {
+ReadingText {
     font.family: "monospace"
     font.pixelSize: 18
     font.bold: true

@@ -3,7 +3,7 @@ import Tavorin.Ui
 
 // A centred line that announces a worked example, its number picked out in large orange type:
 // "Let's convert 42 to binary:". The three parts are plain text.
-Text {
+ReadingText {
     id: root
 
     property string before: "Let's convert "

@@ -22,7 +22,7 @@ Column {
             radius: 14
             color: Colors.blue700
 
-            Text {
+            ReadingText {
                 anchors.centerIn: parent
                 text: root.number
                 color: "white"
@@ -31,7 +31,7 @@ Column {
             }
         }
 
-        Text {
+        ReadingText {
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             color: Colors.blue800

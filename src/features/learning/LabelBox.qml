@@ -1,4 +1,5 @@
 import QtQuick
+import Tavorin.Ui
 
 // A rounded box around one centred line of bold text; sized by its text and paddings unless
 // given a size. The tiles, value boxes, question and result boxes of the lessons are all this.
@@ -18,7 +19,7 @@ Rectangle {
     Accessible.role: Accessible.StaticText
     Accessible.name: root.text
 
-    Text {
+    QuietText {
         id: label
 
         anchors.centerIn: parent

@@ -13,7 +13,7 @@ LessonFrame {
     drillRoute: "practicebinarytodecimal"
     pages: [page1, page2, page3, page4, page5]
 
-    component Caption: Text {
+    component Caption: ReadingText {
         width: parent ? parent.width : implicitWidth
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap

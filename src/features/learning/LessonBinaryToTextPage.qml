@@ -13,12 +13,12 @@ LessonFrame {
     drillRoute: "practicebinarytotext"
     pages: [page1, page2, page3, page4, page5]
 
-    component AnswerLabel: Text {
+    component AnswerLabel: ReadingText {
         color: Colors.grey700
         font.pixelSize: 16
     }
 
-    component AnswerArrow: Text {
+    component AnswerArrow: ReadingText {
         text: " → "
         color: Colors.grey700
         font.pixelSize: 16
@@ -52,7 +52,7 @@ LessonFrame {
                 code: 67
             }
 
-            Text {
+            ReadingText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "..."
                 color: Colors.grey700
@@ -173,7 +173,7 @@ LessonFrame {
 
                         LetterArrow {}
 
-                        Text {
+                        ReadingText {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "Uppercase"
                             color: Colors.blue800
@@ -215,7 +215,7 @@ LessonFrame {
                         fill: Colors.orange50
                         edge: Colors.orange200
 
-                        Text {
+                        ReadingText {
                             text: LessonMath.sumLine(positionSum.bits)
                             color: Colors.deepOrange900
                             font.pixelSize: 18
@@ -284,7 +284,7 @@ LessonFrame {
                                 anchors.baseline: prefixLabel.baseline
                             }
 
-                            Text {
+                            ReadingText {
                                 anchors.baseline: prefixLabel.baseline
                                 text: "Lowercase"
                                 color: Colors.deepOrange900
@@ -310,7 +310,7 @@ LessonFrame {
                                 anchors.baseline: positionLabel.baseline
                             }
 
-                            Text {
+                            ReadingText {
                                 anchors.baseline: positionLabel.baseline
                                 text: "8"
                                 color: Colors.deepOrange900

@@ -78,7 +78,7 @@ LessonFrame {
                 border.width: 1
                 border.color: Colors.orange300
 
-                Text {
+                ReadingText {
                     id: question
 
                     objectName: "methodQuestion"

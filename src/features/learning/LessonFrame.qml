@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tavorin.Ui
+import Tavorin.Ui.Access
 import Tavorin.Learning
 
 // The screen every lesson is made of: five pages to swipe or step through on the green
@@ -232,6 +233,7 @@ ScreenPage {
         flat: true
         focusPolicy: Qt.StrongFocus
         Accessible.name: button.text
+        Accessible.onPressAction: ButtonPress.press(button)
         Material.foreground: "white"
 
         // A white outline marks keyboard focus on the green band.
@@ -254,7 +256,7 @@ ScreenPage {
                 color: "white"
             }
 
-            Text {
+            QuietText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: button.text
                 color: "white"

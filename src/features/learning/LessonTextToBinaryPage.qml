@@ -14,24 +14,24 @@ LessonFrame {
     drillRoute: "practicetexttobinary"
     pages: [page1, page2, page3, page4, page5]
 
-    component AnswerLabel: Text {
+    component AnswerLabel: ReadingText {
         color: Colors.grey700
         font.pixelSize: 16
     }
 
-    component AnswerArrow: Text {
+    component AnswerArrow: ReadingText {
         text: " → "
         color: Colors.grey700
         font.pixelSize: 16
     }
 
-    component Accent: Text {
+    component Accent: ReadingText {
         color: Colors.deepOrange900
         font.pixelSize: 16
         font.weight: Font.DemiBold
     }
 
-    component AlphabetEntry: Text {
+    component AlphabetEntry: ReadingText {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         horizontalAlignment: Text.AlignHCenter
@@ -206,7 +206,7 @@ LessonFrame {
                     Row {
                         spacing: 8
 
-                        Text {
+                        ReadingText {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "M is uppercase"
                             color: Colors.grey700
@@ -233,7 +233,7 @@ LessonFrame {
                     fill: Colors.orange50
                     edge: Colors.orange200
 
-                    Text {
+                    ReadingText {
                         text: "M is the 13th letter"
                         color: Colors.deepOrange900
                         font.pixelSize: 18
@@ -292,7 +292,7 @@ LessonFrame {
                     letter: "r"
                 }
 
-                Text {
+                ReadingText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap

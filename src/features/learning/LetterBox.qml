@@ -15,7 +15,7 @@ Rectangle {
     radius: 12
     color: Colors.grey100
 
-    Text {
+    ReadingText {
         id: letterText
 
         anchors.centerIn: parent

@@ -2,7 +2,7 @@ import QtQuick
 import Tavorin.Ui
 
 // The heading of a lesson page.
-Text {
+ReadingText {
     width: parent ? parent.width : implicitWidth
     horizontalAlignment: Text.AlignHCenter
     wrapMode: Text.WordWrap
@@ -10,5 +10,4 @@ Text {
     font.pixelSize: 26
     font.bold: true
     Accessible.role: Accessible.Heading
-    Accessible.name: text
 }

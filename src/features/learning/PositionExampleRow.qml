@@ -41,7 +41,7 @@ LetterPanel {
 
         Arrow {}
 
-        Text {
+        ReadingText {
             height: 28
             verticalAlignment: Text.AlignVCenter
             text: String(root.example.pos)
@@ -52,7 +52,7 @@ LetterPanel {
 
         Arrow {}
 
-        Text {
+        ReadingText {
             height: 28
             verticalAlignment: Text.AlignVCenter
             text: root.example.letter
@@ -63,7 +63,7 @@ LetterPanel {
 
         // Two blanks set the note off from the letter. A note that wraps onto a line of its own
         // starts at the edge instead; it keeps its width, so the wrapping does not change.
-        Text {
+        ReadingText {
             objectName: "note"
             width: noteMetrics.advanceWidth
             height: 28

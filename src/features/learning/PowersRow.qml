@@ -22,7 +22,7 @@ Row {
             width: root.width / root.places
             spacing: 4
 
-            Text {
+            ReadingText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "2" + LessonMath.superscript(root.places - 1 - power.index)
                 font.pixelSize: 14

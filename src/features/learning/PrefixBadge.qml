@@ -26,7 +26,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 4
 
-        Text {
+        ReadingText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.prefix
             color: root.uppercase ? Colors.blue800 : Colors.orange900
@@ -35,7 +35,7 @@ Rectangle {
             font.family: "monospace"
         }
 
-        Text {
+        ReadingText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.caseName
             color: root.uppercase ? Colors.blue800 : Colors.deepOrange900

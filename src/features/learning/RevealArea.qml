@@ -49,7 +49,7 @@ Item {
                 color: "white"
             }
 
-            Text {
+            QuietText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: showButton.text
                 color: "white"

@@ -25,7 +25,7 @@ Column {
 
         width: 38 * caption.digitCount
 
-        Text {
+        ReadingText {
             width: caption.width
             text: caption.label
             color: caption.prefix ? Colors.purple700 : Colors.green800
@@ -35,7 +35,7 @@ Column {
             wrapMode: Text.WordWrap
         }
 
-        Text {
+        ReadingText {
             width: caption.width
             visible: caption.hint !== ""
             text: caption.hint

@@ -23,7 +23,7 @@ Row {
         radius: 14
         color: Colors.blue700
 
-        Text {
+        ReadingText {
             anchors.centerIn: parent
             text: root.number
             color: "white"
@@ -32,7 +32,7 @@ Row {
         }
     }
 
-    Text {
+    ReadingText {
         anchors.verticalCenter: root.wrapText ? undefined : parent.verticalCenter
         width: root.wrapText ? root.width - 40 : implicitWidth
         // A wrapping step starts at the top of the row; its first line is centred on the circle.

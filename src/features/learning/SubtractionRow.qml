@@ -15,7 +15,7 @@ Row {
     width: parent ? parent.width : implicitWidth
     spacing: 10
 
-    Text {
+    ReadingText {
         anchors.verticalCenter: parent.verticalCenter
         width: root.valueWidth
         horizontalAlignment: Text.AlignRight
@@ -35,7 +35,7 @@ Row {
         font.pixelSize: 16
     }
 
-    Text {
+    ReadingText {
         anchors.verticalCenter: parent.verticalCenter
         width: root.width - root.valueWidth - 32 - 2 * root.spacing
         text: LessonMath.comparison(root.remainder, root.placeValue, root.isOn)

@@ -33,7 +33,7 @@ Rectangle {
             color: Colors.blue700
         }
 
-        Text {
+        ReadingText {
             width: parent.width
             text: root.text
             horizontalAlignment: Text.AlignHCenter

@@ -39,7 +39,7 @@ Row {
                 border.width: 2
                 border.color: root.borderColor
 
-                Text {
+                ReadingText {
                     anchors.centerIn: parent
                     text: root.drill.answer.charAt(box.index)
                     font.pixelSize: 24

@@ -60,7 +60,7 @@ ScreenPage {
                 root._returnFocus()
             }
 
-            contentItem: Text {
+            contentItem: QuietText {
                 text: checkButton.text
                 color: checkButton.labelColor
                 font.pixelSize: 24

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tavorin.Ui
+import Tavorin.Ui.Access
 import Tavorin.Ui.Render
 
 // The verdict laid over the bottom edge of a drill after "Check": a heading, and for a wrong
@@ -76,14 +77,13 @@ Item {
                 color: root.isCorrect ? Colors.green700 : Colors.red700
             }
 
-            Text {
+            ReadingText {
                 objectName: "verdictText"
                 text: root.isCorrect ? "Correct!" : "Not quite!"
                 color: root.isCorrect ? Colors.green800 : Colors.red800
                 font.pixelSize: 22
                 font.bold: true
                 Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
         }
 
@@ -106,12 +106,12 @@ Item {
                 width: parent.width - 24
                 spacing: 0
 
-                Text {
+                ReadingText {
                     text: "The answer was:"
                     font.pixelSize: 14
                 }
 
-                Text {
+                ReadingText {
                     objectName: "correctAnswerText"
                     Layout.topMargin: 4
                     Layout.fillWidth: true
@@ -129,7 +129,7 @@ Item {
                     color: Qt.rgba(0, 0, 0, 0.12)
                 }
 
-                Text {
+                ReadingText {
                     id: explanationText
 
                     objectName: "explanationText"
@@ -161,7 +161,7 @@ Item {
                     Repeater {
                         model: root.yourAnswerRuns
 
-                        Text {
+                        QuietText {
                             required property string modelData
                             required property int index
                             readonly property bool marked: index % 2 === 1
@@ -191,15 +191,13 @@ Item {
                         color: Colors.orange800
                     }
 
-                    Text {
+                    ReadingText {
                         objectName: "slipText"
                         Layout.fillWidth: true
                         text: root.slip
                         textFormat: Text.PlainText
                         font.pixelSize: 14
                         wrapMode: Text.Wrap
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: root.slip
                     }
                 }
             }
@@ -221,9 +219,10 @@ Item {
             rightInset: 0
             padding: 0
             Accessible.name: "Continue"
+            Accessible.onPressAction: ButtonPress.press(continueButton)
             onClicked: root.continueClicked()
 
-            contentItem: Text {
+            contentItem: QuietText {
                 text: continueButton.text
                 color: "white"
                 font.pixelSize: 16

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tavorin.Ui
+import Tavorin.Ui.Access
 
 // The white card that asks the question in large type. On the drills that read binary a tap
 // shows or hides the place value of each digit beneath it; the taller line makes room for it.
@@ -37,6 +38,7 @@ Item {
         focusPolicy: root.interactive ? Qt.TabFocus : Qt.NoFocus
         Accessible.name: root.hintShown ? "Hide place values" : "Show place values"
         Accessible.ignored: !root.interactive
+        Accessible.onPressAction: ButtonPress.press(cardButton)
         onClicked: root.clicked()
 
         background: Rectangle {
@@ -55,7 +57,7 @@ Item {
 
     // At 1.0 the line is shorter than the font's own; the baseline sits where the font's ascent
     // and descent share the line between them.
-    Text {
+    ReadingText {
         id: question
 
         objectName: "questionText"
@@ -100,7 +102,7 @@ Item {
         Repeater {
             id: hintRepeater
 
-            Text {
+            ReadingText {
                 id: value
 
                 required property int modelData

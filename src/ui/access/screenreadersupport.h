@@ -1,64 +1,29 @@
 #pragma once
 
-#include "fontkeeper.h"
-
-#include <QList>
-#include <QPointer>
+#include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QQuickItem>
-#include <QQuickWindow>
+#include <QString>
 
-// What a screen reader needs from every screen, done once for the whole window rather than on
-// each item. Qt Quick leaves a plain Text out of the accessibility tree, and a button's "Press"
-// action does nothing unless the button handles it. This watches every item of the window, as
-// screens, pages, rows and dialogs come and go, and
-// - reads each Text as a static text with its words as they are shown, unless its own Accessible
-//   settings say otherwise (a heading, a decorative icon set to ignored) or the control or row
-//   it sits in already says those words in its name (a button's label, a chart row);
-// - lets "Press" on every button, card, tab and key do what a click does.
-// Seeing every text as it comes, it also keeps their fonts loaded (see FontKeeper).
-class ScreenReaderSupport : public QObject, public QQmlParserStatus
+// What a screen reader needs from Tavorin's screens, used by the kit's shared pieces where they
+// make their texts and controls. Qt Quick leaves a plain Text out of the accessibility tree, and
+// a button's "Press" action does nothing unless the button handles it.
+
+// The words a text shows, as a screen reader should say them.
+class SpokenText : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(QQuickWindow *window READ window WRITE setWindow NOTIFY windowChanged)
+    QML_SINGLETON
 
 public:
-    explicit ScreenReaderSupport(QObject *parent = nullptr);
+    using QObject::QObject;
 
-    QQuickWindow *window() const { return m_window; }
-    void setWindow(QQuickWindow *window);
-
-    void classBegin() override {}
-    void componentComplete() override;
-
-    // The words a Text shows: its text, with any markup taken out.
-    static QString shownText(const QQuickItem *text);
-    // The item's Accessible settings from QML, or null when it has none and `create` is false.
-    static QObject *accessibleOf(const QQuickItem *item, bool create);
-
-signals:
-    void windowChanged();
-
-private slots:
-    void itemChildrenChanged();
-    void textChanged();
-    void pressButton();
-
-private:
-    void scanLater(QQuickItem *item);
-    void scanPending();
-    void scan(QQuickItem *item);
-    void exposeText(QQuickItem *text);
-    void enablePress(QQuickItem *button);
-    bool spokenByContainer(const QQuickItem *text) const;
-
-    QPointer<QQuickWindow> m_window;
-    QList<QPointer<QQuickItem>> m_pending;
-    FontKeeper m_fonts;
-    bool m_complete = false;
+    // The text with any markup taken out (a StyledText's <b>, a RichText's entities), trimmed.
+    // `format` is the Text's textFormat.
+    Q_INVOKABLE static QString words(const QString &text, int format);
+    // The words of a Text item as it shows them.
+    static QString of(const QQuickItem *text);
 };
 
 // What a click does, for the keys and the screen reader's "Press" that stand in for one: a
@@ -95,7 +60,8 @@ public:
     // Speaks the value the object's property has once the current change is over.
     Q_INVOKABLE void announceProperty(QObject *object, const QString &property);
 
-    // The words of every visible text inside the item, one text a line.
+    // The words of every visible text inside the item but those kept out of the tree, one text a
+    // line; buttons are left out, as the learner finds them by moving to them.
     static QString visibleText(const QQuickItem *item);
 
 protected:
