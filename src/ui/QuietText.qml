@@ -1,14 +1,7 @@
 import QtQuick
-import Tavorin.Ui
 
 // A text a screen reader does not read by itself: a label whose words the control or row around
-// it says in its accessible name (a button's caption, a chart row's cells), or a decorative
-// glyph. Kept out of the tree, so nothing is read twice.
-Text {
-    id: root
-
-    Accessible.ignored: true
-
-    Component.onCompleted: FontKeeper.keep(root.font)
-    onFontChanged: FontKeeper.keep(root.font)
-}
+// it says in its accessible name (a button's caption, a chart row's cells, a dialog's title), or
+// a decorative glyph. Qt Quick leaves a Text out of the accessibility tree unless it says
+// otherwise, so this is a Text that declares it is meant to be out.
+Text {}

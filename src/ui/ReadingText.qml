@@ -1,5 +1,4 @@
 import QtQuick
-import Tavorin.Ui
 import Tavorin.Ui.Access
 
 // A text a screen reader reads on its own, with the words it shows: every paragraph, caption,
@@ -10,7 +9,4 @@ Text {
 
     Accessible.role: Accessible.StaticText
     Accessible.name: SpokenText.words(root.text, root.textFormat)
-
-    Component.onCompleted: FontKeeper.keep(root.font)
-    onFontChanged: FontKeeper.keep(root.font)
 }

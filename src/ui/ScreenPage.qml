@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
+import Tavorin.Ui
 import Tavorin.Ui.Access
 
 // The root of every screen: knows the route it was pushed as and the navigator it lives in, and
@@ -22,6 +23,9 @@ FocusScope {
         enabled: !root._frameDrawn
         function onFrameSwapped() { root._frameDrawn = true }
     }
+
+    // The fonts this screen showed stay loaded for its next visit.
+    StackView.onRemoved: FontKeeper.keepFontsOf(root)
 
     // Enter presses the focused button, as Space does. A text field keeps Enter to itself.
     Keys.onReturnPressed: event => root._pressFocusedButton(event)

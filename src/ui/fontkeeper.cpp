@@ -10,3 +10,15 @@ void FontKeeper::keep(const QFont &font)
     QFontMetricsF(font).height();
     m_fonts.insert(font);
 }
+
+void FontKeeper::keepFontsOf(QQuickItem *item)
+{
+    if (!item)
+        return;
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
+        item->inherits("QQuickTextEdit"))
+        keep(item->property("font").value<QFont>());
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        keepFontsOf(child);
+}

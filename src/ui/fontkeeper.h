@@ -3,13 +3,15 @@
 #include <QFont>
 #include <QObject>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QSet>
 
 // Keeps the fonts of the texts Tavorin shows loaded for as long as the QML engine lives. Qt
 // shares a loaded face between all the texts that use one font, but lets it go once no text
 // holds it and its cache has grown, so each return to a screen would load the screen's fonts
 // anew: a sixth of building the chart. Tavorin uses a few dozen fonts, and all of them again
-// and again. The kit's text components hand their fonts over as they are made.
+// and again. Each screen hands over the fonts it showed as it leaves, ready for its next visit:
+// nothing is added to the work of opening a screen.
 class FontKeeper : public QObject
 {
     Q_OBJECT
@@ -19,7 +21,9 @@ class FontKeeper : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE void keep(const QFont &font);
+    void keep(const QFont &font);
+    // Keeps the fonts of every text, text field and control label in the item and below it.
+    Q_INVOKABLE void keepFontsOf(QQuickItem *item);
 
 private:
     // Far above the fonts Tavorin uses; a bound, should sizes ever come from the window's.
