@@ -1,12 +1,17 @@
+#include "cachedimageitem.h"
 #include "imagecache.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
 #include <QAtomicInt>
 #include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
+#include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -38,22 +43,54 @@ struct Maker
     }
 };
 
-// Holds the worker busy until released.
+// Holds the thread that makes its image busy until released.
 struct Blocker
 {
     QSemaphore started;
     QSemaphore release;
+    std::atomic_bool made = false;
 
     std::function<QImage()> operator()()
     {
         return [this] {
             started.release();
             release.acquire();
+            made = true;
             QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             return image;
         };
     }
+};
+
+// An item in a window, sized and shown, so that it asks for its image, made by the maker under
+// the key in the test's cache, as soon as it is made. Releases `going` when it starts to go.
+class ImageItem : public CachedImageItem
+{
+public:
+    ImageItem(QQuickWindow &window, QString key, std::function<QImage()> make,
+              QSemaphore *going = nullptr)
+        : m_key(std::move(key)), m_make(std::move(make)), m_going(going)
+    {
+        setSize(QSizeF(10, 10));
+        setParentItem(window.contentItem());
+    }
+    ~ImageItem() override
+    {
+        if (m_going)
+            m_going->release();
+    }
+
+protected:
+    std::shared_ptr<ImageCache::Job> prefetchImage(qreal) override
+    {
+        return cache().prefetch(m_key, m_make);
+    }
+
+private:
+    QString m_key;
+    std::function<QImage()> m_make;
+    QSemaphore *m_going;
 };
 
 } // namespace
@@ -116,6 +153,88 @@ private slots:
         releaser.join();
         QCOMPARE(here.calls.loadRelaxed(), 0);
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // the worker's, not the grey made here
+    }
+
+    void aSlowImageHoldsUpNoOtherRequest_data()
+    {
+        QTest::addColumn<bool>("sameKey");
+        QTest::newRow("another image") << false;
+        QTest::newRow("the same image") << true;
+    }
+
+    // No image is made under the cache's lock: while one request makes a slow image, another
+    // makes and gets its own. Of two requests that make the same image, the one kept first is
+    // what both get.
+    void aSlowImageHoldsUpNoOtherRequest()
+    {
+        QFETCH(bool, sameKey);
+        const QString slowKey = QStringLiteral("slow, %1").arg(sameKey);
+        Blocker slow;
+        QImage slowImage;
+        std::thread first([&] { slowImage = cache().find(slowKey, slow()); });
+        const bool started = slow.started.tryAcquire(1, 5000);
+        QSemaphore found;
+        std::atomic_bool heldUp = false;
+        std::thread watchdog([&] { // frees the slow request after 2 s if this one hangs on it
+            heldUp = !found.tryAcquire(1, 2000);
+            slow.release.release();
+        });
+        Maker other(70);
+        const QImage image =
+            cache().find(sameKey ? slowKey : QStringLiteral("beside slow"), other());
+        found.release();
+        watchdog.join();
+        first.join();
+
+        QVERIFY(started);
+        QVERIFY(!heldUp);
+        QCOMPARE(qGray(image.pixel(0, 0)), 70);
+        QCOMPARE(slowImage.cacheKey() == image.cacheKey(), sameKey);
+    }
+
+    // An item that goes waits for the image it asked for and for no other: another item's slow
+    // image holds nothing up, and an image that a draw took off the worker's queue and made
+    // itself counts as arrived.
+    void anItemWaitsForItsOwnImageOnly()
+    {
+        QQuickWindow window;
+        Blocker slow;
+        QSemaphore slowItemGoing;
+        QSemaphore quickItemGone;
+        std::atomic_bool heldUp = false;
+        std::thread helper([&] {
+            // Frees the slow image after 2 s if the quick item hangs on it; else once its own
+            // item waits for it.
+            heldUp = !quickItemGone.tryAcquire(1, 2000);
+            if (!heldUp)
+                slowItemGoing.acquire();
+            slow.release.release();
+        });
+        const auto settle = qScopeGuard([&] {
+            quickItemGone.release();
+            slowItemGoing.release();
+            helper.join();
+            ImageCache::waitForWorkers(); // the slow maker is this function's
+        });
+
+        auto slowItem = std::make_unique<ImageItem>(window, QStringLiteral("slow item"), slow(),
+                                                    &slowItemGoing);
+        QVERIFY(slow.started.tryAcquire(1, 5000));
+        Maker quick(80);
+        auto quickItem = std::make_unique<ImageItem>(window, QStringLiteral("quick item"), quick());
+        // Drawn before the busy worker got to it: the draw makes the image itself.
+        QCOMPARE(qGray(cache().find(QStringLiteral("quick item"), quick()).pixel(0, 0)), 80);
+        QVERIFY(quick.thread == QThread::currentThread());
+
+        quickItem.reset();
+        quickItemGone.release();
+        QVERIFY(!heldUp);
+        QVERIFY(!slow.made);
+
+        slowItem.reset();
+        Maker never(90);
+        QCOMPARE(qAlpha(cache().find(QStringLiteral("slow item"), never()).pixel(0, 0)), 0);
+        QCOMPARE(never.calls.loadRelaxed(), 0);
     }
 };
 
