@@ -21,6 +21,7 @@
 #include <memory>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace tavorin::test;
@@ -117,6 +118,15 @@ bool fillDisk(const QString &folder, qint64 leaveFree)
     while (filler.write(block) == block.size()) {
     }
     return filler.resize(qMax<qint64>(0, filler.size() - leaveFree));
+}
+
+// Whether the thread of this program sits in the given system call, as the kernel reports it
+// of a thread that waits in one.
+bool sitsIn(pid_t thread, long call)
+{
+    QFile state(QStringLiteral("/proc/self/task/%1/syscall").arg(thread));
+    return thread > 0 && state.open(QIODevice::ReadOnly) &&
+           state.readAll().split(' ').value(0).toLong() == call;
 }
 
 QStringList filesBeside(const QString &path)
@@ -534,20 +544,24 @@ private slots:
         {
             std::atomic_bool abandoned = false;
             std::atomic_bool ended = false;
-            QSemaphore started;
+            std::atomic<pid_t> thread = 0;
             QHash<QString, bool> values;
         };
         const auto load = std::make_shared<Load>();
-        auto held = std::make_shared<QSemaphore>();
+        const auto held = std::make_shared<QSemaphore>();
         auto threads = std::make_unique<LoadThreads>(std::chrono::milliseconds(250));
         threads->start(std::shared_ptr<std::atomic_bool>(load, &load->abandoned),
                        [load, path = m_path, patience = countingPatience(held)] {
-                           load->started.release();
+                           load->thread = ::gettid();
                            load->values =
                                preferencefile::read(path, load->abandoned, patience).values;
                            load->ended = true;
                        });
-        QVERIFY(stuck ? load->started.tryAcquire(1, 5000) : held->tryAcquire(1, 5000));
+        if (stuck) {
+            QVERIFY(QTest::qWaitFor([&] { return sitsIn(load->thread, SYS_openat); }, 5000));
+        } else {
+            QVERIFY(held->tryAcquire(1, 5000));
+        }
 
         QElapsedTimer quitting;
         quitting.start();
@@ -558,7 +572,8 @@ private slots:
             QVERIFY(load->values.isEmpty());
             return;
         }
-        // Someone writes to the pipe at last: the load wakes with its owner gone.
+        // Someone writes to the pipe at last: the load wakes with its owner gone, and ends
+        // without another look at the lock.
         const QByteArray pipe = QFile::encodeName(lockPath);
         QVERIFY(QTest::qWaitFor([&] {
             if (const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
@@ -566,6 +581,7 @@ private slots:
             return load->ended.load();
         }));
         QVERIFY(load->values.isEmpty());
+        QCOMPARE(held->available(), 0);
     }
 
     void aStartedSaveLandsOnQuit_data()

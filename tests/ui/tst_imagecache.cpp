@@ -115,7 +115,8 @@ private slots:
     }
 
     // A screen that needs an image still waiting for the worker makes it itself rather than
-    // queue behind the worker's other images; the worker then leaves it alone.
+    // queue behind the worker's other images; the worker then leaves it alone, and the job is
+    // done for the items that wait on it.
     void neededImageIsNotQueuedFor()
     {
         Blocker blocker;
@@ -128,14 +129,16 @@ private slots:
         });
         Maker ahead(30);
         Maker here(40);
-        cache().prefetch(QStringLiteral("queued"), ahead());
+        const auto queued = cache().prefetch(QStringLiteral("queued"), ahead());
         const QImage image = cache().find(QStringLiteral("queued"), here());
+        const bool done = queued && queued->isDone();
         found.release();
         watchdog.join();
         ImageCache::waitForWorkers();
         QCOMPARE(qGray(image.pixel(0, 0)), 40);
         QVERIFY(here.thread == QThread::currentThread());
         QCOMPARE(ahead.calls.loadRelaxed(), 0);
+        QVERIFY(done);
     }
 
     // An image the worker is making is waited for, not made a second time.
