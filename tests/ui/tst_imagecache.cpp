@@ -4,6 +4,7 @@
 #include "support/testenvironment.h"
 
 #include <QAtomicInt>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -12,7 +13,9 @@
 #include <QThread>
 #include <atomic>
 #include <memory>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +45,14 @@ struct Maker
         };
     }
 };
+
+// Whether the thread of this program sits in the given system call, as the kernel reports it
+// of a thread that waits in one.
+bool sitsIn(pid_t thread, long call)
+{
+    QFile state(QStringLiteral("/proc/self/task/%1/syscall").arg(thread));
+    return state.open(QIODevice::ReadOnly) && state.readAll().split(' ').value(0).toLong() == call;
+}
 
 // Holds the thread that makes its image busy until released.
 struct Blocker
@@ -80,6 +91,9 @@ public:
         if (m_going)
             m_going->release();
     }
+
+    // As when the item was drawn at a size other than the one it asked for ahead.
+    void drawOtherImage() { markDrawn(); }
 
 protected:
     std::shared_ptr<ImageCache::Job> prefetchImage(qreal) override
@@ -195,38 +209,55 @@ private slots:
         QCOMPARE(slowImage.cacheKey() == image.cacheKey(), sameKey);
     }
 
-    // An item that goes waits for the image it asked for and for no other: another item's slow
-    // image holds nothing up, and an image that a draw took off the worker's queue and made
-    // itself counts as arrived.
+    void anItemWaitsForItsOwnImageOnly_data()
+    {
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("not drawn yet") << false;
+        QTest::newRow("drawn meanwhile at another size") << true;
+    }
+
+    // An item that goes waits for the image it asked for, drawn or not, and for no other:
+    // another item's slow image holds nothing up, and an image that a draw took off the
+    // worker's queue and made itself counts as arrived.
     void anItemWaitsForItsOwnImageOnly()
     {
+        QFETCH(bool, drawn);
+        const QString slowKey = QStringLiteral("slow item, %1").arg(drawn);
+        const QString quickKey = QStringLiteral("quick item, %1").arg(drawn);
         QQuickWindow window;
         Blocker slow;
-        QSemaphore slowItemGoing;
         QSemaphore quickItemGone;
+        QSemaphore slowItemGoing;
+        QSemaphore slowItemGone;
         std::atomic_bool heldUp = false;
+        const pid_t testThread = ::gettid();
         std::thread helper([&] {
             // Frees the slow image after 2 s if the quick item hangs on it; else once its own
-            // item waits for it.
+            // item waits for it, or has gone without waiting.
             heldUp = !quickItemGone.tryAcquire(1, 2000);
-            if (!heldUp)
+            if (!heldUp) {
                 slowItemGoing.acquire();
+                while (!slowItemGone.tryAcquire(1, 1) && !sitsIn(testThread, SYS_futex)) {
+                }
+            }
             slow.release.release();
         });
         const auto settle = qScopeGuard([&] {
             quickItemGone.release();
             slowItemGoing.release();
+            slowItemGone.release();
             helper.join();
             ImageCache::waitForWorkers(); // the slow maker is this function's
         });
 
-        auto slowItem = std::make_unique<ImageItem>(window, QStringLiteral("slow item"), slow(),
-                                                    &slowItemGoing);
+        auto slowItem = std::make_unique<ImageItem>(window, slowKey, slow(), &slowItemGoing);
         QVERIFY(slow.started.tryAcquire(1, 5000));
+        if (drawn)
+            slowItem->drawOtherImage();
         Maker quick(80);
-        auto quickItem = std::make_unique<ImageItem>(window, QStringLiteral("quick item"), quick());
+        auto quickItem = std::make_unique<ImageItem>(window, quickKey, quick());
         // Drawn before the busy worker got to it: the draw makes the image itself.
-        QCOMPARE(qGray(cache().find(QStringLiteral("quick item"), quick()).pixel(0, 0)), 80);
+        QCOMPARE(qGray(cache().find(quickKey, quick()).pixel(0, 0)), 80);
         QVERIFY(quick.thread == QThread::currentThread());
 
         quickItem.reset();
@@ -235,8 +266,10 @@ private slots:
         QVERIFY(!slow.made);
 
         slowItem.reset();
+        QVERIFY(slow.made);
+        slowItemGone.release();
         Maker never(90);
-        QCOMPARE(qAlpha(cache().find(QStringLiteral("slow item"), never()).pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(cache().find(slowKey, never()).pixel(0, 0)), 0);
         QCOMPARE(never.calls.loadRelaxed(), 0);
     }
 };
