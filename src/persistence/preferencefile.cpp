@@ -21,11 +21,10 @@ namespace preferencefile {
 
 namespace {
 
-const QString kGeneral = QStringLiteral("General");
+// Constant, with nothing to destroy: a load left behind at exit may still parse a file while
+// the program's statics are destroyed.
+constexpr QLatin1String kGeneral("General");
 
-// Another Tavorin holds the lock for the few milliseconds of its own write, a slow disk for a
-// few seconds; QLockFile breaks a lock left by a program that died.
-constexpr qint64 kLockPatienceMs = 60 * 1000;
 // Waiters pause for a random part of a pause that doubles up to this, so that several of them
 // do not keep meeting at the lock, nor sleep long while it is free.
 constexpr int kLongestLockPauseMs = 50;
@@ -117,7 +116,8 @@ std::optional<Failure> makeFolder(const QString &folder)
 enum class LockWait { Locked, Busy, Refused, Abandoned };
 
 // Takes the lock, waiting with a back-off while another program holds it.
-LockWait waitForLock(QLockFile &lock, const std::atomic_bool *abandoned)
+LockWait waitForLock(QLockFile &lock, const std::atomic_bool *abandoned,
+                     const LockPatience &patience)
 {
     QElapsedTimer waited;
     waited.start();
@@ -125,12 +125,19 @@ LockWait waitForLock(QLockFile &lock, const std::atomic_bool *abandoned)
     for (;;) {
         if (abandoned && abandoned->load())
             return LockWait::Abandoned;
-        if (lock.tryLock(0))
+        const bool locked = lock.tryLock(0);
+        // A pipe at the lock's place keeps tryLock waiting for as long as nobody writes to it: a
+        // load abandoned meanwhile goes without another step.
+        if (abandoned && abandoned->load())
+            return LockWait::Abandoned;
+        if (locked)
             return LockWait::Locked;
         if (lock.error() != QLockFile::LockFailedError)
             return LockWait::Refused;
-        if (waited.elapsed() > kLockPatienceMs)
+        if (waited.elapsed() > patience.limit.count())
             return LockWait::Busy;
+        if (patience.onHeld)
+            patience.onHeld();
         QThread::msleep(pause / 2 + QRandomGenerator::global()->bounded(pause / 2 + 1));
         pause = std::min(pause * 2, kLongestLockPauseMs);
     }
@@ -454,14 +461,15 @@ QString defaultPath()
     return QDir::cleanPath(config + QStringLiteral("/Tavorin/Tavorin.conf"));
 }
 
-ReadOutcome read(const QString &path, const std::atomic_bool &abandoned)
+ReadOutcome read(const QString &path, const std::atomic_bool &abandoned,
+                 const LockPatience &patience)
 {
     // Without a config folder nothing was ever stored.
     if (path.isEmpty())
         return {};
     // Without a lock file (a read-only or missing folder) nobody is writing: read at once.
     QLockFile lock(path + QStringLiteral(".lock"));
-    if (waitForLock(lock, &abandoned) == LockWait::Abandoned)
+    if (waitForLock(lock, &abandoned, patience) == LockWait::Abandoned)
         return {};
     const Contents contents = readContents(path);
     if (contents.failure)
@@ -471,7 +479,8 @@ ReadOutcome read(const QString &path, const std::atomic_bool &abandoned)
     return {Document::parse(contents.bytes).booleans(), {}};
 }
 
-WriteOutcome write(const QString &path, const QHash<QString, bool> &values)
+WriteOutcome write(const QString &path, const QHash<QString, bool> &values,
+                   const LockPatience &patience)
 {
     if (path.isEmpty())
         return {noConfigFolder(), {}};
@@ -479,7 +488,7 @@ WriteOutcome write(const QString &path, const QHash<QString, bool> &values)
     if (auto refused = makeFolder(folder))
         return {refused, {}};
     QLockFile lock(path + QStringLiteral(".lock"));
-    switch (waitForLock(lock, nullptr)) {
+    switch (waitForLock(lock, nullptr, patience)) {
     case LockWait::Locked:
         break;
     case LockWait::Busy:

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <optional>
 
 // The preference file is a plain INI file, as QSettings writes it for the user scope:
@@ -104,6 +106,17 @@ struct WriteOutcome
     QString keptAside;              // where a damaged file was set aside, if one was
 };
 
+// How long a load or a save waits for the file's lock while another program holds it.
+struct LockPatience
+{
+    // Another Tavorin holds the lock for the few milliseconds of its own write, a slow disk for a
+    // few seconds; QLockFile breaks a lock left by a program that died.
+    std::chrono::milliseconds limit = std::chrono::minutes(1);
+    // Called on the waiting thread each time the lock is found held, before the pause that
+    // follows; tests use it to see that a load or a save waits. Held by value by the waiter.
+    std::function<void()> onHeld;
+};
+
 // The per-user preference file of Tavorin: Tavorin/Tavorin.conf in the user's config folder,
 // $XDG_CONFIG_HOME or else $HOME/.config. A relative path in either is ignored, as the XDG base
 // directory rules ask. Empty when neither names a folder.
@@ -111,14 +124,18 @@ QString defaultPath();
 
 // Reads the booleans of the file. A missing file reads as empty; a damaged one gives what could
 // be read. Only a regular file is read: anything else at its place is a failure, never waited
-// on. When another Tavorin is writing the file, this waits for that write to land first, unless
-// `abandoned` becomes true meanwhile.
-ReadOutcome read(const QString &path, const std::atomic_bool &abandoned);
+// on. When another Tavorin is writing the file, this waits for that write to land first, for at
+// most the patience's limit (then the file is read as it is), unless `abandoned` becomes true
+// meanwhile. Once abandoned it touches nothing but its arguments and returns an empty outcome.
+ReadOutcome read(const QString &path, const std::atomic_bool &abandoned,
+                 const LockPatience &patience = {});
 
 // Stores the given values in the file, under its lock file, merged into what the file holds at
 // that moment (another Tavorin may have written since this one loaded it). The file is replaced
 // atomically and flushed to disk; on any failure the old file stays as it was. A damaged file is
 // set aside by renaming it first; a file that exists but cannot be read is never written over.
-WriteOutcome write(const QString &path, const QHash<QString, bool> &values);
+// A lock held past the patience's limit fails the write as Locked.
+WriteOutcome write(const QString &path, const QHash<QString, bool> &values,
+                   const LockPatience &patience = {});
 
 } // namespace preferencefile

@@ -1,9 +1,10 @@
 #include "preferencestore.h"
 
+#include "loadthreads.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 #include <QPointer>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -51,7 +52,7 @@ PreferenceStore::~PreferenceStore()
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     // Once more on the way out: the fault may have been mended since.
     if (m_saveFailure)
-        logOnce(preferencefile::write(m_path, m_written).failure);
+        logOnce(preferencefile::write(m_path, m_written, m_lockPatience).failure);
 }
 
 PreferenceStore &PreferenceStore::shared()
@@ -98,16 +99,19 @@ QFuture<void> PreferenceStore::load()
     if (m_loadState == LoadState::NotLoaded) {
         m_loadState = LoadState::Loading;
         // A thread of its own, not the writer's: a write waits for a load on quitting, which
-        // never waits for a read.
-        std::thread([channel = m_loadChannel, path = m_path] {
-            const preferencefile::ReadOutcome outcome =
-                preferencefile::read(path, channel->abandoned);
-            const QMutexLocker locker(&channel->mutex);
-            if (PreferenceStore *store = channel->store) {
-                QMetaObject::invokeMethod(
-                    store, [store, outcome] { store->finishLoad(outcome); }, Qt::QueuedConnection);
-            }
-        }).detach();
+        // never waits for a read. The thread holds the channel, the path and the patience.
+        LoadThreads::shared().start(
+            std::shared_ptr<std::atomic_bool>(m_loadChannel, &m_loadChannel->abandoned),
+            [channel = m_loadChannel, path = m_path, patience = m_lockPatience] {
+                const preferencefile::ReadOutcome outcome =
+                    preferencefile::read(path, channel->abandoned, patience);
+                const QMutexLocker locker(&channel->mutex);
+                if (PreferenceStore *store = channel->store) {
+                    QMetaObject::invokeMethod(
+                        store, [store, outcome] { store->finishLoad(outcome); },
+                        Qt::QueuedConnection);
+                }
+            });
     }
     return waiter->future();
 }
@@ -137,7 +141,8 @@ QFuture<void> PreferenceStore::setBool(const QString &key, bool value)
     m_written.insert(key, value);
     auto done = std::make_shared<QPromise<void>>();
     done->start();
-    onDisk([path = m_path, values = m_written] { return preferencefile::write(path, values); },
+    onDisk([path = m_path, values = m_written,
+            patience = m_lockPatience] { return preferencefile::write(path, values, patience); },
            [this, done](const preferencefile::WriteOutcome &outcome) {
                logOnce(outcome.failure);
                if (m_saveFailure != outcome.failure) {
@@ -147,6 +152,11 @@ QFuture<void> PreferenceStore::setBool(const QString &key, bool value)
                finish(*done, QStringLiteral("Could not save"), outcome.failure);
            });
     return done->future();
+}
+
+void PreferenceStore::setLockPatience(preferencefile::LockPatience patience)
+{
+    m_lockPatience = std::move(patience);
 }
 
 void PreferenceStore::logOnce(const std::optional<preferencefile::Failure> &failure)

@@ -53,7 +53,8 @@ public:
     // A store on the file at path; an empty path means the user's own preference file.
     explicit PreferenceStore(const QString &path = {}, QObject *parent = nullptr);
     // Lets the writes under way finish, so that a completion made just before quitting lands,
-    // and tries once more if the last one failed. A load still running is left behind.
+    // and tries once more if the last one failed. A load still running is left behind, to
+    // LoadThreads, and its answer is dropped.
     ~PreferenceStore() override;
 
     // The store shared by the whole program, made on first use. User-interface thread only.
@@ -73,6 +74,10 @@ public:
     std::optional<bool> boolValue(const QString &key) const;
     QFuture<void> setBool(const QString &key, bool value);
 
+    // How long loads and saves started from now on wait for the file's lock while another
+    // program holds it.
+    void setLockPatience(preferencefile::LockPatience patience);
+
     // Why the newest save failed; unset while saves work.
     const std::optional<preferencefile::Failure> &saveFailure() const { return m_saveFailure; }
 
@@ -89,6 +94,7 @@ private:
     void logOnce(const std::optional<preferencefile::Failure> &failure);
 
     QString m_path;
+    preferencefile::LockPatience m_lockPatience;
     QHash<QString, bool> m_loaded;
     // This run's writes. They win over the loaded values.
     QHash<QString, bool> m_written;

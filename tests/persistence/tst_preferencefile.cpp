@@ -1,3 +1,4 @@
+#include "loadthreads.h"
 #include "persistence/progresstesting.h"
 #include "preferencestore.h"
 #include "progresstracker.h"
@@ -10,13 +11,17 @@
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace tavorin::test;
@@ -26,6 +31,16 @@ namespace {
 const QString kBinaryToDecimal = QStringLiteral("binary_to_decimal");
 const QByteArray kOneFlag = "[General]\nlearning_completed_binary_to_text=true\n";
 const QByteArray kJustTheNewFlag = "[General]\nlearning_completed_binary_to_decimal=true\n";
+const QString kLocked = QStringLiteral("another program keeps the file locked");
+
+// A patience that counts, on a semaphore, each time a load or save finds the lock held. The
+// waiter holds a copy: the semaphore lives as long as the last waiter that may release it.
+preferencefile::LockPatience
+countingPatience(const std::shared_ptr<QSemaphore> &held,
+                 std::chrono::milliseconds limit = preferencefile::LockPatience().limit)
+{
+    return {limit, [held] { held->release(); }};
+}
 
 // A small tmpfs, to fill a disk or make one read-only for real. Needs the right to mount.
 class Tmpfs
@@ -103,6 +118,15 @@ bool fillDisk(const QString &folder, qint64 leaveFree)
     while (filler.write(block) == block.size()) {
     }
     return filler.resize(qMax<qint64>(0, filler.size() - leaveFree));
+}
+
+// Whether the thread of this program sits in the given system call, as the kernel reports it
+// of a thread that waits in one.
+bool sitsIn(pid_t thread, long call)
+{
+    QFile state(QStringLiteral("/proc/self/task/%1/syscall").arg(thread));
+    return thread > 0 && state.open(QIODevice::ReadOnly) &&
+           state.readAll().split(' ').value(0).toLong() == call;
 }
 
 QStringList filesBeside(const QString &path)
@@ -478,16 +502,86 @@ private slots:
     {
         QLockFile otherTavorin(m_path + QStringLiteral(".lock"));
         QVERIFY(otherTavorin.lock());
+        auto held = std::make_shared<QSemaphore>();
+        const std::weak_ptr<QSemaphore> heldByTheLoad = held;
+        PreferenceStore::shared().setLockPatience(countingPatience(held));
+        held.reset();
         const QFuture<int> count = ProgressTracker::getCompletedCount();
-        QTest::qWait(100);
+        QVERIFY(heldByTheLoad.lock()->tryAcquire(1, 5000));
         QVERIFY(!count.isFinished());
 
         QElapsedTimer quitting;
         quitting.start();
         PreferenceStore::resetShared(m_path);
         QCOMPARE_LT(quitting.elapsed(), 1000);
-        // The load left behind gives up at its next look at the lock, without taking it.
-        QTest::qWait(200);
+        // The load left behind gives up at its next look at the lock, without taking it, and
+        // its thread lets go of what it held.
+        QVERIFY(QTest::qWaitFor([&] { return heldByTheLoad.expired(); }, 5000));
+    }
+
+    void quittingEndsTheLoadsLeftBehind_data()
+    {
+        QTest::addColumn<bool>("stuck");
+        QTest::newRow("a load waiting for another Tavorin's lock") << false;
+        QTest::newRow("a load stuck opening a pipe at the lock's place") << true;
+    }
+
+    // At exit the owner of the load threads abandons them. One that looks at the lock again has
+    // ended before quitting goes on, so before the statics it may use are destroyed; one stuck
+    // in open() holds quitting up for a moment only, and once woken ends without reading.
+    void quittingEndsTheLoadsLeftBehind()
+    {
+        QFETCH(bool, stuck);
+        QVERIFY(writeFile(m_path, kOneFlag));
+        const QString lockPath = m_path + QStringLiteral(".lock");
+        QLockFile otherTavorin(lockPath);
+        if (stuck)
+            QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+        else
+            QVERIFY(otherTavorin.lock());
+
+        struct Load
+        {
+            std::atomic_bool abandoned = false;
+            std::atomic_bool ended = false;
+            std::atomic<pid_t> thread = 0;
+            QHash<QString, bool> values;
+        };
+        const auto load = std::make_shared<Load>();
+        const auto held = std::make_shared<QSemaphore>();
+        auto threads = std::make_unique<LoadThreads>(std::chrono::milliseconds(250));
+        threads->start(std::shared_ptr<std::atomic_bool>(load, &load->abandoned),
+                       [load, path = m_path, patience = countingPatience(held)] {
+                           load->thread = ::gettid();
+                           load->values =
+                               preferencefile::read(path, load->abandoned, patience).values;
+                           load->ended = true;
+                       });
+        if (stuck) {
+            QVERIFY(QTest::qWaitFor([&] { return sitsIn(load->thread, SYS_openat); }, 5000));
+        } else {
+            QVERIFY(held->tryAcquire(1, 5000));
+        }
+
+        QElapsedTimer quitting;
+        quitting.start();
+        threads.reset();
+        QCOMPARE_LT(quitting.elapsed(), 1000);
+        if (!stuck) {
+            QVERIFY(load->ended);
+            QVERIFY(load->values.isEmpty());
+            return;
+        }
+        // Someone writes to the pipe at last: the load wakes with its owner gone, and ends
+        // without another look at the lock.
+        const QByteArray pipe = QFile::encodeName(lockPath);
+        QVERIFY(QTest::qWaitFor([&] {
+            if (const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
+                ::close(fd);
+            return load->ended.load();
+        }));
+        QVERIFY(load->values.isEmpty());
+        QCOMPARE(held->available(), 0);
     }
 
     void aStartedSaveLandsOnQuit_data()
@@ -537,39 +631,85 @@ private slots:
         QVERIFY(contentOf(QFileInfo(m_path).dir().filePath(aside.constFirst())) == junk);
     }
 
-    // A write waits as long as an honest writer may hold the lock, on a slow disk too; it
-    // used to give up after five seconds.
-    void waitsOutALongHeldLock()
+    void waitsForALockedFile_data()
     {
-        QLockFile otherTavorin(m_path + QStringLiteral(".lock"));
-        QVERIFY(otherTavorin.lock());
-        const QFuture<void> write = ProgressTracker::completeSection(kBinaryToDecimal);
-        QTest::qWait(5500);
-        QVERIFY(!write.isFinished());
-        otherTavorin.unlock();
-        QVERIFY(finishes(write));
-        QCOMPARE(reasonOf(write), QString());
-        QCOMPARE(contentOf(m_path), kJustTheNewFlag);
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("releasedInTime");
+        QTest::newRow("a save, the lock released in time") << true << true;
+        QTest::newRow("a save, the lock held past the patience") << true << false;
+        QTest::newRow("a load, the lock released in time") << false << true;
+        QTest::newRow("a load, the lock held past the patience") << false << false;
     }
 
-    // Two Tavorin windows, each finishing lessons at the same time: every flag of both lands.
+    // While another program holds the file's lock, a load or a save looks again and again, as
+    // long as an honest writer on a slow disk may hold it. Past that, a save fails as Locked,
+    // keeping the file as it is, and is made good by the next one; a load reads the file anyway.
+    void waitsForALockedFile()
+    {
+        QFETCH(bool, save);
+        QFETCH(bool, releasedInTime);
+        // It used to give up after five seconds.
+        QVERIFY(preferencefile::LockPatience().limit >= std::chrono::seconds(30));
+        QVERIFY(writeFile(m_path, kOneFlag));
+        QLockFile otherTavorin(m_path + QStringLiteral(".lock"));
+        QVERIFY(otherTavorin.lock());
+        PreferenceStore store(m_path);
+        const auto held = std::make_shared<QSemaphore>();
+        store.setLockPatience(countingPatience(held, releasedInTime
+                                                         ? preferencefile::LockPatience().limit
+                                                         : std::chrono::milliseconds(20)));
+        const QString flag = ProgressTracker::flagKey(kBinaryToDecimal);
+        if (save && !releasedInTime)
+            QTest::ignoreMessage(QtWarningMsg, kSaveWarning);
+        const QFuture<void> done = save ? store.setBool(flag, true) : store.load();
+        if (releasedInTime) {
+            QVERIFY(held->tryAcquire(3, 5000));
+            QVERIFY(!done.isFinished());
+            otherTavorin.unlock();
+        }
+        QVERIFY(finishes(done));
+        QCOMPARE(reasonOf(done), save && !releasedInTime ? kLocked : QString());
+
+        if (!save) {
+            QCOMPARE(store.boolValue(ProgressTracker::flagKey("binary_to_text")).value_or(false),
+                     true);
+            return;
+        }
+        if (releasedInTime) {
+            QCOMPARE(contentOf(m_path), kOneFlag + flag.toUtf8() + "=true\n");
+            return;
+        }
+        QCOMPARE(contentOf(m_path), kOneFlag);
+        QCOMPARE(store.saveFailure()->reason(), kLocked);
+        otherTavorin.unlock();
+        const QString next = ProgressTracker::flagKey(QStringLiteral("text_to_binary"));
+        const QFuture<void> retried = store.setBool(next, true);
+        QVERIFY(finishes(retried));
+        QCOMPARE(reasonOf(retried), QString());
+        QCOMPARE(contentOf(m_path),
+                 kOneFlag + flag.toUtf8() + "=true\n" + next.toUtf8() + "=true\n");
+    }
+
+    // Two Tavorins finishing lessons at the same time. The second one's save starts while the
+    // first one holds the lock and writes its own flag: it waits, then merges into what the
+    // first one wrote, so both flags land.
     void mergesTheWritesOfTwoTavorins()
     {
-        PreferenceStore first(m_path);
+        QVERIFY(writeFile(m_path, kOneFlag));
         PreferenceStore second(m_path);
-        QList<QFuture<void>> writes;
-        for (int i = 0; i < 10; ++i) {
-            writes << first.setBool(QStringLiteral("first_%1").arg(i), true)
-                   << second.setBool(QStringLiteral("second_%1").arg(i), true);
-        }
-        for (const QFuture<void> &write : std::as_const(writes)) {
-            QVERIFY(finishes(write));
-            QCOMPARE(failureOf(write), QString());
-        }
-        const QSettings settings(m_path, QSettings::IniFormat);
-        for (const QString &key : settings.allKeys())
-            QCOMPARE(settings.value(key).toString(), QStringLiteral("true"));
-        QCOMPARE(settings.allKeys().size(), 20);
+        const auto held = std::make_shared<QSemaphore>();
+        second.setLockPatience(countingPatience(held));
+        QLockFile first(m_path + QStringLiteral(".lock"));
+        QVERIFY(first.lock());
+
+        const QFuture<void> write = second.setBool(QStringLiteral("second"), true);
+        QVERIFY(held->tryAcquire(1, 5000));
+        QVERIFY(writeFile(m_path, kOneFlag + "first=true\n"));
+        first.unlock();
+
+        QVERIFY(finishes(write));
+        QCOMPARE(failureOf(write), QString());
+        QCOMPARE(contentOf(m_path), kOneFlag + "first=true\nsecond=true\n");
     }
 
     // The file stays one that QSettings, and a person, can read and edit.

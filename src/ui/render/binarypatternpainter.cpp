@@ -128,17 +128,18 @@ QSize BinaryPatternPainter::area() const
     return {int(std::ceil(width())), int(std::ceil(height()))};
 }
 
-void BinaryPatternPainter::prefetchImage(qreal devicePixelRatio)
+std::shared_ptr<ImageCache::Job> BinaryPatternPainter::prefetchImage(qreal devicePixelRatio)
 {
-    prefetchArea(area(), devicePixelRatio);
+    return prefetchArea(area(), devicePixelRatio);
 }
 
-void BinaryPatternPainter::prefetchArea(QSize area, qreal devicePixelRatio)
+std::shared_ptr<ImageCache::Job> BinaryPatternPainter::prefetchArea(QSize area,
+                                                                    qreal devicePixelRatio)
 {
-    patternImages().prefetch(patternKey(area, devicePixelRatio, m_seed),
-                             [area, devicePixelRatio, seed = m_seed] {
-                                 return paintedPattern(area, devicePixelRatio, seed);
-                             });
+    return patternImages().prefetch(patternKey(area, devicePixelRatio, m_seed),
+                                    [area, devicePixelRatio, seed = m_seed] {
+                                        return paintedPattern(area, devicePixelRatio, seed);
+                                    });
 }
 
 void BinaryPatternPainter::itemChange(ItemChange change, const ItemChangeData &value)
@@ -148,7 +149,7 @@ void BinaryPatternPainter::itemChange(ItemChange change, const ItemChangeData &v
     // likeliest to be shown. Asked for now, it is painted while the rest of the screen is built.
     if (change == ItemSceneChange && value.window && area().isEmpty() && isVisible() &&
         !value.window->size().isEmpty()) {
-        prefetchArea(value.window->size(), value.window->effectiveDevicePixelRatio());
+        keepJob(prefetchArea(value.window->size(), value.window->effectiveDevicePixelRatio()));
     }
 }
 

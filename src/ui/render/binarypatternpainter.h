@@ -66,12 +66,12 @@ signals:
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
-    void prefetchImage(qreal devicePixelRatio) override;
+    std::shared_ptr<ImageCache::Job> prefetchImage(qreal devicePixelRatio) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     QSize area() const;
-    void prefetchArea(QSize area, qreal devicePixelRatio);
+    std::shared_ptr<ImageCache::Job> prefetchArea(QSize area, qreal devicePixelRatio);
 
     int m_seed = kDefaultSeed;
     qint64 m_imageKey = 0;

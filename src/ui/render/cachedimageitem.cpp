@@ -3,6 +3,7 @@
 #include "imagecache.h"
 
 #include <QQuickWindow>
+#include <algorithm>
 
 CachedImageItem::CachedImageItem(QQuickItem *parent) : QQuickItem(parent)
 {
@@ -12,9 +13,16 @@ CachedImageItem::CachedImageItem(QQuickItem *parent) : QQuickItem(parent)
 CachedImageItem::~CachedImageItem()
 {
     // The workers paint with the application's fonts: none may outlive the items that asked.
-    // Once drawn, the item's image has arrived.
-    if (m_prefetched && !m_drawn)
-        ImageCache::waitForWorkers();
+    // Another item's image, however slow, is that item's to wait for.
+    for (const auto &job : m_jobs)
+        job->wait();
+}
+
+void CachedImageItem::keepJob(std::shared_ptr<ImageCache::Job> job)
+{
+    std::erase_if(m_jobs, [](const auto &kept) { return kept->isDone(); });
+    if (job && std::find(m_jobs.cbegin(), m_jobs.cend(), job) == m_jobs.cend())
+        m_jobs.push_back(std::move(job));
 }
 
 void CachedImageItem::invalidate()
@@ -35,8 +43,7 @@ void CachedImageItem::prefetchIfDue()
     if (m_drawn || !isComponentComplete() || !isVisible() || !window() || width() <= 0 ||
         height() <= 0)
         return;
-    prefetchImage(window()->effectiveDevicePixelRatio());
-    m_prefetched = true;
+    keepJob(prefetchImage(window()->effectiveDevicePixelRatio()));
 }
 
 void CachedImageItem::componentComplete()

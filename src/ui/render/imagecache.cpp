@@ -23,41 +23,75 @@ QThreadPool &workers()
 
 } // namespace
 
+void ImageCache::Job::wait()
+{
+    const QMutexLocker lock(&m_mutex);
+    while (!m_done)
+        m_finished.wait(&m_mutex);
+}
+
+bool ImageCache::Job::isDone() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_done;
+}
+
+void ImageCache::Job::finish()
+{
+    const QMutexLocker lock(&m_mutex);
+    m_done = true;
+    m_finished.wakeAll();
+}
+
 ImageCache::ImageCache(qsizetype maxCost, Cost cost) : m_images(maxCost), m_cost(std::move(cost)) {}
 
 QImage ImageCache::find(const QString &key, const std::function<QImage()> &make)
 {
-    QMutexLocker lock(&m_mutex);
-    while (QRunnable *work = m_pending.value(key)) {
-        if (workers().tryTake(work)) { // not started: sooner made here than waited for
-            delete work;
-            m_pending.remove(key);
-            break;
+    {
+        QMutexLocker lock(&m_mutex);
+        for (;;) {
+            if (const QImage *image = m_images.object(key))
+                return *image;
+            const auto pending = m_pending.constFind(key);
+            if (pending == m_pending.cend())
+                break;
+            if (workers().tryTake(pending->work)) { // not started: sooner made here than waited for
+                delete pending->work;
+                pending->job->finish();
+                m_pending.erase(pending);
+                break;
+            }
+            m_arrived.wait(&m_mutex);
         }
-        m_arrived.wait(&m_mutex);
     }
-    if (const QImage *image = m_images.object(key))
-        return *image;
     const QImage image = make();
-    keep(key, image);
-    return image;
+    const QMutexLocker lock(&m_mutex);
+    return keep(key, image);
 }
 
-void ImageCache::prefetch(const QString &key, std::function<QImage()> make)
+std::shared_ptr<ImageCache::Job> ImageCache::prefetch(const QString &key,
+                                                      std::function<QImage()> make)
 {
     static std::atomic_int requests = 0;
     const QMutexLocker lock(&m_mutex);
-    if (m_pending.contains(key) || m_images.contains(key))
-        return;
-    QRunnable *work = QRunnable::create([this, key, make = std::move(make)] {
+    if (m_images.contains(key))
+        return nullptr;
+    if (const auto pending = m_pending.constFind(key); pending != m_pending.cend())
+        return pending->job;
+    auto job = std::make_shared<Job>();
+    QRunnable *work = QRunnable::create([this, key, make = std::move(make), job] {
         const QImage image = make();
-        const QMutexLocker lock(&m_mutex);
-        keep(key, image);
-        m_pending.remove(key);
-        m_arrived.wakeAll();
+        {
+            const QMutexLocker lock(&m_mutex);
+            keep(key, image);
+            m_pending.remove(key);
+            m_arrived.wakeAll();
+        }
+        job->finish();
     });
-    m_pending.insert(key, work);
+    m_pending.insert(key, {work, job});
     workers().start(work, ++requests);
+    return job;
 }
 
 void ImageCache::waitForWorkers()
@@ -65,7 +99,11 @@ void ImageCache::waitForWorkers()
     workers().waitForDone();
 }
 
-void ImageCache::keep(const QString &key, const QImage &image)
+QImage ImageCache::keep(const QString &key, const QImage &image)
 {
+    // Every caller gets the same image, so that items showing it share one texture.
+    if (const QImage *kept = m_images.object(key))
+        return *kept;
     m_images.insert(key, new QImage(image), m_cost(image));
+    return image;
 }

@@ -280,12 +280,12 @@ QImage SoftShadow::cachedImage(qreal devicePixelRatio) const
     return shadowImages().find(request.key, request.make);
 }
 
-void SoftShadow::prefetchImage(qreal devicePixelRatio)
+std::shared_ptr<ImageCache::Job> SoftShadow::prefetchImage(qreal devicePixelRatio)
 {
     if (m_color.alpha() == 0)
-        return;
+        return nullptr;
     ImageRequest request = imageRequest(devicePixelRatio);
-    shadowImages().prefetch(request.key, std::move(request.make));
+    return shadowImages().prefetch(request.key, std::move(request.make));
 }
 
 QSGNode *SoftShadow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)

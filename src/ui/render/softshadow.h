@@ -69,7 +69,7 @@ signals:
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
-    void prefetchImage(qreal devicePixelRatio) override;
+    std::shared_ptr<ImageCache::Job> prefetchImage(qreal devicePixelRatio) override;
 
 private:
     // The cache key of the image the item shows, and how to make it from copies of the look.
