@@ -82,6 +82,12 @@ bool loadMainWindow(QQmlApplicationEngine &engine)
 {
     prepareEngine(engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tavorin/App/MyApp.qml")));
+    // The engine's first load gives it a file selector, which looks for variants of every file
+    // a URL names (+selector folders) through all the modules' resources: a sixth of opening the
+    // chart. Tavorin has no variants.
+    const QList<QQmlAbstractUrlInterceptor *> interceptors = engine.urlInterceptors();
+    for (QQmlAbstractUrlInterceptor *interceptor : interceptors)
+        engine.removeUrlInterceptor(interceptor);
     return !engine.rootObjects().isEmpty();
 }
 

@@ -25,7 +25,7 @@ Button {
     Accessible.name: root.text
     Accessible.onPressAction: ButtonPress.press(root)
 
-    contentItem: QuietText {
+    contentItem: Text {
         text: root.text
         color: root.labelColor
         font.pixelSize: root.labelSize

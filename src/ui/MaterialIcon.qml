@@ -2,7 +2,7 @@ import QtQuick
 
 // One symbol of the Material Icons font, named by its ligature ("arrow_back") or given as a
 // code point.
-QuietText {
+Text {
     id: root
 
     property string name
@@ -16,4 +16,6 @@ QuietText {
     height: root.size
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
+    // A glyph: what it stands for is said by the control or text beside it.
+    Accessible.ignored: true
 }

@@ -1,7 +1,9 @@
 // Every text of Tavorin's screens says how a screen reader reads it: a ReadingText is read on its
-// own, a QuietText is said by the control or row around it (or is a decorative glyph). A plain
-// Text or Label is left out of the accessibility tree by Qt Quick, so its words would never be
-// heard; this finds any in the screens and the kit.
+// own, a QuietText is said by the control or row around it. A plain Text or Label is left out of
+// the accessibility tree by Qt Quick, so its words would never be heard; this finds any in the
+// screens and the kit. Only a file whose root says how a screen reader takes it (its own
+// accessible name, as a row, card or button does, or ignored, as a glyph) makes plain texts:
+// they are its own words.
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -10,12 +12,16 @@
 
 namespace {
 
-// "file:line" of each plain Text or Label made in a QML file under the folder, the two kit
-// components that wrap Text excepted.
+// "file:line" of each plain Text or Label made in a QML file under the folder, but in the two kit
+// components that wrap Text and in files whose root names itself or is ignored.
 QStringList plainTexts(const QString &folder)
 {
     static const QRegularExpression plain(
         QStringLiteral(R"(^\s*(?:[\w.]+\s*:\s*|component\s+\w+\s*:\s*)?(?:Text|Label)\s*\{)"),
+        QRegularExpression::MultilineOption);
+    // The root's own settings stand one indent in.
+    static const QRegularExpression rootSpeaks(
+        QStringLiteral(R"(^    Accessible\.(?:name|ignored)\s*:)"),
         QRegularExpression::MultilineOption);
     static const QStringList wrappers{QStringLiteral("ReadingText.qml"),
                                       QStringLiteral("QuietText.qml")};
@@ -30,6 +36,8 @@ QStringList plainTexts(const QString &folder)
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QString text = QString::fromUtf8(file.readAll());
+        if (rootSpeaks.match(text).hasMatch())
+            continue;
         auto matches = plain.globalMatch(text);
         while (matches.hasNext()) {
             const qsizetype at = matches.next().capturedStart();
@@ -66,6 +74,13 @@ private slots:
                                              << QStringList{"2"};
         QTest::newRow("an inline component") << "Item {\n    component Caption: Text {}\n}\n"
                                              << QStringList{"2"};
+        QTest::newRow("in a row that names itself")
+            << "Row {\n    Accessible.name: \"65, A\"\n    Text {}\n}\n"
+            << QStringList();
+        QTest::newRow("a glyph") << "Text {\n    Accessible.ignored: true\n}\n" << QStringList();
+        QTest::newRow("under a named child")
+            << "Column {\n    Item {\n        Accessible.name: \"x\"\n    }\n    Text {}\n}\n"
+            << QStringList{"5"};
         QTest::newRow("a text's settings") << "Text.AlignHCenter\nhorizontalAlignment: Text.Wrap\n"
                                            << QStringList();
     }

@@ -26,7 +26,7 @@ Rectangle {
         width: root.width - 16
         height: chip.height
 
-        QuietText {
+        Text {
             objectName: "decText"
             width: cells.width * 2 / 7
             anchors.verticalCenter: parent.verticalCenter
@@ -46,7 +46,7 @@ Rectangle {
             radius: 6
             color: Qt.alpha(Colors.blue700, 0.1)
 
-            QuietText {
+            Text {
                 id: asciiText
 
                 objectName: "asciiText"
@@ -61,7 +61,7 @@ Rectangle {
             }
         }
 
-        QuietText {
+        Text {
             objectName: "binaryText"
             x: cells.width * 4 / 7
             width: cells.width * 3 / 7

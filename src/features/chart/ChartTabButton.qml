@@ -62,7 +62,7 @@ TabButton {
                 color: tabContent.color
             }
 
-            QuietText {
+            Text {
                 objectName: "tabLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: tabContent.label

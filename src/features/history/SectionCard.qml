@@ -74,7 +74,7 @@ AbstractButton {
             Layout.fillWidth: true
             spacing: 2
 
-            QuietText {
+            Text {
                 objectName: "sectionNumber"
                 Layout.fillWidth: true
                 text: "Section " + root.sectionNumber

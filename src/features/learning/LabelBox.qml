@@ -19,7 +19,7 @@ Rectangle {
     Accessible.role: Accessible.StaticText
     Accessible.name: root.text
 
-    QuietText {
+    Text {
         id: label
 
         anchors.centerIn: parent
