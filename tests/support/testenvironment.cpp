@@ -2,10 +2,14 @@
 
 #include "startup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QtCore/private/qabstractanimation_p.h>
 
 namespace tavorin::test {
 
@@ -47,6 +51,18 @@ QQuickItem *findItem(QQuickItem *root, const QString &objectName)
             return found;
     }
     return nullptr;
+}
+
+bool isStill(const QQuickItem *navigator)
+{
+    // Qt Quick runs its animations and Timers as jobs of this thread's animation timer; a job
+    // started just now is only counted once the call that starts it, already posted, has run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    if (navigator->property("busy").toBool() || QUnifiedTimer::instance()->runningAnimationCount())
+        return false;
+    const QQmlEngine *engine = qmlEngine(navigator);
+    const QQmlIncubationController *incubation = engine ? engine->incubationController() : nullptr;
+    return !incubation || incubation->incubatingObjectCount() == 0;
 }
 
 } // namespace tavorin::test

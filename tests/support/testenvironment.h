@@ -18,6 +18,11 @@ QString configFolder();
 // delegates are items of their view but not its QObject children, so findChild misses them.
 QQuickItem *findItem(QQuickItem *root, const QString &objectName);
 
+// Whether Tavorin's window has come to rest: the navigator moves no screen, no animation runs
+// (fades, page turns, a busy indicator, a Timer such as a back arrow's pending pop) and no
+// screen part is still being built in the background.
+bool isStill(const QQuickItem *navigator);
+
 } // namespace tavorin::test
 
 // A main() for a Qt Test class that needs a GUI application.
