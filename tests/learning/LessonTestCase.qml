@@ -38,7 +38,7 @@ ScreenTestCase {
         push(navigator, "learning")
         const lesson = push(navigator, route) as LessonFrame
         verify(lesson)
-        waitForRendering(lesson)
+        waitForDrawn(lesson)
         return lesson
     }
 
@@ -54,7 +54,15 @@ ScreenTestCase {
     function settled(lesson: LessonFrame): bool {
         const list = pageView(lesson).contentItem as ListView
         const place = lesson.lessonState.currentPage * list.width
-        return !list.moving && Math.abs(list.contentX - place) < 0.5
+        return !list.moving && !lesson.turning && Math.abs(list.contentX - place) < 0.5
+    }
+
+    // Whether a turn to another page is under way and has carried the pages part of the way
+    // from the page on show.
+    function turningAway(lesson: LessonFrame): bool {
+        const list = pageView(lesson).contentItem as ListView
+        const place = lesson.lessonState.currentPage * list.width
+        return lesson.turning && Math.abs(list.contentX - place) >= 0.5
     }
 
     // Turns to a page and waits until it has settled and been drawn as the learner sees it.
@@ -62,7 +70,7 @@ ScreenTestCase {
         lesson._goToPage(index)
         tryVerify(() => lesson.lessonState.currentPage === index && settled(lesson)
                   && pageItem(lesson, index) !== null)
-        waitForRendering(pageItem(lesson, index), 500)
+        waitForDrawn(pageItem(lesson, index))
         return pageItem(lesson, index)
     }
 
@@ -142,12 +150,11 @@ ScreenTestCase {
         return c.r < 0.85 && Math.abs(c.r - c.g) < 0.05 && Math.abs(c.g - c.b) < 0.05
     }
 
-    // Whether the screen of a route has been built yet (the drills and the letter lessons come
-    // from other parts of Tavorin).
-    function screenExists(route: string): bool {
+    // Fails unless the screen of a route builds, with what stops it.
+    function verifyScreenBuilds(route: string) {
         const component = Qt.createComponent(RouteTable.screenUrl(route))
-        const exists = component.status === Component.Ready
+        const errors = component.status === Component.Ready ? "" : component.errorString()
         component.destroy()
-        return exists
+        verify(errors === "", "the screen of " + route + " does not build: " + errors)
     }
 }
