@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -226,20 +225,12 @@ public:
         return m_route == route && m_finishedLessons == finishedLessons;
     }
 
-    // Starts over on a fresh home screen with the route's screen pushed on it, as opening the
-    // window does; the screens of before are gone.
-    bool reopen()
+    // Starts over on a fresh home screen with the route's screen on it, as opening the window
+    // on the route does; the screens of before are gone.
+    bool reopen() const
     {
-        const QPointer<QQuickItem> before = screen();
-        if (!evaluate(QStringLiteral("clear(); pushNamed(\"home\")")).isValid())
-            return false;
-        if (before && !QTest::qWaitFor([&] { return before.isNull(); }))
-            return false;
-        if (m_route != QLatin1String("home") &&
-            !evaluate(QStringLiteral("pushNamed(\"%1\")").arg(m_route)).isValid())
-            return false;
-        settle();
-        return screen() && screen()->property("routeName").toString() == m_route;
+        return tavorin::test::startOver(m_navigator, m_route) &&
+               tavorin::test::waitUntilStill(m_navigator);
     }
 
     QQuickWindow *window() const { return m_window; }
@@ -262,7 +253,7 @@ public:
     }
 
     // Lets transitions, fades, page turns and a pending pop of a back arrow finish.
-    void settle() const { QTRY_VERIFY_WITH_TIMEOUT(tavorin::test::isStill(m_navigator), 5000); }
+    void settle() const { QVERIFY(tavorin::test::waitUntilStill(m_navigator)); }
 
     // The shown element a screen reader finds by its name, or by its object name.
     QAccessibleInterface *find(const QString &name) const

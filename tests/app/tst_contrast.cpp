@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -306,18 +305,12 @@ private slots:
         QQuickWindow *window = m_window;
         window->resize(size);
         QTRY_COMPARE(window->contentItem()->size(), QSizeF(size));
-        const QPointer<QQuickItem> before = screen();
-        evaluate(m_navigator, QStringLiteral("clear(); pushNamed(\"home\")"));
-        QTRY_VERIFY(before.isNull());
-        QTRY_VERIFY(tavorin::test::isStill(m_navigator));
-        if (route != QLatin1String("home"))
-            evaluate(m_navigator, QStringLiteral("pushNamed(\"%1\")").arg(route));
-        QTRY_VERIFY(tavorin::test::isStill(m_navigator));
-        QCOMPARE(screen()->property("routeName").toString(), route);
+        QVERIFY(tavorin::test::startOver(m_navigator, route));
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         if (!script.isEmpty())
             evaluate(screen(), script);
         // Page turns, the answer's cross-fade, the loading of the history and the bars settle.
-        QTRY_VERIFY(tavorin::test::isStill(m_navigator));
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
 
         // While a dialog is open, the screen behind its dim is out of use: only the dialog counts.
         QQuickItem *top = window->contentItem();
