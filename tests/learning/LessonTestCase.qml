@@ -26,13 +26,16 @@ ScreenTestCase {
         return navigator
     }
 
+    // Puts the route's screen on top at once: the transitions of the navigator are not what
+    // these tests are about, only the screens it ends with.
     function push(navigator: Navigator, route: string): Item {
-        navigator.pushNamed(route)
+        navigator.push(navigator.routes.screenUrl(route), { routeName: route }, StackView.Immediate)
         tryVerify(() => !navigator.busy)
         return navigator.currentItem
     }
 
-    // A lesson opened the way the learner opens it: home, the learning menu, the lesson.
+    // A lesson opened on the screens the learner opens it from: home, the learning menu, the
+    // lesson.
     function openLesson(route: string, width: int, height: int): LessonFrame {
         const navigator = openApp(width, height)
         push(navigator, "learning")
