@@ -1,7 +1,7 @@
 tavorin_add_unit_test(tst_binarypattern LABEL screens ui/tst_binarypattern.cpp)
 tavorin_add_unit_test(tst_softshadow LABEL screens ui/tst_softshadow.cpp)
 tavorin_add_unit_test(tst_imagecache ui/tst_imagecache.cpp)
-tavorin_add_screen_tests(ui 20)
+tavorin_add_screen_tests(ui 10)
 
 # The screens at rest, in two entries: the font case waits out a timer of Qt's font cache, with
 # nothing to wait on instead, and runs beside the rest rather than after it.
@@ -12,4 +12,4 @@ add_test(NAME tst_quietscreens_fonts COMMAND tst_quietscreens screenOpenedAgainL
 set_tests_properties(tst_quietscreens tst_quietscreens_fonts
                      PROPERTIES ENVIRONMENT "${TAVORIN_TEST_ENV}")
 tavorin_test_properties(tst_quietscreens screens 60)
-tavorin_test_properties(tst_quietscreens_fonts screens 45)
+tavorin_test_properties(tst_quietscreens_fonts screens 50)
