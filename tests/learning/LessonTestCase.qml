@@ -42,11 +42,23 @@ ScreenTestCase {
         const lesson = push(navigator, route) as LessonFrame
         verify(lesson)
         waitForDrawn(lesson)
+        tryVerify(() => pagesBuilt(lesson))
         return lesson
     }
 
     function pageView(lesson: LessonFrame): SwipeView {
         return findChild(lesson, "pageView") as SwipeView
+    }
+
+    // Whether no page of the lesson is being built in the background. A window closed while one
+    // is can bring the test program down, so a test leaves no page half built.
+    function pagesBuilt(lesson: LessonFrame): bool {
+        const view = pageView(lesson)
+        for (let i = 0; i < view.count; ++i) {
+            if ((view.itemAt(i) as Loader).status === Loader.Loading)
+                return false
+        }
+        return true
     }
 
     function pageItem(lesson: LessonFrame, index: int): LessonPage {
@@ -74,6 +86,7 @@ ScreenTestCase {
         tryVerify(() => lesson.lessonState.currentPage === index && settled(lesson)
                   && pageItem(lesson, index) !== null)
         waitForDrawn(pageItem(lesson, index))
+        tryVerify(() => pagesBuilt(lesson))
         return pageItem(lesson, index)
     }
 
