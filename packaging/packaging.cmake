@@ -21,6 +21,8 @@ if(TAVORIN_BUILD_TESTS)
                      -DPREFIX=${CMAKE_BINARY_DIR}/install-check -DAPP_ID=${TAVORIN_APP_ID}
                      -DBINDIR=${CMAKE_INSTALL_BINDIR} -DDATADIR=${CMAKE_INSTALL_DATADIR}
                      -P ${CMAKE_CURRENT_LIST_DIR}/checkinstall.cmake)
+    # It reads the build tree, which the qmllint entry builds in: they hold the same lock.
+    set_tests_properties(install_tree PROPERTIES LABELS install TIMEOUT 10 RESOURCE_LOCK build_tree)
 endif()
 
 # `cpack -G DEB` in the build folder makes tavorin_<version>_<arch>.deb.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, offscreen (no display needed).
+# Sets up, builds and runs every test, offscreen (no display needed), as many at a time as there
+# are cores. Each entry has its own timeout (tests/CMakeLists.txt); 300 s is for any without.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 "$@"
+QT_QPA_PLATFORM=offscreen ctest -j"$(nproc)" --output-on-failure --timeout 300 "$@"

@@ -1,6 +1,6 @@
 tavorin_add_unit_test(tst_routetable app/tst_routetable.cpp)
-tavorin_add_unit_test(tst_accessibility app/tst_accessibility.cpp)
+tavorin_add_unit_test(tst_accessibility LABEL screens TIMEOUT 180 app/tst_accessibility.cpp)
 # Turns the accessibility events on without a screen reader on the bus, as Qt's own tests do.
 target_link_libraries(tst_accessibility PRIVATE Qt6::GuiPrivate)
-tavorin_add_unit_test(tst_contrast app/tst_contrast.cpp)
-tavorin_add_screen_tests(app)
+tavorin_add_unit_test(tst_contrast LABEL screens TIMEOUT 90 app/tst_contrast.cpp)
+tavorin_add_screen_tests(app 40)

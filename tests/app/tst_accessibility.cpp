@@ -18,6 +18,7 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -213,11 +214,23 @@ public:
         m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
         if (!m_navigator)
             return false;
-        if (route != QLatin1String("home") &&
-            !evaluate(QStringLiteral("pushNamed(\"%1\")").arg(route)).isValid())
-            return false;
-        settle();
-        return screen() && screen()->property("routeName").toString() == route;
+        m_route = route;
+        m_finishedLessons = finishedLessons;
+        return reopen();
+    }
+
+    // Whether the window was opened on the route with that progress.
+    bool isOn(const QString &route, const QStringList &finishedLessons) const
+    {
+        return m_route == route && m_finishedLessons == finishedLessons;
+    }
+
+    // Starts over on a fresh home screen with the route's screen on it, as opening the window
+    // on the route does; the screens of before are gone.
+    bool reopen() const
+    {
+        return tavorin::test::startOver(m_navigator, m_route) &&
+               tavorin::test::waitUntilStill(m_navigator);
     }
 
     QQuickWindow *window() const { return m_window; }
@@ -239,13 +252,8 @@ public:
         return value.isValid() ? value : QVariant(true);
     }
 
-    // Lets transitions, fades and page turns finish.
-    void settle() const
-    {
-        QTest::qWait(50);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_navigator->property("busy").toBool(), 5000);
-        QTest::qWait(400);
-    }
+    // Lets transitions, fades, page turns and a pending pop of a back arrow finish.
+    void settle() const { QVERIFY(tavorin::test::waitUntilStill(m_navigator)); }
 
     // The shown element a screen reader finds by its name, or by its object name.
     QAccessibleInterface *find(const QString &name) const
@@ -296,6 +304,8 @@ private:
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;
     QQuickItem *m_navigator = nullptr;
+    QString m_route;
+    QStringList m_finishedLessons;
 };
 
 // Gives an answer the drill judges wrong, or the right one: typed into the field on the drills
@@ -365,6 +375,8 @@ private slots:
         QVERIFY(QAccessible::isActive());
     }
 
+    void cleanupTestCase() { m_app.reset(); }
+
     void everyControlHasAName_data()
     {
         QTest::addColumn<QString>("route");
@@ -374,8 +386,9 @@ private slots:
     void everyControlHasAName()
     {
         QFETCH(QString, route);
-        App app;
-        QVERIFY(app.open(route));
+        App *opened = appOn(route);
+        QVERIFY(opened);
+        App &app = *opened;
 
         QStringList unnamed;
         int interactive = 0;
@@ -452,8 +465,9 @@ private slots:
         QFETCH(QStringList, setup);
         QFETCH(QString, control);
         QFETCH(QString, effect);
-        App app;
-        QVERIFY(app.open(route));
+        App *opened = appOn(route);
+        QVERIFY(opened);
+        App &app = *opened;
         for (const QString &step : std::as_const(setup))
             QVERIFY2(app.step(step), qPrintable(step));
 
@@ -511,8 +525,9 @@ private slots:
         QFETCH(QString, route);
         QFETCH(QStringList, steps);
         QFETCH(bool, lessonsDone);
-        App app;
-        QVERIFY(app.open(route, lessonsDone ? ProgressTracker::lessonKeys() : QStringList()));
+        App *opened = appOn(route, lessonsDone ? ProgressTracker::lessonKeys() : QStringList());
+        QVERIFY(opened);
+        App &app = *opened;
         QString where = QStringLiteral("opened");
         for (int i = 0; i <= steps.size(); ++i) {
             if (i > 0) {
@@ -537,8 +552,9 @@ private slots:
     void setFocusFocuses()
     {
         QFETCH(QString, route);
-        App app;
-        QVERIFY(app.open(route));
+        App *opened = appOn(route);
+        QVERIFY(opened);
+        App &app = *opened;
         int focusable = 0;
         const auto tree = treeOf(app.window());
         for (QAccessibleInterface *node : tree) {
@@ -572,8 +588,9 @@ private slots:
     {
         QFETCH(QString, route);
         QFETCH(bool, right);
-        App app;
-        QVERIFY(app.open(route));
+        App *opened = appOn(route);
+        QVERIFY(opened);
+        App &app = *opened;
         const QString answer = app.evaluate("currentItem.drill.correctAnswer").toString();
         const QString explanation = app.evaluate("currentItem.drill.explanation").toString();
         const bool typed = typedDrills.contains(route);
@@ -597,6 +614,21 @@ private slots:
         const QString question = app.evaluate("currentItem.drill.question").toString();
         QTRY_VERIFY(!announcement(question).isEmpty());
     }
+
+private:
+    // The window for a row, on a fresh screen of its route: the rows that start on the same
+    // route with the same progress share one window; one that does not start over is opened anew.
+    // Null if it does not open.
+    App *appOn(const QString &route, const QStringList &finishedLessons = {})
+    {
+        if (m_app && m_app->isOn(route, finishedLessons) && m_app->reopen())
+            return m_app.get();
+        m_app.reset();
+        m_app = std::make_unique<App>();
+        return m_app->open(route, finishedLessons) ? m_app.get() : nullptr;
+    }
+
+    std::unique_ptr<App> m_app;
 };
 
 TAVORIN_TEST_MAIN(TestAccessibility)

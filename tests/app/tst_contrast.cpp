@@ -226,6 +226,17 @@ class TestContrast : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(tavorin::loadMainWindow(m_engine));
+        m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
+        QVERIFY(m_window);
+        m_window->setMinimumSize({1, 1});
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
+        QVERIFY(m_navigator);
+    }
+
     void textsAreReadable_data()
     {
         QTest::addColumn<QString>("route");
@@ -289,23 +300,17 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, script);
 
-        QQmlApplicationEngine engine;
-        QVERIFY(tavorin::loadMainWindow(engine));
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-        window->setMinimumSize({1, 1});
+        // Rows share one window: resized to the row's size, it starts over on a fresh home
+        // screen, as a window opened at that size does, with the route's screen pushed on it.
+        QQuickWindow *window = m_window;
         window->resize(size);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        auto *navigator = window->findChild<QQuickItem *>(QStringLiteral("navigator"));
-        QTRY_VERIFY(!navigator->property("busy").toBool());
-        if (route != QLatin1String("home"))
-            evaluate(navigator, QStringLiteral("pushNamed(\"%1\")").arg(route));
-        QTRY_VERIFY(!navigator->property("busy").toBool());
-        QTest::qWait(200);
+        QTRY_COMPARE(window->contentItem()->size(), QSizeF(size));
+        QVERIFY(tavorin::test::startOver(m_navigator, route));
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         if (!script.isEmpty())
-            evaluate(navigator->property("currentItem").value<QObject *>(), script);
-        QTRY_VERIFY(!navigator->property("busy").toBool());
+            evaluate(screen(), script);
         // Page turns, the answer's cross-fade, the loading of the history and the bars settle.
-        QTest::qWait(900);
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
 
         // While a dialog is open, the screen behind its dim is out of use: only the dialog counts.
         QQuickItem *top = window->contentItem();
@@ -358,6 +363,16 @@ private slots:
         QVERIFY2(measured > 0, "no text was found drawn");
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("\n"))));
     }
+
+private:
+    QQuickItem *screen() const
+    {
+        return m_navigator->property("currentItem").value<QQuickItem *>();
+    }
+
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+    QQuickItem *m_navigator = nullptr;
 };
 
 TAVORIN_TEST_MAIN(TestContrast)

@@ -70,7 +70,8 @@ TestCase {
         keyClick(Qt.Key_Left)
         tryCompare(lesson.lessonState, "currentPage", 0)
         keyClick(Qt.Key_Left)
-        wait(350)
+        // A turn would start with the key press.
+        verify(!lesson.turning)
         compare(lesson.lessonState.currentPage, 0)
     }
 

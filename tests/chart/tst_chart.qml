@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import "../support"
 import Tavorin.Ui
 import Tavorin.Chart
 import Tavorin.App
 
-TestCase {
+ScreenTestCase {
     id: testCase
 
     name: "ReferenceChart"
@@ -29,7 +30,7 @@ TestCase {
         mouseClick(findChild(navigator.currentItem, "helpButton"))
         tryVerify(() => navigator.currentItem.objectName === "SupportPage" && !navigator.busy)
         const screen = navigator.currentItem
-        waitForRendering(screen)
+        waitForDrawn(screen)
         return {
             navigator: navigator,
             screen: screen,

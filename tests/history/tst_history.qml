@@ -43,7 +43,7 @@ ScreenTestCase {
 
     function waitForList(ctx) {
         tryVerify(() => ctx.list.visible && !ctx.navigator.busy)
-        waitForRendering(ctx.page)
+        waitForDrawn(ctx.page)
     }
 
     function card(ctx, number) {
@@ -91,7 +91,7 @@ ScreenTestCase {
     function test_whileLoading() {
         ProgressFixture.restartWithHeldLoad()
         const ctx = openHistory()
-        wait(200)
+        tryVerify(() => !ctx.navigator.busy)
         compare(ctx.line.text, "1 of 5 sections unlocked")
         verify(ctx.indicator.visible && ctx.indicator.running)
         verify(!ctx.list.visible)
@@ -253,7 +253,7 @@ ScreenTestCase {
             return false
         }
         const inkAtTheEdges = (top, bottom) => {
-            waitForRendering(detail)
+            waitForDrawn(detail)
             const image = drawnImage(cardItem)
             const w = image.width
             const h = image.height

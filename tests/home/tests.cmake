@@ -1,1 +1,1 @@
-tavorin_add_screen_tests(home)
+tavorin_add_screen_tests(home 10)

@@ -27,7 +27,7 @@ ScreenTestCase {
         verify(app)
         const navigator = findChild(app.contentItem, "navigator")
         tryVerify(() => navigator.currentItem !== null && !navigator.busy)
-        waitForRendering(navigator.currentItem)
+        waitForDrawn(navigator.currentItem)
         return { app: app, navigator: navigator, home: navigator.currentItem }
     }
 

@@ -26,24 +26,39 @@ ScreenTestCase {
         return navigator
     }
 
+    // Puts the route's screen on top at once: the transitions of the navigator are not what
+    // these tests are about, only the screens it ends with.
     function push(navigator: Navigator, route: string): Item {
-        navigator.pushNamed(route)
+        navigator.push(navigator.routes.screenUrl(route), { routeName: route }, StackView.Immediate)
         tryVerify(() => !navigator.busy)
         return navigator.currentItem
     }
 
-    // A lesson opened the way the learner opens it: home, the learning menu, the lesson.
+    // A lesson opened on the screens the learner opens it from: home, the learning menu, the
+    // lesson.
     function openLesson(route: string, width: int, height: int): LessonFrame {
         const navigator = openApp(width, height)
         push(navigator, "learning")
         const lesson = push(navigator, route) as LessonFrame
         verify(lesson)
-        waitForRendering(lesson)
+        waitForDrawn(lesson)
+        tryVerify(() => pagesBuilt(lesson))
         return lesson
     }
 
     function pageView(lesson: LessonFrame): SwipeView {
         return findChild(lesson, "pageView") as SwipeView
+    }
+
+    // Whether no page of the lesson is being built in the background. A window closed while one
+    // is can bring the test program down, so a test leaves no page half built.
+    function pagesBuilt(lesson: LessonFrame): bool {
+        const view = pageView(lesson)
+        for (let i = 0; i < view.count; ++i) {
+            if ((view.itemAt(i) as Loader).status === Loader.Loading)
+                return false
+        }
+        return true
     }
 
     function pageItem(lesson: LessonFrame, index: int): LessonPage {
@@ -54,7 +69,15 @@ ScreenTestCase {
     function settled(lesson: LessonFrame): bool {
         const list = pageView(lesson).contentItem as ListView
         const place = lesson.lessonState.currentPage * list.width
-        return !list.moving && Math.abs(list.contentX - place) < 0.5
+        return !list.moving && !lesson.turning && Math.abs(list.contentX - place) < 0.5
+    }
+
+    // Whether a turn to another page is under way and has carried the pages part of the way
+    // from the page on show.
+    function turningAway(lesson: LessonFrame): bool {
+        const list = pageView(lesson).contentItem as ListView
+        const place = lesson.lessonState.currentPage * list.width
+        return lesson.turning && Math.abs(list.contentX - place) >= 0.5
     }
 
     // Turns to a page and waits until it has settled and been drawn as the learner sees it.
@@ -62,7 +85,8 @@ ScreenTestCase {
         lesson._goToPage(index)
         tryVerify(() => lesson.lessonState.currentPage === index && settled(lesson)
                   && pageItem(lesson, index) !== null)
-        waitForRendering(pageItem(lesson, index), 500)
+        waitForDrawn(pageItem(lesson, index))
+        tryVerify(() => pagesBuilt(lesson))
         return pageItem(lesson, index)
     }
 
@@ -142,12 +166,11 @@ ScreenTestCase {
         return c.r < 0.85 && Math.abs(c.r - c.g) < 0.05 && Math.abs(c.g - c.b) < 0.05
     }
 
-    // Whether the screen of a route has been built yet (the drills and the letter lessons come
-    // from other parts of Tavorin).
-    function screenExists(route: string): bool {
+    // Fails unless the screen of a route builds, with what stops it.
+    function verifyScreenBuilds(route: string) {
         const component = Qt.createComponent(RouteTable.screenUrl(route))
-        const exists = component.status === Component.Ready
+        const errors = component.status === Component.Ready ? "" : component.errorString()
         component.destroy()
-        return exists
+        verify(errors === "", "the screen of " + route + " does not build: " + errors)
     }
 }

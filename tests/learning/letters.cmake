@@ -1,3 +1,3 @@
 # Tests of the two letter lessons.
 tavorin_add_unit_test(tst_letterlessons letters/tst_letterlessons.cpp)
-tavorin_add_screen_tests(letters)
+tavorin_add_screen_tests(letters 40)

@@ -44,8 +44,7 @@ LessonTestCase {
 
     // Each entry opens its own lesson on top of the menu; the lesson's back arrow returns here.
     function test_entryOpensItsLesson(data) {
-        if (!screenExists(data.route))
-            skip("the lesson screen is not built yet")
+        verifyScreenBuilds(data.route)
         const navigator = openApp(1280, 720)
         const menu = push(navigator, "learning")
         mouseClick(findChild(menu, data.key))

@@ -103,7 +103,7 @@ LessonTestCase {
         compare(back.mapToItem(lesson, 0, 0).x, 20)
         verify(back.width > 0)
         mouseClick(back)
-        wait(400)
+        tryVerify(() => settled(lesson))
         compare(lesson.lessonState.currentPage, 0)
 
         goToPage(lesson, 1)
@@ -157,10 +157,11 @@ LessonTestCase {
         mouseClick(next)
         compare(lesson.lessonState.currentPage, 3)
         compare(next.text, "Next")
-        wait(120)
+        tryVerify(() => turningAway(lesson))
         mouseClick(next)
         tryVerify(() => settled(lesson) && lesson.lessonState.currentPage === 4)
-        wait(400)
+        // Had the second click acted on page 5, the drill would be on its way in by now.
+        tryVerify(() => !navigator.busy)
         compare(navigator.currentItem, lesson)
         compare(navigator.depth, 3)
         compare(next.text, "Practice")
@@ -188,7 +189,7 @@ LessonTestCase {
         drag(lesson, data.share, data.quick)
         compare(lesson.lessonState.currentPage, data.page)
         compare(button(lesson, "nextButton").text, "Next")
-        wait(300)
+        tryVerify(() => !lesson.turning)
         verify(settled(lesson))
     }
 
@@ -198,7 +199,7 @@ LessonTestCase {
         const window = lesson.Window.window
         goToPage(lesson, 2)
         mouseClick(button(lesson, "nextButton"))
-        wait(100)
+        tryVerify(() => turningAway(lesson))
         window.width = 400
         window.height = 800
         tryCompare(lesson, "width", 400)
@@ -234,8 +235,9 @@ LessonTestCase {
         const lesson = openWatched("learningdecimaltobinary")
         const navigator = lesson.navigator
         goToPage(lesson, 3)
-        mouseClick(findChild(lesson, "backArrow"))
-        wait(150)
+        const arrow = findChild(lesson, "backArrow")
+        mouseClick(arrow)
+        verify(arrow.pending)
         compare(navigator.currentItem, lesson)
         tryVerify(() => navigator.currentItem.objectName === "LearningPage" && !navigator.busy, 1000)
         compare(completions.count, 0)
@@ -281,8 +283,7 @@ LessonTestCase {
     }
 
     function test_practiceOpensTheDrill(data) {
-        if (!screenExists(data.drill))
-            skip("the drill screen is not built yet")
+        verifyScreenBuilds(data.drill)
         const lesson = openWatched(data.route)
         const navigator = lesson.navigator
         compare(lesson.drillRoute, data.drill)

@@ -201,7 +201,7 @@ LessonTestCase {
         const page = goToPage(openLesson("learningbinarytodecimal", 1280, 720), 4)
         const box = findChild(page, "questionBox")
         compare(box.text, "00101010")
-        waitForRendering(box)
+        waitForDrawn(box)
         const ink = inkSpan(drawnImage(box), 0, box.height, true, c => c.r < 0.5 && c.g < 0.5)
         verify(Math.abs(ink.middle - box.width / 2) <= 0.75,
                "ink from " + ink.first + " to " + ink.last + " in a box " + box.width + " wide")

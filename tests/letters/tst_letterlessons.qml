@@ -256,7 +256,7 @@ LessonTestCase {
     function test_wrappingStepLevelWithItsNumber() {
         const lesson = openLesson("learningtexttobinary", 1280, 720)
         const rows = createTemporaryObject(stepRowsComponent, lesson, { x: 100, y: 100, z: 10 })
-        waitForRendering(rows)
+        waitForDrawn(rows)
         const offset = row => {
             const image = drawnImage(row)
             const circle = inkSpan(image, 0, 28, false, c => c.b > c.r + 0.3)

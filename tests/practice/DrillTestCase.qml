@@ -24,10 +24,13 @@ ScreenTestCase {
         tryVerify(() => app.active)
         const navigator = findChild(app.contentItem, "navigator")
         tryVerify(() => navigator.currentItem !== null && !navigator.busy)
-        navigator.pushNamed("practice")
+        // The screens are put in place at once: the navigator's transitions are not what these
+        // tests are about.
+        for (const name of ["practice", route])
+            navigator.push(navigator.routes.screenUrl(name), { routeName: name }, StackView.Immediate)
         tryVerify(() => !navigator.busy)
-        const screen = navigator.pushNamed(route)
-        tryVerify(() => !navigator.busy)
+        const screen = navigator.currentItem
+        waitForDrawn(screen)
         return screen
     }
 

@@ -1,4 +1,4 @@
 # Tests of the practice menu and the drills.
 tavorin_add_unit_test(tst_drillstates practice/tst_drillstates.cpp)
-tavorin_add_unit_test(tst_feedbackreader practice/tst_feedbackreader.cpp)
-tavorin_add_screen_tests(practice)
+tavorin_add_unit_test(tst_feedbackreader LABEL screens practice/tst_feedbackreader.cpp)
+tavorin_add_screen_tests(practice 35)

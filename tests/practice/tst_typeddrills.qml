@@ -82,7 +82,7 @@ DrillTestCase {
         const card = findChild(screen, "questionCard")
         mouseClick(card)
         tryCompare(findChild(card, "placeValueHint"), "opacity", 1, 1000)
-        waitForRendering(card)
+        waitForDrawn(card)
         const image = drawnImage(card)
         const black = c => c.r < 0.5 && Math.abs(c.r - c.b) < 0.1 && Math.abs(c.r - c.g) < 0.1
         const orange = c => c.r > 0.6 && c.g < 0.5 && c.b < 0.3
@@ -337,14 +337,23 @@ DrillTestCase {
         const screen = openAsking(data.route, data.question)
         const card = findChild(screen, "questionCard")
         const hint = findChild(card, "placeValueHint")
+        // Seen half way: at the first frame of the fade past two fifths, whenever that comes.
+        let halfWay = null
+        const note = () => {
+            if (!halfWay && hint.opacity >= 0.4)
+                halfWay = { opacity: hint.opacity, height: hint.height, card: card.implicitHeight }
+        }
+        const window = screen.Window.window
+        window.frameSwapped.connect(note)
         screen.drill.showPlaceValues = true
-        wait(100)
-        verify(hint.opacity > 0.2 && hint.opacity < 0.8, "half way: " + hint.opacity)
-        verify(hint.height > 8 && hint.height < 32, "half way: " + hint.height)
+        tryVerify(() => halfWay !== null, 1000)
+        window.frameSwapped.disconnect(note)
+        verify(halfWay.opacity > 0.2 && halfWay.opacity < 0.8, "half way: " + halfWay.opacity)
+        verify(halfWay.height > 8 && halfWay.height < 32, "half way: " + halfWay.height)
         if (data.cardAnimates)
-            verify(card.implicitHeight > 64 && card.implicitHeight < 88, card.implicitHeight)
+            verify(halfWay.card > 64 && halfWay.card < 88, halfWay.card)
         else
-            compare(card.implicitHeight, 88)
+            compare(halfWay.card, 88)
         tryCompare(hint, "opacity", 1, 300)
         tryCompare(card, "implicitHeight", 88, 300)
     }

@@ -3,6 +3,13 @@ import QtTest
 
 // A TestCase that reads an item's pixels as drawn in its window.
 TestCase {
+    // Waits until the window has drawn the item as it is now. A window at rest draws no frame
+    // by itself, so one is asked for.
+    function waitForDrawn(item: Item) {
+        item.Window.window.update()
+        verify(waitForRendering(item), "the window draws a frame")
+    }
+
     // grabImage() crops the window at the item's own x and y, which is the item's place in the
     // window only for an item at the window's origin. This grabs the whole window instead and
     // reads it at the item's place in the scene.

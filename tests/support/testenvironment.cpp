@@ -2,10 +2,22 @@
 
 #include "startup.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QMetaEnum>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQmlIncubationController>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QtCore/private/qabstractanimation_p.h>
 
 namespace tavorin::test {
 
@@ -47,6 +59,58 @@ QQuickItem *findItem(QQuickItem *root, const QString &objectName)
             return found;
     }
     return nullptr;
+}
+
+bool isStill(const QQuickItem *navigator)
+{
+    // Qt Quick runs its animations and Timers as jobs of this thread's animation timer; a job
+    // started just now is only counted once the call that starts it, already posted, has run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    if (navigator->property("busy").toBool() || QUnifiedTimer::instance()->runningAnimationCount())
+        return false;
+    const QQmlEngine *engine = qmlEngine(navigator);
+    const QQmlIncubationController *incubation = engine ? engine->incubationController() : nullptr;
+    return !incubation || incubation->incubatingObjectCount() == 0;
+}
+
+bool waitUntilStill(const QQuickItem *navigator)
+{
+    QQuickWindow *window = navigator->window();
+    const QDeadlineTimer deadline(5000);
+    while (QTest::qWaitFor([navigator] { return isStill(navigator); },
+                           int(deadline.remainingTime()))) {
+        QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+        window->update();
+        if (!drawn.wait(int(deadline.remainingTime())))
+            return false;
+        if (isStill(navigator))
+            return true;
+    }
+    return false;
+}
+
+bool startOver(QQuickItem *navigator, const QString &route)
+{
+    const QPointer<QObject> before = navigator->property("currentItem").value<QObject *>();
+    const QMetaObject *stack = navigator->metaObject();
+    const int immediate =
+        stack->enumerator(stack->indexOfEnumerator("Operation")).keyToValue("Immediate");
+    QString script = QStringLiteral("clear(); push(routes.screenUrl('home'), {routeName: 'home'}, "
+                                    "%1)")
+                         .arg(immediate);
+    if (route != QLatin1String("home"))
+        script += QStringLiteral("; push(routes.screenUrl('%1'), {routeName: '%1'}, %2)")
+                      .arg(route)
+                      .arg(immediate);
+    QQmlExpression expression(qmlContext(navigator), navigator, script);
+    expression.evaluate();
+    if (expression.hasError()) {
+        qWarning("%s", qPrintable(expression.error().toString()));
+        return false;
+    }
+    const auto *screen = navigator->property("currentItem").value<QQuickItem *>();
+    return QTest::qWaitFor([&] { return before.isNull(); }) && screen &&
+           screen->property("routeName").toString() == route;
 }
 
 } // namespace tavorin::test

@@ -18,6 +18,21 @@ QString configFolder();
 // delegates are items of their view but not its QObject children, so findChild misses them.
 QQuickItem *findItem(QQuickItem *root, const QString &objectName);
 
+// Whether Tavorin's window has come to rest: the navigator moves no screen, no animation runs
+// (fades, page turns, a busy indicator, a Timer such as a back arrow's pending pop) and no
+// screen part is still being built in the background.
+bool isStill(const QQuickItem *navigator);
+
+// Waits, for at most five seconds, until isStill() holds once the window has drawn a frame:
+// layouts are only brought up to date for a frame, and a frame drawn may start more, as the
+// parts of a screen built once it has been drawn. False if the window does not come to rest.
+bool waitUntilStill(const QQuickItem *navigator);
+
+// Starts the navigator over as a window opened on a route: a fresh home screen and, unless the
+// route is home, the route's screen on it, both put in place at once. The screens of before
+// are destroyed first. False if that fails.
+bool startOver(QQuickItem *navigator, const QString &route);
+
 } // namespace tavorin::test
 
 // A main() for a Qt Test class that needs a GUI application.

@@ -1,10 +1,22 @@
-tavorin_add_unit_test(tst_binarypattern ui/tst_binarypattern.cpp)
-tavorin_add_unit_test(tst_softshadow ui/tst_softshadow.cpp)
-tavorin_add_unit_test(tst_quietscreens ui/tst_quietscreens.cpp)
+tavorin_add_unit_test(tst_binarypattern LABEL screens ui/tst_binarypattern.cpp)
+tavorin_add_unit_test(tst_softshadow LABEL screens ui/tst_softshadow.cpp)
 tavorin_add_unit_test(tst_imagecache ui/tst_imagecache.cpp)
-tavorin_add_screen_tests(ui)
+tavorin_add_screen_tests(ui 10)
+
+# The screens at rest, in two entries: the font case waits out a timer of Qt's font cache, with
+# nothing to wait on instead, and runs beside the rest rather than after it.
+qt_add_executable(tst_quietscreens ui/tst_quietscreens.cpp)
+target_link_libraries(tst_quietscreens PRIVATE tavorin_test_support)
+add_test(NAME tst_quietscreens COMMAND tst_quietscreens quietOnceSettled quietAfterATabSwitch)
+add_test(NAME tst_quietscreens_fonts COMMAND tst_quietscreens screenOpenedAgainLoadsNoFont)
+set_tests_properties(tst_quietscreens tst_quietscreens_fonts
+                     PROPERTIES ENVIRONMENT "${TAVORIN_TEST_ENV}")
+tavorin_test_properties(tst_quietscreens screens 60)
+tavorin_test_properties(tst_quietscreens_fonts screens 50)
+
 # Reads the QML sources; links nothing of Tavorin.
 qt_add_executable(tst_plaintexts ui/tst_plaintexts.cpp)
 target_link_libraries(tst_plaintexts PRIVATE Qt6::Core Qt6::Test)
 target_compile_definitions(tst_plaintexts PRIVATE TAVORIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_test(NAME tst_plaintexts COMMAND tst_plaintexts)
+tavorin_test_properties(tst_plaintexts style 10)

@@ -34,6 +34,10 @@ Item {
 
                 property alias delayed: arrow.delayed
                 property alias arrow: arrow
+                // Told when the screen is destroyed: a screen that is gone pops nothing more.
+                property var life: ({ gone: false })
+
+                Component.onDestruction: screen.life.gone = true
 
                 TextField {
                     objectName: "field"
@@ -53,10 +57,11 @@ Item {
             tryVerify(() => navigator.depth === 1 && !navigator.busy)
             const lower = navigator.push(screenComponent, { delayed: delayed })
             tryVerify(() => !navigator.busy)
-            const upper = navigator.push(screenComponent, { delayed: delayed })
+            const upperLife = { gone: false }
+            const upper = navigator.push(screenComponent, { delayed: delayed, life: upperLife })
             tryVerify(() => !navigator.busy)
             compare(navigator.depth, 3)
-            return { navigator: navigator, lower: lower, upper: upper }
+            return { navigator: navigator, lower: lower, upper: upper, upperLife: upperLife }
         }
 
         function test_arrowLooks() {
@@ -79,7 +84,8 @@ Item {
             mouseClick(ctx.upper.arrow)
             mouseClick(ctx.upper.arrow)
             tryVerify(() => ctx.navigator.depth === 2 && !ctx.navigator.busy, 1000)
-            wait(400)
+            // Once the closed screen is gone, no press of its arrow can pop another one.
+            tryVerify(() => ctx.upperLife.gone)
             compare(ctx.navigator.depth, 2)
             compare(ctx.navigator.currentItem, ctx.lower)
         }
@@ -92,7 +98,6 @@ Item {
             mouseClick(ctx.upper.arrow)
             verify(!field.activeFocus)
             verify(ctx.upper.arrow.pending)
-            wait(150)
             compare(ctx.navigator.depth, 3)
             tryCompare(ctx.navigator, "depth", 2, 400)
         }

@@ -2,6 +2,8 @@
 #include "support/testenvironment.h"
 
 #include <QElapsedTimer>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
@@ -14,8 +16,6 @@
 class TestQuietScreens : public QObject
 {
     Q_OBJECT
-
-    static constexpr int kTurnMs = 300; // a page turn, and a swipe to another tab
 
 private slots:
     void initTestCase()
@@ -75,13 +75,10 @@ private slots:
             QObject *button = tavorin::test::findItem(screen(), press);
             QVERIFY(button);
             QMetaObject::invokeMethod(button, "clicked");
-            QTest::qWait(kTurnMs);
             // A lesson's page changes when the turn arrives; then its dots move and the page
-            // after it is built.
-            if (const auto *lesson = screen()->property("lessonState").value<QObject *>()) {
+            // after it is built, which settle() waits for.
+            if (const auto *lesson = screen()->property("lessonState").value<QObject *>())
                 QTRY_COMPARE(lesson->property("currentPage").toInt(), 1);
-                QTest::qWait(kTurnMs);
-            }
             settle();
         }
         QCOMPARE(framesWithin(300), 0);
@@ -91,7 +88,7 @@ private slots:
         m_frames = 0;
         m_window->resize(1920, 1080);
         QTRY_VERIFY(m_frames > 0);
-        QTest::qWait(200);
+        settle();
         QCOMPARE(framesWithin(300), 0);
     }
 
@@ -102,7 +99,6 @@ private slots:
         QObject *tabs = screen()->findChild<QObject *>(QStringLiteral("chartTabBar"));
         QVERIFY(tabs);
         tabs->setProperty("currentIndex", 2);
-        QTest::qWait(kTurnMs);
         settle();
         QCOMPARE(framesWithin(300), 0);
     }
@@ -110,7 +106,8 @@ private slots:
     // A screen opened again, long after, finds the fonts it was drawn with still loaded: a face
     // loaded afresh is a good part of building a screen. Qt reports each font it has to look up
     // anew under this category; it lets go of the faces nothing holds once its cache has been
-    // over its size for a while.
+    // over its size for a while. That while is a timer of Qt's own with nothing to wait on
+    // instead, so this case has a CTest entry of its own and runs beside the others.
     void screenOpenedAgainLoadsNoFont()
     {
         const QStringList routes{"support", "learningbinarytodecimal", "practicedecimaltobinary"};
@@ -122,9 +119,17 @@ private slots:
         s_previousHandler = qInstallMessageHandler(countFontLookups);
         for (const QString &route : routes)
             openAndClose(route);
+        const int onScreens = s_fontLookups;
+        // The count sees a lookup when there is one: a face at a size nothing has used before
+        // is looked up anew. Should Qt stop reporting lookups this way, this fails.
+        QFont unused(QStringLiteral("DejaVu Serif"));
+        unused.setPixelSize(97);
+        static_cast<void>(QFontMetrics(unused).height());
+        const int ofAnUnusedFace = s_fontLookups - onScreens;
         qInstallMessageHandler(s_previousHandler);
         QLoggingCategory::setFilterRules(QString());
-        QCOMPARE(s_fontLookups, 0);
+        QCOMPARE(onScreens, 0);
+        QVERIFY2(ofAnUnusedFace > 0, "no lookup counted for a face never used before");
     }
 
 private:
@@ -152,11 +157,14 @@ private:
         return m_navigator->property("currentItem").value<QQuickItem *>();
     }
 
-    // The transition over, and the 200 ms after it that a screen may take to come to rest.
+    // The screen at rest (no transition, animation or part still being built), and the frame
+    // that shows it drawn, so nothing is left to draw.
     void settle()
     {
-        QTRY_VERIFY(!m_navigator->property("busy").toBool());
-        QTest::qWait(200);
+        QTRY_VERIFY(tavorin::test::isStill(m_navigator));
+        const int drawn = m_frames;
+        m_window->update();
+        QTRY_VERIFY(m_frames > drawn);
     }
 
     int framesWithin(int milliseconds)

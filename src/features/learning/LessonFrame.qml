@@ -25,6 +25,8 @@ ScreenPage {
     property string drillRoute
     property list<Component> pages
     readonly property LessonState lessonState: state
+    // Whether the pages are on their way to a page; the page on show changes when they arrive.
+    readonly property bool turning: turn.running
     // The page a drag started from, its speed when let go if it was flicked, and whether it
     // has been let go but not yet settled.
     property int _dragPage
