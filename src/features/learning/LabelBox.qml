@@ -1,5 +1,4 @@
 import QtQuick
-import Tavorin.Ui
 
 // A rounded box around one centred line of bold text; sized by its text and paddings unless
 // given a size. The tiles, value boxes, question and result boxes of the lessons are all this.
