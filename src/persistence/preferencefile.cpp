@@ -320,8 +320,10 @@ Document Document::parse(const QByteArray &bytes)
         }
         if (line.startsWith(u'[')) {
             const QStringView name = line.mid(1, line.size() - 2).trimmed();
+            // QSettings reads [general] in any case as its own [General].
             if (line.endsWith(u']') && !name.isEmpty())
-                current = name.toString();
+                current = name.compare(kGeneral, Qt::CaseInsensitive) == 0 ? QString(kGeneral)
+                                                                           : name.toString();
             else
                 document.m_damaged = true;
             continue;
@@ -345,8 +347,22 @@ Document Document::tooLarge()
     return document;
 }
 
+// The value without a comment after it: as in QSettings, a ';' outside double quotes ends it.
+QStringView withoutComment(QStringView value)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == u'"')
+            quoted = !quoted;
+        else if (value[i] == u';' && !quoted)
+            return value.left(i).trimmed();
+    }
+    return value;
+}
+
 bool readsAsTrue(QStringView value)
 {
+    value = withoutComment(value);
     if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
         value = value.mid(1, value.size() - 2);
     else if (value.contains(u','))

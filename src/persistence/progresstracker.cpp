@@ -9,6 +9,16 @@ namespace {
 // Two sections of the history are open before any lesson is done.
 constexpr int kSectionsOpenFromTheStart = 2;
 
+int completedIn(const PreferenceStore &store)
+{
+    int count = 0;
+    for (const QString &key : ProgressTracker::lessonKeys()) {
+        if (store.boolValue(ProgressTracker::flagKey(key)).value_or(false))
+            ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 QFuture<void> ProgressTracker::completeSection(const QString &lessonKey)
@@ -23,20 +33,19 @@ QFuture<void> ProgressTracker::completeSection(const QString &lessonKey)
 QFuture<int> ProgressTracker::getCompletedCount()
 {
     PreferenceStore &store = PreferenceStore::shared();
-    return store.load().then([store = QPointer<PreferenceStore>(&store)] {
-        int count = 0;
-        for (const QString &key : lessonKeys()) {
-            if (store && store->boolValue(flagKey(key)).value_or(false))
-                ++count;
-        }
-        return count;
-    });
+    return store.load().then(
+        [store = QPointer<PreferenceStore>(&store)] { return store ? completedIn(*store) : 0; });
 }
 
 QFuture<int> ProgressTracker::getUnlockedHistorySections()
 {
     return getCompletedCount().then(
         [](int completed) { return kSectionsOpenFromTheStart + completed; });
+}
+
+int ProgressTracker::unlockedHistorySectionsInMemory()
+{
+    return kSectionsOpenFromTheStart + completedIn(PreferenceStore::shared());
 }
 
 QStringList ProgressTracker::lessonKeys()

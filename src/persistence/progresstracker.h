@@ -22,6 +22,10 @@ public:
     static QFuture<int> getCompletedCount();
     // How many history sections are open: two, plus one per completed lesson (2 to 6).
     static QFuture<int> getUnlockedHistorySections();
+    // The sections open by what the store holds in memory now, without waiting for the file:
+    // what it has loaded, if anything, and this run's own completions. For when the file cannot
+    // be read, so that a lesson finished in this run still counts.
+    static int unlockedHistorySectionsInMemory();
 
     // The four lesson keys, in the order the tracker counts them.
     static QStringList lessonKeys();

@@ -47,6 +47,11 @@ void ProgressFixture::restartWithUnreadableFile()
     QDir().mkpath(path());
 }
 
+void ProgressFixture::completeInThisRun(const QString &lessonKey)
+{
+    ProgressTracker::completeSection(lessonKey);
+}
+
 // Another Tavorin is writing the file: the load waits for its lock.
 void ProgressFixture::restartWithHeldLoad()
 {

@@ -20,6 +20,8 @@ public:
     Q_INVOKABLE void restartWith(const QStringList &lessonKeys);
     // A file that cannot be read: loading the progress fails.
     Q_INVOKABLE void restartWithUnreadableFile();
+    // A lesson finished in this run, as its last page records it.
+    Q_INVOKABLE void completeInThisRun(const QString &lessonKey);
     // Another Tavorin in the middle of a write, so that the load waits until releaseLoad()
     // finishes that write with these lessons.
     Q_INVOKABLE void restartWithHeldLoad();

@@ -110,6 +110,17 @@ ScreenTestCase {
         verify(!card(ctx, 3).unlocked)
     }
 
+    // The file cannot be read, yet the lesson finished in this run counts for the rest of it.
+    function test_unreadableProgressCountsThisRun() {
+        ProgressFixture.restartWithUnreadableFile()
+        ProgressFixture.completeInThisRun("binary_to_text")
+        const ctx = openHistory()
+        waitForList(ctx)
+        compare(ctx.line.text, "3 of 5 sections unlocked")
+        verify(card(ctx, 3).unlocked)
+        verify(!card(ctx, 4).unlocked)
+    }
+
     // The screen is gone before the progress arrives: the answer is dropped, nothing breaks.
     function test_answerAfterCloseIsDropped() {
         ProgressFixture.restartWithHeldLoad()

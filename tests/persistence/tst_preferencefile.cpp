@@ -292,8 +292,9 @@ private slots:
     void readsTrueAsQSettingsDoes_data()
     {
         QTest::addColumn<QByteArray>("value");
-        for (const char *value : {"true", "TRUE", "True", "1", "yes", "\"true\"", "false", "False",
-                                  "0", "", "2", "no", "true, yes"})
+        for (const char *value :
+             {"true", "TRUE", "True", "1", "yes", "\"true\"", "false", "False", "0", "", "2", "no",
+              "true, yes", "false ; reset", "true ; reset", "\"true\" ; quoted", "\"a;b\"", "0;1"})
             QTest::newRow(*value ? value : "(empty)") << QByteArray(value);
     }
 
@@ -313,6 +314,24 @@ private slots:
         QCOMPARE(contentOf(m_path), before + "learning_completed_binary_to_decimal=true\n");
         PreferenceStore::resetShared(m_path);
         QCOMPARE(completedCount(), platform ? 2 : 1);
+    }
+
+    void readsSectionsAsQSettingsDoes_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        for (const char *header : {"[General]", "[general]", "[GENERAL]", "[Window]"})
+            QTest::newRow(header) << QByteArray(header);
+    }
+
+    // Flags count exactly where QSettings finds them, whatever case the section is written in.
+    void readsSectionsAsQSettingsDoes()
+    {
+        QFETCH(QByteArray, header);
+        QVERIFY(writeFile(m_path, header + "\nlearning_completed_binary_to_text=true\n"));
+        const bool platform = QSettings(m_path, QSettings::IniFormat)
+                                  .value("learning_completed_binary_to_text")
+                                  .toBool();
+        QCOMPARE(completedCount(), platform ? 1 : 0);
     }
 
     void tellsAndRetriesAFailedSave_data()

@@ -2,13 +2,6 @@
 
 #include "progresstracker.h"
 
-namespace {
-
-// Shown when the progress cannot be read: the sections that are open to everyone.
-constexpr int kAlwaysUnlocked = 2;
-
-} // namespace
-
 HistoryPageState::HistoryPageState(QObject *parent) : QAbstractListModel(parent)
 {
     connect(&m_progress, &QFutureWatcherBase::finished, this,
@@ -17,9 +10,11 @@ HistoryPageState::HistoryPageState(QObject *parent) : QAbstractListModel(parent)
 
 void HistoryPageState::loadProgress()
 {
-    m_progress.setFuture(ProgressTracker::getUnlockedHistorySections()
-                             .onFailed([] { return kAlwaysUnlocked; })
-                             .onCanceled([] { return kAlwaysUnlocked; }));
+    // When the file cannot be read, the lessons finished in this run still count.
+    m_progress.setFuture(
+        ProgressTracker::getUnlockedHistorySections()
+            .onFailed([] { return ProgressTracker::unlockedHistorySectionsInMemory(); })
+            .onCanceled([] { return ProgressTracker::unlockedHistorySectionsInMemory(); }));
 }
 
 void HistoryPageState::applyProgress(int unlockedSections)
