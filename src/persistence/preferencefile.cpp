@@ -448,6 +448,8 @@ QString Failure::reason() const
         return QStringLiteral("the file could not be read");
     case Kind::Locked:
         return QStringLiteral("another program keeps the file locked");
+    case Kind::TooLarge:
+        return QStringLiteral("the progress file has grown too large");
     case Kind::Other:
         break;
     }
@@ -535,6 +537,11 @@ WriteOutcome write(const QString &path, const QHash<QString, bool> &values,
     const QByteArray after = document.serialise();
     if (contents.exists && !document.isDamaged() && after == contents.bytes)
         return {};
+    // A file the next start would refuse to read would count nothing, and set everything aside.
+    if (after.size() > kMaxFileSize)
+        return {Failure{Kind::TooLarge, target,
+                        QStringLiteral("larger than %1 bytes").arg(kMaxFileSize)},
+                {}};
 
     QString written;
     if (auto refused = writeBeside(

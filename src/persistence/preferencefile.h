@@ -79,6 +79,7 @@ struct Failure
         BrokenLink, // the file is a symbolic link to a folder that does not exist
         Unreadable, // the file is there but cannot be read, so it must not be written over
         Locked,     // another program kept the file locked for far longer than a save takes
+        TooLarge,   // the save would make a file larger than Tavorin reads
         Other,
     };
 

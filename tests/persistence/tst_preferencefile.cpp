@@ -316,6 +316,27 @@ private slots:
         QCOMPARE(completedCount(), platform ? 2 : 1);
     }
 
+    // A save that would make the file larger than Tavorin reads writes nothing and says why: the
+    // next start still reads the file it finds, and the lesson counts for the rest of this run.
+    void neverWritesAFileTooLargeToRead()
+    {
+        QByteArray before = "[General]\n";
+        for (int line = 0; before.size() + 60 < preferencefile::kMaxFileSize; ++line)
+            before += "note_" + QByteArray::number(line).rightJustified(7, '0') + "=true\n";
+        before += "learning_completed_binary_to_text=true\n";
+        QVERIFY(before.size() <= preferencefile::kMaxFileSize);
+        QVERIFY(writeFile(m_path, before));
+
+        QTest::ignoreMessage(QtWarningMsg, kSaveWarning);
+        QCOMPARE(complete(kBinaryToDecimal),
+                 QStringLiteral("the progress file has grown too large"));
+        QCOMPARE(contentOf(m_path), before);
+        QCOMPARE(completedCount(), 2);
+        PreferenceStore::resetShared(m_path);
+        QCOMPARE(completedCount(), 1);
+        QVERIFY(QFileInfo(m_path).dir().entryList({"Tavorin.conf.damaged-*"}).isEmpty());
+    }
+
     void readsSectionsAsQSettingsDoes_data()
     {
         QTest::addColumn<QByteArray>("header");
