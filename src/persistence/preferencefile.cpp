@@ -235,6 +235,27 @@ QString finalTarget(const QString &path)
     return info.isSymLink() ? path : info.absoluteFilePath();
 }
 
+// A save stopped between writing its new file and renaming it (a kill, a power cut) leaves the
+// new file behind. Called under the lock, when no save is under way; a minute's age makes sure.
+void removeLeftovers(const QString &target)
+{
+    const QFileInfo info(target);
+    const QString prefix = info.fileName() + QStringLiteral(".new-");
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QFileInfoList files =
+        QDir(info.absolutePath())
+            .entryInfoList({prefix + u'*'},
+                           QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo &file : files) {
+        const QString suffix = file.fileName().mid(prefix.size());
+        bool hex = suffix.size() == 8;
+        for (const QChar c : suffix)
+            hex = hex && ((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'));
+        if (hex && file.lastModified().toUTC() < before)
+            ::unlink(QFile::encodeName(file.absoluteFilePath()).constData());
+    }
+}
+
 // Writes the bytes to a new file beside target and flushes them to disk; the caller renames it
 // into place. Every step is checked: a full disk shows up at open, write, sync or close.
 std::optional<Failure> writeBeside(const QString &target, const QByteArray &bytes,
@@ -520,6 +541,7 @@ WriteOutcome write(const QString &path, const QHash<QString, bool> &values,
     const QString target = finalTarget(path);
     if (!QFileInfo(QFileInfo(target).absolutePath()).isDir())
         return {failure(Kind::BrokenLink, path, ENOENT), {}};
+    removeLeftovers(target);
     const Contents contents = readContents(target);
     if (contents.failure)
         return {contents.failure, {}};

@@ -337,6 +337,29 @@ private slots:
         QVERIFY(QFileInfo(m_path).dir().entryList({"Tavorin.conf.damaged-*"}).isEmpty());
     }
 
+    // The new files of saves stopped before their rename are removed by the next save, once they
+    // are a minute old; a younger one, or one that only looks alike, stays.
+    void removesTheLeftoversOfStoppedSaves()
+    {
+        const QDir folder = QFileInfo(m_path).dir();
+        QVERIFY(folder.mkpath("."));
+        const QDateTime twoMinutesAgo = QDateTime::currentDateTime().addSecs(-120);
+        const auto make = [&](const QString &name, bool old) {
+            QFile file(folder.filePath(name));
+            // Flushed first: a write still buffered would touch the time again on closing.
+            return file.open(QIODevice::WriteOnly) && file.write("[General]\n") > 0 &&
+                   file.flush() &&
+                   (!old || file.setFileTime(twoMinutesAgo, QFileDevice::FileModificationTime));
+        };
+        QVERIFY(make("Tavorin.conf.new-0123abcd", true));
+        QVERIFY(make("Tavorin.conf.new-89abcdef", false));
+        QVERIFY(make("Tavorin.conf.new-notes", true));
+
+        QCOMPARE(complete(kBinaryToDecimal), QString());
+        QCOMPARE(folder.entryList({"Tavorin.conf.new-*"}),
+                 (QStringList{"Tavorin.conf.new-89abcdef", "Tavorin.conf.new-notes"}));
+    }
+
     void readsSectionsAsQSettingsDoes_data()
     {
         QTest::addColumn<QByteArray>("header");
