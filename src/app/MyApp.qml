@@ -1,10 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tavorin.Ui
 
-// The one window of Tavorin: a navigator that starts on the home screen.
+// The one window of Tavorin: a navigator that starts on the home screen. Closing it while the
+// newest save has failed asks first.
 ApplicationWindow {
     id: root
+
+    property bool _quitAnyway: false
 
     title: "Tavorin"
     width: 1280
@@ -13,6 +17,12 @@ ApplicationWindow {
     minimumHeight: 680
     visible: true
     Material.theme: Material.Light
+    onClosing: close => {
+        if (SaveStatus.failed && !root._quitAnyway) {
+            close.accepted = false;
+            unsavedDialog.open();
+        }
+    }
 
     Navigator {
         id: navigator
@@ -20,5 +30,19 @@ ApplicationWindow {
         objectName: "navigator"
         anchors.fill: parent
         initialRoute: "home"
+    }
+
+    UnsavedProgressDialog {
+        id: unsavedDialog
+
+        objectName: "unsavedDialog"
+        onTryAgain: {
+            unsavedDialog.close();
+            SaveStatus.tryAgain();
+        }
+        onQuitAnyway: {
+            root._quitAnyway = true;
+            root.close();
+        }
     }
 }

@@ -62,14 +62,19 @@ void configureApplication()
     QFont font(QStringLiteral("Roboto"));
     font.setPixelSize(14);
     QGuiApplication::setFont(font);
-    // The save notice follows the saves of the shared store.
+    // The save notice follows the saves of the shared store, and asks it to save again.
     PreferenceStore::observeShared([](PreferenceStore *store) {
         SaveStatus *status = SaveStatus::instance();
         status->show(store ? store->saveFailure() : std::nullopt);
-        if (store) {
-            QObject::connect(store, &PreferenceStore::saveFailureChanged, status,
-                             [status, store] { status->show(store->saveFailure()); });
-        }
+        status->setWaiting(store && store->isWaitingForLock());
+        if (!store)
+            return;
+        QObject::connect(store, &PreferenceStore::saveFailureChanged, status,
+                         [status, store] { status->show(store->saveFailure()); });
+        QObject::connect(store, &PreferenceStore::waitingForLockChanged, status,
+                         [status, store] { status->setWaiting(store->isWaitingForLock()); });
+        QObject::connect(status, &SaveStatus::tryAgainRequested, store,
+                         [store] { store->saveAgain(); });
     });
 }
 

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -113,34 +115,89 @@ std::optional<Failure> makeFolder(const QString &folder)
     return std::nullopt;
 }
 
-enum class LockWait { Locked, Busy, Refused, Abandoned };
+enum class LockWait { Locked, Busy, Refused, Blocked, Abandoned };
+
+enum class LockState { Free, Held, NotAFile };
+
+// What is at the lock's place. QLockFile opens a lock it finds to read the process id in it,
+// and waits on a pipe there for ever; and it takes a lock that names no process for stale only
+// after half a minute. Here, anything but a regular file is refused, and a lock that names no
+// process (empty, unreadable or junk) is removed once it is old enough.
+LockState inspectLock(const QString &lockPath)
+{
+    const QByteArray name = QFile::encodeName(lockPath);
+    struct stat info = {};
+    if (::lstat(name.constData(), &info) != 0)
+        return LockState::Free;
+    if (!S_ISREG(info.st_mode))
+        return LockState::NotAFile;
+    const auto age = std::chrono::seconds(std::time(nullptr) - info.st_mtime);
+    if (age <= kUnnamedLockIsStaleAfter)
+        return LockState::Held;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    QByteArray firstLine(32, '\0');
+    const ssize_t length = fd < 0 ? -1 : ::read(fd, firstLine.data(), size_t(firstLine.size()));
+    firstLine.resize(std::max<ssize_t>(length, 0));
+    firstLine.truncate(firstLine.indexOf('\n'));
+    bool named = false;
+    firstLine.toLongLong(&named);
+    if (named) {
+        if (fd >= 0)
+            ::close(fd);
+        return LockState::Held; // QLockFile asks whether that process still runs
+    }
+    // Remove it unless a live program holds it (a Tavorin's lock carries a flock while it is
+    // held) or it was replaced since it was looked at.
+    struct stat now = {};
+    const bool unheld = fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (unheld && ::lstat(name.constData(), &now) == 0 && now.st_ino == info.st_ino &&
+        now.st_dev == info.st_dev)
+        ::unlink(name.constData());
+    if (fd >= 0)
+        ::close(fd);
+    return LockState::Free;
+}
+
+bool pastDeadline(const LockPatience &patience)
+{
+    return patience.deadline &&
+           std::chrono::steady_clock::now().time_since_epoch().count() >= patience.deadline->load();
+}
 
 // Takes the lock, waiting with a back-off while another program holds it.
-LockWait waitForLock(QLockFile &lock, const std::atomic_bool *abandoned,
+LockWait waitForLock(QLockFile &lock, const QString &lockPath, const std::atomic_bool *abandoned,
                      const LockPatience &patience)
 {
     QElapsedTimer waited;
     waited.start();
+    bool told = false;
     int pause = 2;
     for (;;) {
         if (abandoned && abandoned->load())
             return LockWait::Abandoned;
-        const bool locked = lock.tryLock(0);
-        // A pipe at the lock's place keeps tryLock waiting for as long as nobody writes to it: a
-        // load abandoned meanwhile goes without another step.
-        if (abandoned && abandoned->load())
-            return LockWait::Abandoned;
-        if (locked)
+        if (inspectLock(lockPath) == LockState::NotAFile)
+            return LockWait::Blocked;
+        if (lock.tryLock(0))
             return LockWait::Locked;
         if (lock.error() != QLockFile::LockFailedError)
             return LockWait::Refused;
-        if (waited.elapsed() > patience.limit.count())
+        if (waited.elapsed() > patience.limit.count() || pastDeadline(patience))
             return LockWait::Busy;
+        if (!told && waited.elapsed() >= patience.tellAfter.count()) {
+            told = true;
+            if (patience.onLongWait)
+                patience.onLongWait();
+        }
         if (patience.onHeld)
             patience.onHeld();
         QThread::msleep(pause / 2 + QRandomGenerator::global()->bounded(pause / 2 + 1));
         pause = std::min(pause * 2, kLongestLockPauseMs);
     }
+}
+
+Failure lockBlocked(const QString &lockPath)
+{
+    return {Kind::LockBlocked, lockPath, QStringLiteral("not a regular file")};
 }
 
 // Why the lock file could not be made: QLockFile keeps only a rough reason, so ask the folder.
@@ -311,6 +368,23 @@ QString asideName(const QString &path, const QString &reason)
     return name;
 }
 
+// Gives the file a second name. A hard link takes no room on the disk; where the file system
+// has none, a copy is made.
+std::optional<Failure> keepAside(const QString &path, const QString &aside)
+{
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(aside);
+    if (::link(from.constData(), to.constData()) == 0)
+        return std::nullopt;
+    const int error = errno;
+    if (error != EPERM && error != ENOTSUP && error != EXDEV && error != EMLINK)
+        return failure(writeKind(error), path, error);
+    QFile file(path);
+    if (file.copy(aside))
+        return std::nullopt;
+    return Failure{Kind::Other, path, file.errorString()};
+}
+
 bool renameFile(const QString &from, const QString &to)
 {
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
@@ -469,6 +543,8 @@ QString Failure::reason() const
         return QStringLiteral("the file could not be read");
     case Kind::Locked:
         return QStringLiteral("another program keeps the file locked");
+    case Kind::LockBlocked:
+        return QStringLiteral("something that is not a file is where its lock file goes");
     case Kind::TooLarge:
         return QStringLiteral("the progress file has grown too large");
     case Kind::Other:
@@ -507,9 +583,18 @@ ReadOutcome read(const QString &path, const std::atomic_bool &abandoned,
     if (path.isEmpty())
         return {};
     // Without a lock file (a read-only or missing folder) nobody is writing: read at once.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (waitForLock(lock, &abandoned, patience) == LockWait::Abandoned)
+    const QString lockPath = path + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    switch (waitForLock(lock, lockPath, &abandoned, patience)) {
+    case LockWait::Abandoned:
         return {};
+    case LockWait::Blocked:
+        return {{}, lockBlocked(lockPath)};
+    case LockWait::Locked:
+    case LockWait::Busy:
+    case LockWait::Refused:
+        break;
+    }
     const Contents contents = readContents(path);
     if (contents.failure)
         return {{}, contents.failure};
@@ -519,17 +604,20 @@ ReadOutcome read(const QString &path, const std::atomic_bool &abandoned,
 }
 
 WriteOutcome write(const QString &path, const QHash<QString, bool> &values,
-                   const LockPatience &patience)
+                   const LockPatience &patience, const StepHook &stepHook)
 {
     if (path.isEmpty())
         return {noConfigFolder(), {}};
     const QString folder = QFileInfo(path).absolutePath();
     if (auto refused = makeFolder(folder))
         return {refused, {}};
-    QLockFile lock(path + QStringLiteral(".lock"));
-    switch (waitForLock(lock, nullptr, patience)) {
+    const QString lockPath = path + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    switch (waitForLock(lock, lockPath, nullptr, patience)) {
     case LockWait::Locked:
         break;
+    case LockWait::Blocked:
+        return {lockBlocked(lockPath), {}};
     case LockWait::Busy:
         return {Failure{Kind::Locked, path, QStringLiteral("another program keeps it locked")}, {}};
     case LockWait::Refused:
@@ -570,21 +658,27 @@ WriteOutcome write(const QString &path, const QHash<QString, bool> &values,
             target, after, contents.exists ? std::optional<mode_t>(contents.mode) : std::nullopt,
             written))
         return {refused, {}};
+    const auto done = [&stepHook](SaveStep step) {
+        if (stepHook)
+            stepHook(step);
+    };
+    done(SaveStep::NewFileWritten);
     WriteOutcome outcome;
-    // Renamed, not copied: setting a damaged file aside takes no room on the disk.
+    // The damaged file gets a second name first, and the new file then replaces it under the
+    // first in one step: the live name never goes missing.
     if (contents.exists && document.isDamaged()) {
         outcome.keptAside = asideName(target, QStringLiteral("damaged"));
-        if (!renameFile(target, outcome.keptAside)) {
-            const int error = errno;
+        if (auto refused = keepAside(target, outcome.keptAside)) {
             ::unlink(QFile::encodeName(written).constData());
-            return {failure(writeKind(error), target, error), {}};
+            return {refused, {}};
         }
+        done(SaveStep::DamagedKeptAside);
     }
     if (!renameFile(written, target)) {
         const int error = errno;
         ::unlink(QFile::encodeName(written).constData());
         if (!outcome.keptAside.isEmpty())
-            renameFile(outcome.keptAside, target);
+            ::unlink(QFile::encodeName(outcome.keptAside).constData());
         return {failure(writeKind(error), target, error), {}};
     }
     outcome.failure = syncFolder(QFileInfo(target).absolutePath());

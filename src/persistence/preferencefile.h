@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The preference file is a plain INI file, as QSettings writes it for the user scope:
@@ -75,11 +76,12 @@ struct Failure
         FolderReadOnly,     // nothing can be written into the folder
         FileReadOnly,       // the file itself is marked read-only
         DiskFull,
-        NotAFile,   // a folder, pipe, device or socket is at the file's place
-        BrokenLink, // the file is a symbolic link to a folder that does not exist
-        Unreadable, // the file is there but cannot be read, so it must not be written over
-        Locked,     // another program kept the file locked for far longer than a save takes
-        TooLarge,   // the save would make a file larger than Tavorin reads
+        NotAFile,    // a folder, pipe, device or socket is at the file's place
+        BrokenLink,  // the file is a symbolic link to a folder that does not exist
+        Unreadable,  // the file is there but cannot be read, so it must not be written over
+        Locked,      // another program kept the file locked for far longer than a save takes
+        LockBlocked, // a folder, pipe, device, socket or link is where the lock file goes
+        TooLarge,    // the save would make a file larger than Tavorin reads
         Other,
     };
 
@@ -113,10 +115,29 @@ struct LockPatience
     // Another Tavorin holds the lock for the few milliseconds of its own write, a slow disk for a
     // few seconds; QLockFile breaks a lock left by a program that died.
     std::chrono::milliseconds limit = std::chrono::minutes(1);
+    // When set, no wait goes on past this moment of std::chrono::steady_clock (its count of
+    // ticks): quitting brings it near. Shared with whoever may move it while a wait runs.
+    std::shared_ptr<const std::atomic<std::chrono::steady_clock::rep>> deadline;
+    // Once a wait has lasted this long, onLongWait is called, once, on the waiting thread: the
+    // learner is told that Tavorin waits.
+    std::chrono::milliseconds tellAfter = std::chrono::seconds(1);
+    std::function<void()> onLongWait;
     // Called on the waiting thread each time the lock is found held, before the pause that
     // follows; tests use it to see that a load or a save waits. Held by value by the waiter.
     std::function<void()> onHeld;
 };
+
+// A lock file older than this that names no process was left by a Tavorin stopped between
+// making it and writing its process id into it, which a live one does within milliseconds.
+constexpr std::chrono::milliseconds kUnnamedLockIsStaleAfter = std::chrono::seconds(2);
+
+// The steps of a save, named to a StepHook as each one is done.
+enum class SaveStep {
+    NewFileWritten,   // the new file is on disk beside the old one
+    DamagedKeptAside, // the damaged file is also under its .damaged- name
+};
+// Called by a save after each step; tests stop a save there, as a crash would.
+using StepHook = std::function<void(SaveStep)>;
 
 // The per-user preference file of Tavorin: Tavorin/Tavorin.conf in the user's config folder,
 // $XDG_CONFIG_HOME or else $HOME/.config. A relative path in either is ignored, as the XDG base
@@ -124,19 +145,21 @@ struct LockPatience
 QString defaultPath();
 
 // Reads the booleans of the file. A missing file reads as empty; a damaged one gives what could
-// be read. Only a regular file is read: anything else at its place is a failure, never waited
-// on. When another Tavorin is writing the file, this waits for that write to land first, for at
-// most the patience's limit (then the file is read as it is), unless `abandoned` becomes true
-// meanwhile. Once abandoned it touches nothing but its arguments and returns an empty outcome.
+// be read. Only a regular file is read, and only a regular file is taken for its lock: anything
+// else at either place is a failure, never waited on. When another Tavorin is writing the file,
+// this waits for that write to land first, for at most the patience's limit (then the file is read
+// as it is), unless `abandoned` becomes true meanwhile. Once abandoned it touches nothing but its
+// arguments and returns an empty outcome.
 ReadOutcome read(const QString &path, const std::atomic_bool &abandoned,
                  const LockPatience &patience = {});
 
 // Stores the given values in the file, under its lock file, merged into what the file holds at
 // that moment (another Tavorin may have written since this one loaded it). The file is replaced
 // atomically and flushed to disk; on any failure the old file stays as it was. A damaged file is
-// set aside by renaming it first; a file that exists but cannot be read is never written over.
+// kept aside under a .damaged- name first, and the live name holds the old file or the new one at
+// every moment; a file that exists but cannot be read is never written over.
 // A lock held past the patience's limit fails the write as Locked.
 WriteOutcome write(const QString &path, const QHash<QString, bool> &values,
-                   const LockPatience &patience = {});
+                   const LockPatience &patience = {}, const StepHook &stepHook = {});
 
 } // namespace preferencefile

@@ -32,9 +32,21 @@ struct PreferenceStore::LoadChannel
     std::atomic_bool abandoned = false;
 };
 
+// The values of the next write, and whom it answers. A write that has not started yet takes the
+// newer values along, so saves made while the writer is busy fold into one.
+struct PreferenceStore::Outbox
+{
+    QMutex mutex;
+    QHash<QString, bool> values;
+    Waiters waiters;
+    bool queued = false;
+};
+
 PreferenceStore::PreferenceStore(const QString &path, QObject *parent)
     : QObject(parent), m_path(path.isEmpty() ? preferencefile::defaultPath() : path),
-      m_loadChannel(std::make_shared<LoadChannel>())
+      m_loadChannel(std::make_shared<LoadChannel>()), m_outbox(std::make_shared<Outbox>()),
+      m_deadline(std::make_shared<std::atomic<std::chrono::steady_clock::rep>>(
+          std::chrono::steady_clock::time_point::max().time_since_epoch().count()))
 {
     m_loadChannel->store = this;
     m_disk.setMaxThreadCount(1);
@@ -47,18 +59,34 @@ PreferenceStore::~PreferenceStore()
         m_loadChannel->store = nullptr;
     }
     m_loadChannel->abandoned = true;
+    // Whoever still waits for the load is answered now, with what memory holds.
+    for (const auto &promise : std::exchange(m_loadWaiters, {}))
+        finish(*promise, QStringLiteral("Could not read"),
+               preferencefile::Failure{preferencefile::Failure::Kind::Other, m_path,
+                                       QStringLiteral("Tavorin quit before the file was read")});
+    m_deadline->store(
+        (std::chrono::steady_clock::now() + kLockPatienceOnQuit).time_since_epoch().count());
     m_disk.waitForDone();
-    // Answer the callers whose writes have just finished.
+    // Answer the callers whose writes have just finished, and log what failed.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     // Once more on the way out: the fault may have been mended since.
     if (m_saveFailure)
-        logOnce(preferencefile::write(m_path, m_written, m_lockPatience).failure);
+        logOnce(preferencefile::write(m_path, m_written, patienceFor({})).failure);
 }
 
 PreferenceStore &PreferenceStore::shared()
 {
     if (!g_shared) {
-        g_shared = new PreferenceStore(g_sharedPath, QCoreApplication::instance());
+        QCoreApplication *app = QCoreApplication::instance();
+        g_shared = new PreferenceStore(g_sharedPath, app);
+        // Gone while the application still delivers events, so that the answer of the last
+        // write reaches the store and a failure is logged.
+        static QPointer<QCoreApplication> watched;
+        if (app && watched != app) {
+            watched = app;
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app,
+                             [] { resetShared(g_sharedPath); });
+        }
         if (g_sharedObserver)
             g_sharedObserver(g_shared);
     }
@@ -80,13 +108,12 @@ void PreferenceStore::observeShared(SharedObserver observer)
         g_sharedObserver(g_shared);
 }
 
-template<typename Job, typename Deliver> void PreferenceStore::onDisk(Job job, Deliver deliver)
+preferencefile::LockPatience PreferenceStore::patienceFor(std::function<void()> tellLongWait) const
 {
-    m_disk.start([this, job, deliver] {
-        auto result = job();
-        QMetaObject::invokeMethod(
-            this, [deliver, result] { deliver(result); }, Qt::QueuedConnection);
-    });
+    preferencefile::LockPatience patience = m_lockPatience;
+    patience.deadline = m_deadline;
+    patience.onLongWait = std::move(tellLongWait);
+    return patience;
 }
 
 QFuture<void> PreferenceStore::load()
@@ -98,17 +125,31 @@ QFuture<void> PreferenceStore::load()
     m_loadWaiters.push_back(waiter);
     if (m_loadState == LoadState::NotLoaded) {
         m_loadState = LoadState::Loading;
+        const auto waited = std::make_shared<std::atomic_bool>(false);
+        // Runs on the load's thread: tells the store, if it is still there, that the load waits.
+        auto tell = [channel = m_loadChannel, waited] {
+            const QMutexLocker locker(&channel->mutex);
+            if (PreferenceStore *store = channel->store) {
+                *waited = true;
+                QMetaObject::invokeMethod(
+                    store, [store] { store->setLockWaits(store->m_lockWaits + 1); },
+                    Qt::QueuedConnection);
+            }
+        };
         // A thread of its own, not the writer's: a write waits for a load on quitting, which
         // never waits for a read. The thread holds the channel, the path and the patience.
         LoadThreads::shared().start(
             std::shared_ptr<std::atomic_bool>(m_loadChannel, &m_loadChannel->abandoned),
-            [channel = m_loadChannel, path = m_path, patience = m_lockPatience] {
+            [channel = m_loadChannel, path = m_path, patience = patienceFor(tell), waited] {
                 const preferencefile::ReadOutcome outcome =
                     preferencefile::read(path, channel->abandoned, patience);
                 const QMutexLocker locker(&channel->mutex);
                 if (PreferenceStore *store = channel->store) {
                     QMetaObject::invokeMethod(
-                        store, [store, outcome] { store->finishLoad(outcome); },
+                        store,
+                        [store, outcome, told = waited->load()] {
+                            store->finishLoad(outcome, told);
+                        },
                         Qt::QueuedConnection);
                 }
             });
@@ -116,13 +157,15 @@ QFuture<void> PreferenceStore::load()
     return waiter->future();
 }
 
-void PreferenceStore::finishLoad(const preferencefile::ReadOutcome &outcome)
+void PreferenceStore::finishLoad(const preferencefile::ReadOutcome &outcome, bool waited)
 {
     // A failed load is tried again by the next caller.
     const bool loaded = !outcome.failure;
     m_loadState = loaded ? LoadState::Loaded : LoadState::NotLoaded;
     if (loaded)
         m_loaded = outcome.values;
+    if (waited)
+        setLockWaits(m_lockWaits - 1);
     for (const auto &promise : std::exchange(m_loadWaiters, {}))
         finish(*promise, QStringLiteral("Could not read"), outcome.failure);
 }
@@ -139,19 +182,69 @@ std::optional<bool> PreferenceStore::boolValue(const QString &key) const
 QFuture<void> PreferenceStore::setBool(const QString &key, bool value)
 {
     m_written.insert(key, value);
+    return saveAgain();
+}
+
+QFuture<void> PreferenceStore::saveAgain()
+{
     auto done = std::make_shared<QPromise<void>>();
     done->start();
-    onDisk([path = m_path, values = m_written,
-            patience = m_lockPatience] { return preferencefile::write(path, values, patience); },
-           [this, done](const preferencefile::WriteOutcome &outcome) {
-               logOnce(outcome.failure);
-               if (m_saveFailure != outcome.failure) {
-                   m_saveFailure = outcome.failure;
-                   emit saveFailureChanged();
-               }
-               finish(*done, QStringLiteral("Could not save"), outcome.failure);
-           });
+    const QMutexLocker locker(&m_outbox->mutex);
+    m_outbox->values = m_written;
+    m_outbox->waiters.push_back(done);
+    if (!std::exchange(m_outbox->queued, true))
+        startWrite();
     return done->future();
+}
+
+void PreferenceStore::startWrite()
+{
+    const auto waited = std::make_shared<std::atomic_bool>(false);
+    const preferencefile::LockPatience patience = patienceFor([this, waited] {
+        *waited = true;
+        QMetaObject::invokeMethod(
+            this, [this] { setLockWaits(m_lockWaits + 1); }, Qt::QueuedConnection);
+    });
+    // The store outlives its writes: its destructor waits for them.
+    m_disk.start([this, outbox = m_outbox, path = m_path, patience, waited] {
+        QHash<QString, bool> values;
+        Waiters waiters;
+        {
+            const QMutexLocker locker(&outbox->mutex);
+            values = std::exchange(outbox->values, {});
+            waiters = std::exchange(outbox->waiters, {});
+            outbox->queued = false;
+        }
+        const preferencefile::WriteOutcome outcome = preferencefile::write(path, values, patience);
+        QMetaObject::invokeMethod(
+            this,
+            [this, outcome, waiters, told = waited->load()] {
+                finishWrite(outcome, waiters, told);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PreferenceStore::finishWrite(const preferencefile::WriteOutcome &outcome,
+                                  const Waiters &waiters, bool waited)
+{
+    if (waited)
+        setLockWaits(m_lockWaits - 1);
+    logOnce(outcome.failure);
+    if (m_saveFailure != outcome.failure) {
+        m_saveFailure = outcome.failure;
+        emit saveFailureChanged();
+    }
+    for (const auto &promise : waiters)
+        finish(*promise, QStringLiteral("Could not save"), outcome.failure);
+}
+
+void PreferenceStore::setLockWaits(int waits)
+{
+    const bool wasWaiting = isWaitingForLock();
+    m_lockWaits = waits;
+    if (wasWaiting != isWaitingForLock())
+        emit waitingForLockChanged();
 }
 
 void PreferenceStore::setLockPatience(preferencefile::LockPatience patience)

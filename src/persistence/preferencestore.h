@@ -9,6 +9,8 @@
 #include <QPromise>
 #include <QString>
 #include <QThreadPool>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,7 +46,12 @@ private:
 // disk. Futures finish on the thread that owns the store, the user-interface thread.
 //
 // Every write stores all of this run's values, so a save that failed is made good by the next
-// one that works; while the last save has failed, saveFailure() says why.
+// one that works, and writes waiting their turn fold into one; while the last save has failed,
+// saveFailure() says why. While a load or a save has waited a second for another program's lock,
+// isWaitingForLock() says so.
+//
+// The shared store goes when the application is about to quit, while events are still delivered:
+// its last save lands or is logged. Quitting waits at most three seconds in all for a lock.
 class PreferenceStore : public QObject
 {
     Q_OBJECT
@@ -53,8 +60,9 @@ public:
     // A store on the file at path; an empty path means the user's own preference file.
     explicit PreferenceStore(const QString &path = {}, QObject *parent = nullptr);
     // Lets the writes under way finish, so that a completion made just before quitting lands,
-    // and tries once more if the last one failed. A load still running is left behind, to
-    // LoadThreads, and its answer is dropped.
+    // and tries once more if the last one failed; what could not be saved is logged. Waits for a
+    // lock three seconds at most in all. A load still running is left behind, to LoadThreads,
+    // and its answer is dropped.
     ~PreferenceStore() override;
 
     // The store shared by the whole program, made on first use. User-interface thread only.
@@ -80,17 +88,33 @@ public:
 
     // Why the newest save failed; unset while saves work.
     const std::optional<preferencefile::Failure> &saveFailure() const { return m_saveFailure; }
+    // Saves this run's values once more, as a learner asks after a failed save.
+    QFuture<void> saveAgain();
+
+    // Whether a load or a save has been waiting a second or more for another program's lock.
+    bool isWaitingForLock() const { return m_lockWaits > 0; }
+
+    // The most quitting waits for a lock, in all.
+    static constexpr std::chrono::seconds kLockPatienceOnQuit{3};
 
 signals:
     void saveFailureChanged();
+    void waitingForLockChanged();
 
 private:
     enum class LoadState { NotLoaded, Loading, Loaded };
     struct LoadChannel;
+    struct Outbox;
+    using Waiters = std::vector<std::shared_ptr<QPromise<void>>>;
 
-    // Runs job on the writer thread, then deliver with its result on this store's thread.
-    template<typename Job, typename Deliver> void onDisk(Job job, Deliver deliver);
-    void finishLoad(const preferencefile::ReadOutcome &outcome);
+    // The lock patience of a load or a save from now on: bound by the quitting deadline, and
+    // telling this store (through post) when the wait grows long.
+    preferencefile::LockPatience patienceFor(std::function<void()> tellLongWait) const;
+    void startWrite();
+    void finishWrite(const preferencefile::WriteOutcome &outcome, const Waiters &waiters,
+                     bool waited);
+    void finishLoad(const preferencefile::ReadOutcome &outcome, bool waited);
+    void setLockWaits(int waits);
     void logOnce(const std::optional<preferencefile::Failure> &failure);
 
     QString m_path;
@@ -101,6 +125,10 @@ private:
     LoadState m_loadState = LoadState::NotLoaded;
     std::vector<std::shared_ptr<QPromise<void>>> m_loadWaiters;
     std::shared_ptr<LoadChannel> m_loadChannel;
+    std::shared_ptr<Outbox> m_outbox;
+    // Steady-clock ticks past which no wait for a lock goes on; near once quitting starts.
+    std::shared_ptr<std::atomic<std::chrono::steady_clock::rep>> m_deadline;
+    int m_lockWaits = 0;
     std::optional<preferencefile::Failure> m_saveFailure;
     std::optional<preferencefile::Failure> m_logged;
     // One thread: the writes of this store run one after another, in order.

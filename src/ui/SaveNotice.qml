@@ -2,18 +2,20 @@ import QtQuick
 import Tavorin.Ui
 
 // Tells the learner, while the newest save has failed, that their progress could not be saved,
-// why, and that Tavorin will try again. It is no dialog and takes no input: whatever lies under
-// it stays usable. Its own opaque panel keeps the text readable on any screen.
+// why, and that Tavorin will try again; while Tavorin waits for another program to let go of
+// the progress file, that it waits (in blue: nothing has gone wrong yet). It is no dialog and
+// takes no input: whatever lies under it stays usable. Its own opaque panel keeps the text
+// readable on any screen.
 Rectangle {
     id: root
 
     objectName: "saveNotice"
-    visible: SaveStatus.failed
+    visible: SaveStatus.failed || SaveStatus.waiting
     implicitWidth: content.implicitWidth + 24
     implicitHeight: content.implicitHeight + 16
     radius: 8
-    color: Colors.red50
-    border.color: "#E57373" // red 300
+    color: SaveStatus.waiting ? Colors.blue50 : Colors.red50
+    border.color: SaveStatus.waiting ? Colors.blue200 : "#E57373" // red 300
 
     Row {
         id: content
@@ -26,9 +28,9 @@ Rectangle {
         MaterialIcon {
             id: icon
 
-            name: "error_outline"
+            name: SaveStatus.waiting ? "hourglass_empty" : "error_outline"
             size: 20
-            color: Colors.red700
+            color: SaveStatus.waiting ? Colors.blue700 : Colors.red700
         }
 
         ReadingText {
@@ -36,8 +38,8 @@ Rectangle {
             width: content.width - icon.width - content.spacing
             text: SaveStatus.message
             wrapMode: Text.Wrap
-            // Red 900 on red 50: a contrast of 5.7 to 1.
-            color: "#B71C1C"
+            // Red 900 on red 50: a contrast of 5.7 to 1; blue 900 on blue 50, 7.6 to 1.
+            color: SaveStatus.waiting ? Colors.blue900 : "#B71C1C"
             font.pixelSize: 14
             lineHeight: 1.2
         }

@@ -28,6 +28,9 @@ QString SaveStatus::reason() const
 
 QString SaveStatus::message() const
 {
+    if (m_waiting)
+        return QStringLiteral(
+            "Tavorin is waiting for another program to release your progress file.");
     if (!m_failure)
         return {};
     return QStringLiteral("Tavorin could not save your progress: %1. It will try again.")
@@ -39,5 +42,13 @@ void SaveStatus::show(const std::optional<preferencefile::Failure> &failure)
     if (m_failure == failure)
         return;
     m_failure = failure;
+    emit changed();
+}
+
+void SaveStatus::setWaiting(bool waiting)
+{
+    if (m_waiting == waiting)
+        return;
+    m_waiting = waiting;
     emit changed();
 }

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLockFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSettings>
@@ -20,8 +21,11 @@
 #include <functional>
 #include <memory>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace tavorin::test;
@@ -32,6 +36,8 @@ const QString kBinaryToDecimal = QStringLiteral("binary_to_decimal");
 const QByteArray kOneFlag = "[General]\nlearning_completed_binary_to_text=true\n";
 const QByteArray kJustTheNewFlag = "[General]\nlearning_completed_binary_to_decimal=true\n";
 const QString kLocked = QStringLiteral("another program keeps the file locked");
+const QString kLockBlocked =
+    QStringLiteral("something that is not a file is where its lock file goes");
 
 // A patience that counts, on a semaphore, each time a load or save finds the lock held. The
 // waiter holds a copy: the semaphore lives as long as the last waiter that may release it.
@@ -39,7 +45,10 @@ preferencefile::LockPatience
 countingPatience(const std::shared_ptr<QSemaphore> &held,
                  std::chrono::milliseconds limit = preferencefile::LockPatience().limit)
 {
-    return {limit, [held] { held->release(); }};
+    preferencefile::LockPatience patience;
+    patience.limit = limit;
+    patience.onHeld = [held] { held->release(); };
+    return patience;
 }
 
 // A small tmpfs, to fill a disk or make one read-only for real. Needs the right to mount.
@@ -127,6 +136,38 @@ bool sitsIn(pid_t thread, long call)
     QFile state(QStringLiteral("/proc/self/task/%1/syscall").arg(thread));
     return thread > 0 && state.open(QIODevice::ReadOnly) &&
            state.readAll().split(' ').value(0).toLong() == call;
+}
+
+// Puts a thing of the given kind where the lock file goes: what QLockFile would wait on for
+// ever, a lock left by a Tavorin killed before it wrote its process id, or junk. False when that
+// kind cannot be made here.
+bool putAtLockPlace(const QString &lockPath, const QString &kind)
+{
+    const QByteArray name = QFile::encodeName(lockPath);
+    if (kind == u"pipe")
+        return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == u"device")
+        return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 5)) == 0; // as /dev/zero
+    if (kind == u"link to a device")
+        return QFile::link(QStringLiteral("/dev/zero"), lockPath);
+    if (kind == u"folder")
+        return QDir().mkdir(lockPath);
+    if (kind == u"socket") {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        if (fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        ::close(fd);
+        return bound;
+    }
+    // A kill -9 three seconds ago, between the lock's creation and its process id.
+    const bool written = writeFile(lockPath, kind == u"junk" ? "\x01\x02 no process\n" : "");
+    const timespec threeSecondsAgo = {std::time(nullptr) - 3, 0};
+    const timespec times[2] = {threeSecondsAgo, threeSecondsAgo};
+    return written && ::utimensat(AT_FDCWD, name.constData(), times, 0) == 0;
 }
 
 QStringList filesBeside(const QString &path)
@@ -560,6 +601,119 @@ private slots:
             QCOMPARE(contentOf(m_path), kOneFlag);
     }
 
+    void neverHangsOnTheLockPlace_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason"); // of the load and the save; empty when they work
+        for (const char *odd : {"pipe", "device", "link to a device", "folder", "socket"})
+            QTest::newRow(odd) << odd << kLockBlocked;
+        QTest::newRow("an empty lock, three seconds old") << "empty" << QString();
+        QTest::newRow("a junk lock, three seconds old") << "junk" << QString();
+        QTest::newRow("a live holder") << "holder" << kLocked;
+    }
+
+    // Whatever is where the lock file goes, a load, a save and quitting end in bounded time: an
+    // odd thing fails at once with its reason, a lock that names no process is stale once it is
+    // two seconds old, and a live holder keeps quitting waiting three seconds at most.
+    void neverHangsOnTheLockPlace()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QVERIFY(writeFile(m_path, kOneFlag));
+        const QString lockPath = m_path + QStringLiteral(".lock");
+        QLockFile holder(lockPath);
+        if (kind == u"holder")
+            QVERIFY(holder.lock());
+        else if (!putAtLockPlace(lockPath, kind))
+            QSKIP("That kind of file cannot be made here");
+        auto store = std::make_unique<PreferenceStore>(m_path);
+        const QString flag = ProgressTracker::flagKey(kBinaryToDecimal);
+        QElapsedTimer timer;
+
+        timer.start();
+        const QFuture<void> load = store->load();
+        if (!reason.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, kSaveWarning);
+        const QFuture<void> save = store->setBool(flag, true);
+        if (kind == u"holder") {
+            // The learner is told once the wait has lasted a second.
+            QTRY_VERIFY_WITH_TIMEOUT(store->isWaitingForLock(), 3000);
+            QCOMPARE_GE(timer.elapsed(), 1000);
+            QVERIFY(!load.isFinished() && !save.isFinished());
+        } else {
+            QVERIFY(finishes(load, 1000));
+            QVERIFY(finishes(save, 1000));
+            QCOMPARE(reasonOf(load), reason);
+            QCOMPARE(reasonOf(save), reason);
+            QCOMPARE_LT(timer.elapsed(), 1000);
+        }
+
+        timer.restart();
+        store.reset();
+        QCOMPARE_LT(timer.elapsed(), 4000);
+        if (reason.isEmpty()) {
+            QCOMPARE(contentOf(m_path), kOneFlag + flag.toUtf8() + "=true\n");
+            QVERIFY(!QFileInfo::exists(lockPath));
+        } else {
+            QCOMPARE(contentOf(m_path), kOneFlag);
+        }
+    }
+
+    // Quitting the real program while another program holds the lock: the last completion's
+    // save gives up within three seconds, and says what it could not save, once.
+    void quittingTellsWhatItCouldNotSave()
+    {
+        QLockFile holder(m_path + QStringLiteral(".lock"));
+        QVERIFY(holder.lock());
+        QProcess tavorin;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->path());
+        tavorin.setProcessEnvironment(environment);
+        tavorin.start(QStringLiteral(TAVORIN_QUITTER), {kBinaryToDecimal});
+        QVERIFY(tavorin.waitForFinished(20000));
+        QCOMPARE(tavorin.exitCode(), 0);
+
+        const QString log = QString::fromLocal8Bit(tavorin.readAllStandardError());
+        const QStringList told = log.split(u'\n').filter(QStringLiteral("Could not save"));
+        QCOMPARE(told, QStringList{QStringLiteral("Could not save the progress: %1: another "
+                                                  "program keeps it locked")
+                                       .arg(m_path)});
+        QCOMPARE_LT(tavorin.readAllStandardOutput().trimmed().toInt(), 4000);
+        QVERIFY(!QFileInfo::exists(m_path));
+    }
+
+    void setAsideNeverLeavesTheFileMissing_data()
+    {
+        QTest::addColumn<preferencefile::SaveStep>("stopAfter");
+        QTest::newRow("the new file written") << preferencefile::SaveStep::NewFileWritten;
+        QTest::newRow("the damaged file kept aside") << preferencefile::SaveStep::DamagedKeptAside;
+    }
+
+    // A save stopped between the steps of setting a damaged file aside (a kill, a power cut)
+    // leaves the learner's file readable at its place, and the next save sets it aside whole.
+    void setAsideNeverLeavesTheFileMissing()
+    {
+        QFETCH(preferencefile::SaveStep, stopAfter);
+        const QByteArray damaged = kOneFlag + "\x01 junk\n";
+        QVERIFY(writeFile(m_path, damaged));
+        struct Stopped
+        {
+        };
+        const QHash<QString, bool> values = {{ProgressTracker::flagKey(kBinaryToDecimal), true}};
+        QVERIFY_THROWS_EXCEPTION(Stopped, preferencefile::write(m_path, values, {}, [&](auto step) {
+                                     if (step == stopAfter)
+                                         throw Stopped();
+                                 }));
+        QCOMPARE(contentOf(m_path), damaged);
+
+        QCOMPARE(complete(kBinaryToDecimal), QString());
+        QCOMPARE(contentOf(m_path), kOneFlag + kJustTheNewFlag.mid(10));
+        const QStringList aside = QFileInfo(m_path).dir().entryList({"Tavorin.conf.damaged-*"});
+        QVERIFY(!aside.isEmpty());
+        for (const QString &name : aside)
+            QCOMPARE(contentOf(QFileInfo(m_path).dir().filePath(name)), damaged);
+    }
+
     // Quitting leaves a load behind that waits for another Tavorin's write.
     void quittingNeverWaitsForALoad()
     {
@@ -586,20 +740,22 @@ private slots:
     {
         QTest::addColumn<bool>("stuck");
         QTest::newRow("a load waiting for another Tavorin's lock") << false;
-        QTest::newRow("a load stuck opening a pipe at the lock's place") << true;
+        QTest::newRow("a load stuck in a system call, as on a hung network disk") << true;
     }
 
     // At exit the owner of the load threads abandons them. One that looks at the lock again has
     // ended before quitting goes on, so before the statics it may use are destroyed; one stuck
-    // in open() holds quitting up for a moment only, and once woken ends without reading.
+    // in a system call (here open() on a pipe nobody writes to) holds quitting up for a moment
+    // only, and once woken ends without reading.
     void quittingEndsTheLoadsLeftBehind()
     {
         QFETCH(bool, stuck);
         QVERIFY(writeFile(m_path, kOneFlag));
         const QString lockPath = m_path + QStringLiteral(".lock");
         QLockFile otherTavorin(lockPath);
+        const QByteArray pipe = stuck ? QFile::encodeName(m_path + QStringLiteral(".pipe")) : "";
         if (stuck)
-            QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+            QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
         else
             QVERIFY(otherTavorin.lock());
 
@@ -614,8 +770,10 @@ private slots:
         const auto held = std::make_shared<QSemaphore>();
         auto threads = std::make_unique<LoadThreads>(std::chrono::milliseconds(250));
         threads->start(std::shared_ptr<std::atomic_bool>(load, &load->abandoned),
-                       [load, path = m_path, patience = countingPatience(held)] {
+                       [load, path = m_path, patience = countingPatience(held), pipe] {
                            load->thread = ::gettid();
+                           if (!pipe.isEmpty())
+                               ::close(::open(pipe.constData(), O_RDONLY));
                            load->values =
                                preferencefile::read(path, load->abandoned, patience).values;
                            load->ended = true;
@@ -637,7 +795,6 @@ private slots:
         }
         // Someone writes to the pipe at last: the load wakes with its owner gone, and ends
         // without another look at the lock.
-        const QByteArray pipe = QFile::encodeName(lockPath);
         QVERIFY(QTest::qWaitFor([&] {
             if (const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
                 ::close(fd);

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -22,6 +23,23 @@ namespace {
 
 const QString kNotice = QStringLiteral("Tavorin could not save your progress: its folder cannot "
                                        "be created. It will try again.");
+const QString kWaiting =
+    QStringLiteral("Tavorin is waiting for another program to release your progress file.");
+
+// The visible node with this role and name, if any.
+QAccessibleInterface *findNode(QAccessibleInterface *node, QAccessible::Role role,
+                               const QString &name)
+{
+    if (!node)
+        return nullptr;
+    if (!node->state().invisible && node->role() == role && node->text(QAccessible::Name) == name)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *found = findNode(node->child(i), role, name))
+            return found;
+    }
+    return nullptr;
+}
 
 // What a screen reader finds: the visible static text with this name, if any.
 QAccessibleInterface *findText(QAccessibleInterface *node, const QString &name)
@@ -87,6 +105,15 @@ class TestSaveNotice : public QObject
     Q_OBJECT
 
     QString m_folder = configFolder() + QStringLiteral("/Tavorin");
+
+    // A window of Tavorin as it opens, or null.
+    QQuickWindow *openWindow(QQmlApplicationEngine &engine)
+    {
+        if (!tavorin::loadMainWindow(engine))
+            return nullptr;
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    }
 
     QQuickItem *push(QQuickItem *navigator, const QString &route)
     {
@@ -219,6 +246,95 @@ private slots:
         QCOMPARE(contentOf(m_folder + QStringLiteral("/Tavorin.conf")),
                  QByteArray("[General]\nlearning_completed_binary_to_decimal=true\n"
                             "learning_completed_text_to_binary=true\n"));
+    }
+
+    // While another program holds the progress file's lock, the notice says that Tavorin waits,
+    // and History counts the lesson just finished without waiting for the file.
+    void tellsThatItWaitsForTheLock()
+    {
+        QVERIFY(QFile::remove(m_folder) && QDir().mkpath(m_folder));
+        QLockFile otherProgram(m_folder + QStringLiteral("/Tavorin.conf.lock"));
+        QVERIFY(otherProgram.lock());
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = openWindow(engine);
+        QVERIFY(window);
+        auto *navigator = window->findChild<QQuickItem *>(QStringLiteral("navigator"));
+
+        const QFuture<void> save =
+            ProgressTracker::completeSection(QStringLiteral("binary_to_decimal"));
+        QQuickItem *history = push(navigator, QStringLiteral("history"));
+        QVERIFY(history);
+        QQuickItem *line = child(history, "progressLine");
+        QTRY_COMPARE_WITH_TIMEOUT(line->property("text").toString(),
+                                  QStringLiteral("3 of 5 sections unlocked"), 3000);
+        QVERIFY(child(history, "sectionList")->isVisible());
+        QTRY_VERIFY(child(history, "saveNotice")->isVisible());
+        QVERIFY(findText(QAccessible::queryAccessibleInterface(window), kWaiting));
+        QVERIFY(!save.isFinished());
+
+        otherProgram.unlock();
+        QVERIFY(finishes(save));
+        QTRY_VERIFY(!child(history, "saveNotice")->isVisible());
+        QCOMPARE(line->property("text").toString(), QStringLiteral("3 of 5 sections unlocked"));
+
+        // Quitting, in a new run, while History still waits for the file: History is answered
+        // from memory.
+        QVERIFY(otherProgram.lock());
+        PreferenceStore::resetShared();
+        history = push(navigator, QStringLiteral("history"));
+        QVERIFY(history);
+        PreferenceStore::resetShared();
+        QTRY_COMPARE(child(history, "progressLine")->property("text").toString(),
+                     QStringLiteral("2 of 5 sections unlocked"));
+    }
+
+    // Closing the window while the newest save has failed asks first; without a failed save,
+    // closing never asks. "Try again" saves once more and keeps the window; "Quit anyway" quits.
+    void asksBeforeQuittingWithUnsavedProgress()
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = openWindow(engine);
+        QVERIFY(window);
+        QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
+        window->show();
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Could not save the progress: ")));
+        QVERIFY(finishes(ProgressTracker::completeSection(QStringLiteral("binary_to_decimal"))));
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
+        QObject *dialog = window->findChild<QObject *>(QStringLiteral("unsavedDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("title").toString(),
+                 QStringLiteral("Your progress is not saved yet."));
+        QAccessibleInterface *tryAgain =
+            findNode(root, QAccessible::Button, QStringLiteral("Try again"));
+        QVERIFY(tryAgain && tryAgain->state().focused);
+        QVERIFY(findNode(root, QAccessible::Button, QStringLiteral("Quit anyway")));
+
+        // Mended meanwhile: trying again saves, and the window stays.
+        QVERIFY(QFile::remove(m_folder));
+        tryAgain->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTRY_COMPARE(contentOf(m_folder + QStringLiteral("/Tavorin.conf")),
+                     QByteArray("[General]\nlearning_completed_binary_to_decimal=true\n"));
+        QTRY_VERIFY(!SaveStatus::instance()->failed());
+        QVERIFY(window->isVisible());
+
+        // Failed again: quitting anyway closes the window.
+        QVERIFY(QDir(m_folder).removeRecursively() && writeFile(m_folder, "not a folder"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Could not save the progress: ")));
+        QVERIFY(finishes(ProgressTracker::completeSection(QStringLiteral("text_to_binary"))));
+        QVERIFY(!window->close());
+        QTRY_VERIFY(findNode(root, QAccessible::Button, QStringLiteral("Quit anyway")));
+        findNode(root, QAccessible::Button, QStringLiteral("Quit anyway"))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!window->isVisible());
     }
 };
 

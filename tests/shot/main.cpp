@@ -1,7 +1,10 @@
 // Renders a screen of Tavorin to a PNG:
 //   tavorin-shot <route> <width> <height> <out.png> [script] [--settle ms] [--complete lesson]...
+//                [--save-fails] [--progress-locked]
 // (QT_SCALE_FACTOR=2 in the environment renders at a device pixel ratio of 2.)
 // Each --complete marks a lesson ("binary_to_decimal", ...) as completed before the route opens.
+// --save-fails puts a file where the progress folder goes, so every save fails; --progress-locked
+// holds the progress file's lock, as another program would, so loads and saves wait.
 // The script, if given, is evaluated with the pushed screen as `this` (and its properties in
 // scope) before the picture is taken, e.g. "navigator.currentItem" or a call that turns a page.
 // It runs offscreen with a throw-away preference folder, never the user's own.
@@ -9,9 +12,11 @@
 #include "startup.h"
 #include "support/testenvironment.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLockFile>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -50,6 +55,15 @@ int main(int argc, char *argv[])
     tavorin::configureApplication();
 
     QStringList args = app.arguments().mid(1);
+    const QString folder = tavorin::test::configFolder() + QStringLiteral("/Tavorin");
+    QLockFile otherProgram(folder + QStringLiteral("/Tavorin.conf.lock"));
+    if (args.removeAll(QStringLiteral("--progress-locked")) > 0 &&
+        (!QDir().mkpath(folder) || !otherProgram.lock()))
+        std::fprintf(stderr, "tavorin-shot: cannot hold the lock of the progress file\n");
+    if (args.removeAll(QStringLiteral("--save-fails")) > 0) {
+        QFile blocker(folder);
+        blocker.open(QIODevice::WriteOnly);
+    }
     int settleMs = 900;
     for (int i = 0; i < args.size() - 1; ++i) {
         if (args[i] == QLatin1String("--settle")) {
@@ -64,7 +78,8 @@ int main(int argc, char *argv[])
     }
     if (args.size() < 4) {
         std::fprintf(stderr, "usage: tavorin-shot <route> <width> <height> <out.png> [script] "
-                             "[--settle ms] [--complete lesson]...\n");
+                             "[--settle ms] [--complete lesson]... [--save-fails] "
+                             "[--progress-locked]\n");
         return 2;
     }
 

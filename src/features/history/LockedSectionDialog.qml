@@ -4,64 +4,19 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tavorin.Ui
 import Tavorin.Ui.Access
-import Tavorin.Ui.Render
 
 // Tells the learner how many more lessons open a locked section, and offers the way there.
-Dialog {
+CardDialog {
     id: root
 
     property string message
 
     signal goToLearning
 
-    // Shown by the header below; a screen reader names the dialog by it.
+    // Shown by the header; a screen reader names the dialog by it.
     title: "Section Locked"
-    modal: true
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(560, parent.width - 80)
-    padding: 24
-    topPadding: 20
-    bottomPadding: 8
-
-    background: Item {
-        SoftShadow {
-            anchors.fill: parent
-            radius: 14
-            blur: 24
-            offsetY: 8
-            color: Qt.rgba(0, 0, 0, 0.3)
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            radius: 14
-            color: "white"
-        }
-    }
-
-    header: RowLayout {
-        spacing: 8
-
-        MaterialIcon {
-            Layout.leftMargin: 24
-            Layout.topMargin: 24
-            name: "lock"
-            size: 24
-            color: Colors.orange700
-        }
-
-        // The dialog says its title in its name.
-        QuietText {
-            objectName: "dialogTitle"
-            Layout.fillWidth: true
-            Layout.topMargin: 24
-            text: root.title
-            color: Qt.rgba(0, 0, 0, 0.87)
-            font.pixelSize: 20
-            font.weight: Font.Medium
-        }
-    }
+    iconName: "lock"
+    iconColor: Colors.orange700
 
     contentItem: ReadingText {
         objectName: "lockedMessage"

@@ -1,5 +1,6 @@
 #include "historypagestate.h"
 
+#include "preferencestore.h"
 #include "progresstracker.h"
 
 HistoryPageState::HistoryPageState(QObject *parent) : QAbstractListModel(parent)
@@ -10,6 +11,13 @@ HistoryPageState::HistoryPageState(QObject *parent) : QAbstractListModel(parent)
 
 void HistoryPageState::loadProgress()
 {
+    // While the load waits for another program's lock, the lessons finished in this run count
+    // already; the file's answer follows when it comes.
+    const PreferenceStore *store = &PreferenceStore::shared();
+    connect(store, &PreferenceStore::waitingForLockChanged, this, [this, store] {
+        if (m_loading && store->isWaitingForLock())
+            applyProgress(ProgressTracker::unlockedHistorySectionsInMemory());
+    });
     // When the file cannot be read, the lessons finished in this run still count.
     m_progress.setFuture(
         ProgressTracker::getUnlockedHistorySections()

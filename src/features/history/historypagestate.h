@@ -9,7 +9,8 @@
 
 // The state of the history list: the five sections as a list model, and how many of them the
 // learner's progress has opened. It reads the progress once, when the screen is created; an
-// answer that comes after the screen is gone is dropped with it.
+// answer that comes after the screen is gone is dropped with it. While that read waits for
+// another program's lock, the lessons finished in this run are shown.
 class HistoryPageState : public QAbstractListModel, public QQmlParserStatus
 {
     Q_OBJECT
