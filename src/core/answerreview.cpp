@@ -56,14 +56,15 @@ QString binaryToDecimalSlip(int n, int a)
 {
     const QString s = binary::plain(n);
     const int ones = int(s.count(u'1'));
+    // Checked first: the question's own digits read as a decimal number are often over 255.
+    if (a != n && a == s.toInt())
+        return QStringLiteral("You read the digits as a decimal number: each binary place is "
+                              "worth twice the place to its right.");
     if (a > 255)
         return QStringLiteral("8 binary digits can hold at most 255.");
     if (reversed(s) != s && a == valueOf(reversed(s)))
         return QStringLiteral("You read the digits from the wrong end: the rightmost digit is "
                               "worth 1.");
-    if (a != n && a == s.toInt())
-        return QStringLiteral("You read the digits as a decimal number: each binary place is "
-                              "worth twice the place to its right.");
     if (ones != n && a == ones)
         return QStringLiteral("You counted the 1s: add up the place values of the 1s instead.");
     if (n > 0 && a == 2 * n)

@@ -34,6 +34,12 @@ QVariant draw(Drill drill)
     return asksNumber(drill) ? QVariant(randomNumber()) : QVariant(randomLetter());
 }
 
+QVariant draw(Drill drill, const std::function<int(int bound)> &random)
+{
+    return asksNumber(drill) ? QVariant(random(256))
+                             : QVariant(alphabet.mid(random(int(alphabet.size())), 1));
+}
+
 QString question(Drill drill, const QVariant &question)
 {
     switch (drill) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 // The four drills, and the rules that set one apart from another: how a question is drawn, how
 // it is shown, which answer is right, how that answer is explained and how a learner's answer
@@ -24,6 +25,8 @@ QString randomLetter();
 
 // A new question for the drill: a number for the number drills, a letter for the letter drills.
 QVariant draw(Drill drill);
+// The same, from the given source of numbers (0 up to, not including, its bound).
+QVariant draw(Drill drill, const std::function<int(int bound)> &random);
 // The question as the card shows it: the number in binary without leading zeros, the number in
 // decimal, the letter, or the letter's eight-digit code.
 QString question(Drill drill, const QVariant &question);

@@ -1,5 +1,7 @@
 #include "preferencefile.h"
 
+#include "practicerecord.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -482,6 +484,82 @@ void Document::setBoolean(const QString &key, bool value)
     assign(section(kGeneral), key, value ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
+namespace {
+
+// "Group/key" as its group and its key; a key without a group is in [General].
+std::pair<QString, QString> splitKey(const QString &key)
+{
+    const qsizetype slash = key.indexOf(u'/');
+    if (slash < 0)
+        return {QString(kGeneral), key};
+    return {key.left(slash), key.mid(slash + 1)};
+}
+
+QString joinKey(const QString &group, const QString &key)
+{
+    return group == kGeneral ? key : group + u'/' + key;
+}
+
+// A value as QSettings reads it as text: without a comment, and without the quotes around it.
+QString asText(const QString &value)
+{
+    QStringView text = withoutComment(value);
+    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
+        text = text.mid(1, text.size() - 2);
+    return text.toString();
+}
+
+} // namespace
+
+QHash<QString, QString> Document::texts() const
+{
+    QHash<QString, QString> values;
+    for (const Section &section : m_sections) {
+        for (const Entry &entry : section.entries)
+            values.insert(joinKey(section.name, entry.key), asText(entry.value));
+    }
+    return values;
+}
+
+QHash<QString, QString> Document::groupTexts(const QString &group) const
+{
+    QHash<QString, QString> values;
+    if (const auto found = m_sectionPositions.constFind(group);
+        found != m_sectionPositions.cend()) {
+        for (const Entry &entry : m_sections.at(*found).entries)
+            values.insert(entry.key, asText(entry.value));
+    }
+    return values;
+}
+
+void Document::setText(const QString &key, const QString &value)
+{
+    const auto [group, name] = splitKey(key);
+    assign(section(group), name, value);
+}
+
+void Document::removeGroup(const QString &group)
+{
+    if (const auto found = m_sectionPositions.constFind(group);
+        found != m_sectionPositions.cend()) {
+        m_sections[*found].entries.clear();
+        m_sections[*found].positions.clear();
+    }
+}
+
+std::optional<QString> Document::text(const QString &key) const
+{
+    const auto [group, name] = splitKey(key);
+    const auto found = m_sectionPositions.constFind(group);
+    if (found == m_sectionPositions.cend())
+        return std::nullopt;
+    const Section &section = m_sections.at(*found);
+    const auto entry = section.positions.constFind(name);
+    if (entry == section.positions.cend())
+        return std::nullopt;
+    return asText(section.entries.at(*entry).value);
+}
+
 QByteArray Document::serialise() const
 {
     QByteArray bytes;
@@ -589,7 +667,7 @@ ReadOutcome read(const QString &path, const std::atomic_bool &abandoned,
     case LockWait::Abandoned:
         return {};
     case LockWait::Blocked:
-        return {{}, lockBlocked(lockPath)};
+        return {{}, {}, lockBlocked(lockPath)};
     case LockWait::Locked:
     case LockWait::Busy:
     case LockWait::Refused:
@@ -597,67 +675,110 @@ ReadOutcome read(const QString &path, const std::atomic_bool &abandoned,
     }
     const Contents contents = readContents(path);
     if (contents.failure)
-        return {{}, contents.failure};
+        return {{}, {}, contents.failure};
     if (contents.tooLarge || !contents.exists)
         return {};
-    return {Document::parse(contents.bytes).booleans(), {}};
+    const Document document = Document::parse(contents.bytes);
+    return {document.booleans(), document.texts(), {}};
 }
 
 WriteOutcome write(const QString &path, const QHash<QString, bool> &values,
                    const LockPatience &patience, const StepHook &stepHook)
 {
+    Changes changes;
+    changes.flags = values;
+    return write(path, changes, patience, stepHook);
+}
+
+namespace {
+
+// The changes merged into the document, each kind in the order of its keys, for a file that
+// reads the same every time.
+void merge(Document &document, const Changes &changes)
+{
+    const auto sorted = [](QStringList keys) {
+        keys.sort();
+        return keys;
+    };
+    for (const QString &group : changes.clearedGroups)
+        document.removeGroup(group);
+    for (const QString &key : sorted(changes.flags.keys()))
+        document.setBoolean(key, changes.flags.value(key));
+    for (const QString &key : sorted(changes.texts.keys()))
+        document.setText(key, changes.texts.value(key));
+    for (const QString &key : sorted(changes.counts.keys())) {
+        const qint64 sum = practice::readCount(document.text(key)) + changes.counts.value(key);
+        document.setText(key, QString::number(std::clamp<qint64>(sum, 0, practice::kLargestCount)));
+    }
+    for (const QString &key : sorted(changes.maxima.keys())) {
+        const qint64 larger =
+            std::max(practice::readCount(document.text(key)), changes.maxima.value(key));
+        document.setText(key, QString::number(larger));
+    }
+    for (const QString &group : sorted(changes.tidy.keys())) {
+        const QHash<QString, QString> tidied =
+            changes.tidy.value(group)(document.groupTexts(group));
+        for (const QString &key : sorted(tidied.keys()))
+            document.setText(group + u'/' + key, tidied.value(key));
+    }
+}
+
+} // namespace
+
+WriteOutcome write(const QString &path, const Changes &changes, const LockPatience &patience,
+                   const StepHook &stepHook)
+{
     if (path.isEmpty())
-        return {noConfigFolder(), {}};
+        return {noConfigFolder(), {}, {}};
     const QString folder = QFileInfo(path).absolutePath();
     if (auto refused = makeFolder(folder))
-        return {refused, {}};
+        return {refused, {}, {}};
     const QString lockPath = path + QStringLiteral(".lock");
     QLockFile lock(lockPath);
     switch (waitForLock(lock, lockPath, nullptr, patience)) {
     case LockWait::Locked:
         break;
     case LockWait::Blocked:
-        return {lockBlocked(lockPath), {}};
+        return {lockBlocked(lockPath), {}, {}};
     case LockWait::Busy:
-        return {Failure{Kind::Locked, path, QStringLiteral("another program keeps it locked")}, {}};
+        return {
+            Failure{Kind::Locked, path, QStringLiteral("another program keeps it locked")}, {}, {}};
     case LockWait::Refused:
     case LockWait::Abandoned:
-        return {lockFailure(lock, folder), {}};
+        return {lockFailure(lock, folder), {}, {}};
     }
 
     // A link is followed, so that a learner's linked file stays linked.
     const QString target = finalTarget(path);
     if (!QFileInfo(QFileInfo(target).absolutePath()).isDir())
-        return {failure(Kind::BrokenLink, path, ENOENT), {}};
+        return {failure(Kind::BrokenLink, path, ENOENT), {}, {}};
     removeLeftovers(target);
     const Contents contents = readContents(target);
     if (contents.failure)
-        return {contents.failure, {}};
+        return {contents.failure, {}, {}};
     if (contents.exists &&
         ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0)
         return {failure(errno == EROFS ? Kind::FolderReadOnly : Kind::FileReadOnly, target, errno),
+                {},
                 {}};
 
     Document document = contents.tooLarge ? Document::tooLarge() : Document::parse(contents.bytes);
-    // New keys in the order of their names, for a file that reads the same every time.
-    QStringList keys = values.keys();
-    keys.sort();
-    for (const QString &key : std::as_const(keys))
-        document.setBoolean(key, values.value(key));
+    merge(document, changes);
     const QByteArray after = document.serialise();
     if (contents.exists && !document.isDamaged() && after == contents.bytes)
-        return {};
+        return {{}, {}, document.texts()};
     // A file the next start would refuse to read would count nothing, and set everything aside.
     if (after.size() > kMaxFileSize)
         return {Failure{Kind::TooLarge, target,
                         QStringLiteral("larger than %1 bytes").arg(kMaxFileSize)},
+                {},
                 {}};
 
     QString written;
     if (auto refused = writeBeside(
             target, after, contents.exists ? std::optional<mode_t>(contents.mode) : std::nullopt,
             written))
-        return {refused, {}};
+        return {refused, {}, {}};
     const auto done = [&stepHook](SaveStep step) {
         if (stepHook)
             stepHook(step);
@@ -670,7 +791,7 @@ WriteOutcome write(const QString &path, const QHash<QString, bool> &values,
         outcome.keptAside = asideName(target, QStringLiteral("damaged"));
         if (auto refused = keepAside(target, outcome.keptAside)) {
             ::unlink(QFile::encodeName(written).constData());
-            return {refused, {}};
+            return {refused, {}, {}};
         }
         done(SaveStep::DamagedKeptAside);
     }
@@ -679,9 +800,10 @@ WriteOutcome write(const QString &path, const QHash<QString, bool> &values,
         ::unlink(QFile::encodeName(written).constData());
         if (!outcome.keptAside.isEmpty())
             ::unlink(QFile::encodeName(outcome.keptAside).constData());
-        return {failure(writeKind(error), target, error), {}};
+        return {failure(writeKind(error), target, error), {}, {}};
     }
     outcome.failure = syncFolder(QFileInfo(target).absolutePath());
+    outcome.texts = document.texts();
     return outcome;
 }
 

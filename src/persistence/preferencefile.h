@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -24,7 +25,8 @@ namespace preferencefile {
 constexpr qint64 kMaxFileSize = 1024 * 1024;
 
 // The parsed content of one preference file. Values are kept as they were written; values of
-// the [General] section are read as booleans the way QSettings reads them.
+// the [General] section are read as booleans the way QSettings reads them. A key outside
+// [General] is named as QSettings names it, "Group/key".
 class Document
 {
 public:
@@ -40,6 +42,14 @@ public:
 
     QHash<QString, bool> booleans() const;
     void setBoolean(const QString &key, bool value);
+    // Every value as text, as QSettings reads it (without a comment or the quotes around it),
+    // by "Group/key" ([General] keys by their own name).
+    QHash<QString, QString> texts() const;
+    // The texts of one group, by their keys within it.
+    QHash<QString, QString> groupTexts(const QString &group) const;
+    std::optional<QString> text(const QString &key) const;
+    void setText(const QString &key, const QString &value);
+    void removeGroup(const QString &group);
     QByteArray serialise() const;
 
 private:
@@ -100,6 +110,7 @@ struct Failure
 struct ReadOutcome
 {
     QHash<QString, bool> values;
+    QHash<QString, QString> texts;  // every value, by "Group/key"
     std::optional<Failure> failure; // set when the file is there but could not be read
 };
 
@@ -107,6 +118,7 @@ struct WriteOutcome
 {
     std::optional<Failure> failure; // unset when the values are durably on disk
     QString keptAside;              // where a damaged file was set aside, if one was
+    QHash<QString, QString> texts;  // what the file holds after the write, by "Group/key"
 };
 
 // How long a load or a save waits for the file's lock while another program holds it.
@@ -161,5 +173,21 @@ ReadOutcome read(const QString &path, const std::atomic_bool &abandoned,
 // A lock held past the patience's limit fails the write as Locked.
 WriteOutcome write(const QString &path, const QHash<QString, bool> &values,
                    const LockPatience &patience = {}, const StepHook &stepHook = {});
+
+// What one save changes, each merged into what the file holds at that moment. Keys are
+// "Group/key", or a key of [General] by its own name.
+struct Changes
+{
+    QHash<QString, bool> flags;    // set as they are, in [General]
+    QHash<QString, QString> texts; // set as they are
+    QHash<QString, qint64> counts; // added to the count the file holds (practice::readCount)
+    QHash<QString, qint64> maxima; // the larger of this and the file's whole number
+    QStringList clearedGroups;     // removed whole, before anything above is set
+    // Called with a group's texts after the rest is merged; what it gives back is set in that
+    // group, so that values a person edited are written back as the app reads them.
+    QHash<QString, std::function<QHash<QString, QString>(const QHash<QString, QString> &)>> tidy;
+};
+WriteOutcome write(const QString &path, const Changes &changes, const LockPatience &patience = {},
+                   const StepHook &stepHook = {});
 
 } // namespace preferencefile

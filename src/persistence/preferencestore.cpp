@@ -1,6 +1,7 @@
 #include "preferencestore.h"
 
 #include "loadthreads.h"
+#include "practicerecord.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -21,6 +22,13 @@ void finish(QPromise<void> &promise, const QString &action,
     promise.finish();
 }
 
+// Removes the values of a group, by "Group/key", from a hash.
+template<typename T> void dropGroup(QHash<QString, T> &values, const QString &group)
+{
+    values.removeIf(
+        [prefix = group + u'/'](const auto &it) { return it.key().startsWith(prefix); });
+}
+
 } // namespace
 
 // Links a load's thread to its store. The store may go while the thread still runs (quitting
@@ -37,7 +45,7 @@ struct PreferenceStore::LoadChannel
 struct PreferenceStore::Outbox
 {
     QMutex mutex;
-    QHash<QString, bool> values;
+    preferencefile::Changes changes;
     Waiters waiters;
     bool queued = false;
 };
@@ -71,7 +79,7 @@ PreferenceStore::~PreferenceStore()
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     // Once more on the way out: the fault may have been mended since.
     if (m_saveFailure)
-        logOnce(preferencefile::write(m_path, m_written, patienceFor({})).failure);
+        logOnce(preferencefile::write(m_path, changes(), patienceFor({})).failure);
 }
 
 PreferenceStore &PreferenceStore::shared()
@@ -162,8 +170,12 @@ void PreferenceStore::finishLoad(const preferencefile::ReadOutcome &outcome, boo
     // A failed load is tried again by the next caller.
     const bool loaded = !outcome.failure;
     m_loadState = loaded ? LoadState::Loaded : LoadState::NotLoaded;
-    if (loaded)
+    if (loaded) {
         m_loaded = outcome.values;
+        m_loadedTexts = outcome.texts;
+        for (const QString &group : std::as_const(m_clearedGroups))
+            dropGroup(m_loadedTexts, group);
+    }
     if (waited)
         setLockWaits(m_lockWaits - 1);
     for (const auto &promise : std::exchange(m_loadWaiters, {}))
@@ -185,12 +197,68 @@ QFuture<void> PreferenceStore::setBool(const QString &key, bool value)
     return saveAgain();
 }
 
+std::optional<QString> PreferenceStore::text(const QString &key) const
+{
+    if (const auto it = m_texts.constFind(key); it != m_texts.cend())
+        return *it;
+    if (const auto it = m_loadedTexts.constFind(key); it != m_loadedTexts.cend())
+        return *it;
+    return std::nullopt;
+}
+
+qint64 PreferenceStore::count(const QString &key) const
+{
+    const qint64 stored = practice::readCount(text(key));
+    return std::max(stored + m_counts.value(key), m_maxima.value(key));
+}
+
+void PreferenceStore::setText(const QString &key, const QString &value)
+{
+    m_texts.insert(key, value);
+}
+
+void PreferenceStore::addToCount(const QString &key, qint64 amount)
+{
+    m_counts[key] += amount;
+}
+
+void PreferenceStore::raiseCount(const QString &key, qint64 value)
+{
+    m_maxima[key] = std::max(m_maxima.value(key), value);
+}
+
+void PreferenceStore::clearGroup(const QString &group)
+{
+    for (auto *values : {&m_texts, &m_loadedTexts})
+        dropGroup(*values, group);
+    dropGroup(m_counts, group);
+    dropGroup(m_maxima, group);
+    m_clearedGroups.append(group);
+}
+
+void PreferenceStore::setTidy(const QString &group, Tidy tidy)
+{
+    m_tidy.insert(group, std::move(tidy));
+}
+
+preferencefile::Changes PreferenceStore::changes() const
+{
+    preferencefile::Changes changes;
+    changes.flags = m_written;
+    changes.texts = m_texts;
+    changes.counts = m_counts;
+    changes.maxima = m_maxima;
+    changes.clearedGroups = m_clearedGroups;
+    changes.tidy = m_tidy;
+    return changes;
+}
+
 QFuture<void> PreferenceStore::saveAgain()
 {
     auto done = std::make_shared<QPromise<void>>();
     done->start();
     const QMutexLocker locker(&m_outbox->mutex);
-    m_outbox->values = m_written;
+    m_outbox->changes = changes();
     m_outbox->waiters.push_back(done);
     if (!std::exchange(m_outbox->queued, true))
         startWrite();
@@ -207,29 +275,40 @@ void PreferenceStore::startWrite()
     });
     // The store outlives its writes: its destructor waits for them.
     m_disk.start([this, outbox = m_outbox, path = m_path, patience, waited] {
-        QHash<QString, bool> values;
+        preferencefile::Changes changes;
         Waiters waiters;
         {
             const QMutexLocker locker(&outbox->mutex);
-            values = std::exchange(outbox->values, {});
+            changes = std::exchange(outbox->changes, {});
             waiters = std::exchange(outbox->waiters, {});
             outbox->queued = false;
         }
-        const preferencefile::WriteOutcome outcome = preferencefile::write(path, values, patience);
+        const preferencefile::WriteOutcome outcome = preferencefile::write(path, changes, patience);
         QMetaObject::invokeMethod(
             this,
-            [this, outcome, waiters, told = waited->load()] {
-                finishWrite(outcome, waiters, told);
+            [this, outcome, changes, waiters, told = waited->load()] {
+                finishWrite(outcome, changes, waiters, told);
             },
             Qt::QueuedConnection);
     });
 }
 
 void PreferenceStore::finishWrite(const preferencefile::WriteOutcome &outcome,
-                                  const Waiters &waiters, bool waited)
+                                  const preferencefile::Changes &written, const Waiters &waiters,
+                                  bool waited)
 {
     if (waited)
         setLockWaits(m_lockWaits - 1);
+    if (!outcome.failure) {
+        // What this write added is in the file now, and so is what others wrote.
+        for (auto it = written.counts.cbegin(); it != written.counts.cend(); ++it) {
+            if (m_counts.contains(it.key()) && (m_counts[it.key()] -= it.value()) == 0)
+                m_counts.remove(it.key());
+        }
+        for (const QString &group : written.clearedGroups)
+            m_clearedGroups.removeOne(group);
+        m_loadedTexts = outcome.texts;
+    }
     logOnce(outcome.failure);
     if (m_saveFailure != outcome.failure) {
         m_saveFailure = outcome.failure;

@@ -37,8 +37,10 @@ private:
     preferencefile::Failure m_failure;
 };
 
-// Tavorin's persistent key-value store: boolean preferences of the current user, kept in the
-// per-user INI file (see preferencefile.h).
+// Tavorin's persistent key-value store: the preferences of the current user, kept in the
+// per-user INI file (see preferencefile.h): booleans in [General], and texts and counts in any
+// group, by "Group/key". A count is kept as this run's additions not yet saved, which a save adds
+// to what the file holds then, so two Tavorins counting at once lose nothing.
 //
 // The first load() of a run reads the file once into memory, on a thread of its own; callers
 // that come while it runs share it, and once it succeeded it is never repeated. Reads come from
@@ -82,6 +84,22 @@ public:
     std::optional<bool> boolValue(const QString &key) const;
     QFuture<void> setBool(const QString &key, bool value);
 
+    // A text: this run's, else what was loaded or last saved.
+    std::optional<QString> text(const QString &key) const;
+    // A count: what was loaded or last saved, read by practice::readCount, plus this run's
+    // additions not yet saved; a maximum never below this run's.
+    qint64 count(const QString &key) const;
+    // These change memory only; saveAgain() stores them.
+    void setText(const QString &key, const QString &value);
+    void addToCount(const QString &key, qint64 amount);
+    void raiseCount(const QString &key, qint64 value);
+    // Removes the group from memory now, and from the file at the next save, with this run's
+    // unsaved changes to it: no later save writes them back.
+    void clearGroup(const QString &group);
+    // How every save writes a group back (see preferencefile::Changes::tidy).
+    using Tidy = std::function<QHash<QString, QString>(const QHash<QString, QString> &)>;
+    void setTidy(const QString &group, Tidy tidy);
+
     // How long loads and saves started from now on wait for the file's lock while another
     // program holds it.
     void setLockPatience(preferencefile::LockPatience patience);
@@ -111,8 +129,10 @@ private:
     // telling this store (through post) when the wait grows long.
     preferencefile::LockPatience patienceFor(std::function<void()> tellLongWait) const;
     void startWrite();
-    void finishWrite(const preferencefile::WriteOutcome &outcome, const Waiters &waiters,
-                     bool waited);
+    void finishWrite(const preferencefile::WriteOutcome &outcome,
+                     const preferencefile::Changes &written, const Waiters &waiters, bool waited);
+    // Everything this run has to store.
+    preferencefile::Changes changes() const;
     void finishLoad(const preferencefile::ReadOutcome &outcome, bool waited);
     void setLockWaits(int waits);
     void logOnce(const std::optional<preferencefile::Failure> &failure);
@@ -122,6 +142,12 @@ private:
     QHash<QString, bool> m_loaded;
     // This run's writes. They win over the loaded values.
     QHash<QString, bool> m_written;
+    QHash<QString, QString> m_loadedTexts; // as loaded, then as each save left the file
+    QHash<QString, QString> m_texts;
+    QHash<QString, qint64> m_counts; // not saved yet
+    QHash<QString, qint64> m_maxima;
+    QStringList m_clearedGroups; // not saved yet
+    QHash<QString, Tidy> m_tidy;
     LoadState m_loadState = LoadState::NotLoaded;
     std::vector<std::shared_ptr<QPromise<void>>> m_loadWaiters;
     std::shared_ptr<LoadChannel> m_loadChannel;

@@ -1,10 +1,12 @@
 import QtQuick
 
-// One large entry of a menu screen; the menu pushes its route when it is pressed.
+// One large entry of a menu screen; the menu pushes its route when it is pressed. A subtitle, if
+// any, stands under the label, and the label moves up to make room.
 ElevatedButton {
     id: root
 
     required property string route
+    property string subtitle
 
     signal navigate(string route)
 
@@ -12,5 +14,18 @@ ElevatedButton {
     height: Math.max(100, implicitHeight)
     labelSize: 30
     elevation: 8
+    bottomPadding: root.subtitle === "" ? 8 : 34
+    Accessible.name: root.subtitle === "" ? root.text : root.text + ", " + root.subtitle
     onClicked: root.navigate(root.route)
+
+    Text {
+        objectName: "subtitle"
+        visible: root.subtitle !== ""
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.height - root.bottomPadding
+        text: root.subtitle
+        // Grey 700 on white: a contrast of 6.2 to 1.
+        color: Colors.grey700
+        font.pixelSize: 16
+    }
 }

@@ -10,3 +10,5 @@ target_link_libraries(tavorin-quitter PRIVATE tavorin_app)
 add_dependencies(tst_preferencefile tavorin-quitter)
 target_compile_definitions(tst_preferencefile
                            PRIVATE TAVORIN_QUITTER="$<TARGET_FILE:tavorin-quitter>")
+tavorin_add_unit_test(tst_practiceprogress persistence/tst_practiceprogress.cpp
+                      persistence/progresstesting.h)

@@ -26,21 +26,6 @@ const QString kNotice = QStringLiteral("Tavorin could not save your progress: it
 const QString kWaiting =
     QStringLiteral("Tavorin is waiting for another program to release your progress file.");
 
-// The visible node with this role and name, if any.
-QAccessibleInterface *findNode(QAccessibleInterface *node, QAccessible::Role role,
-                               const QString &name)
-{
-    if (!node)
-        return nullptr;
-    if (!node->state().invisible && node->role() == role && node->text(QAccessible::Name) == name)
-        return node;
-    for (int i = 0; i < node->childCount(); ++i) {
-        if (QAccessibleInterface *found = findNode(node->child(i), role, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // What a screen reader finds: the visible static text with this name, if any.
 QAccessibleInterface *findText(QAccessibleInterface *node, const QString &name)
 {

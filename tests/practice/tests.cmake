@@ -2,3 +2,5 @@
 tavorin_add_unit_test(tst_drillstates practice/tst_drillstates.cpp)
 tavorin_add_unit_test(tst_feedbackreader LABEL screens practice/tst_feedbackreader.cpp)
 tavorin_add_screen_tests(practice 35)
+tavorin_add_unit_test(tst_practicerecordscreens LABEL screens TIMEOUT 30
+                      practice/tst_practicerecordscreens.cpp)

@@ -177,6 +177,11 @@ private slots:
         row("b2d 5 as 101", BinaryToDecimal, 5, "101", "Your answer: 101 = 0[11]00101",
             "You read the digits as a decimal number: each binary place is worth twice the "
             "place to its right.");
+        const char *asDecimal = "You read the digits as a decimal number: each binary place is "
+                                "worth twice the place to its right.";
+        row("b2d 13 as 1101", BinaryToDecimal, 13, "1101", "Your answer: 1101", asDecimal);
+        row("b2d 200 as 11001000", BinaryToDecimal, 200, "11001000", "Your answer: 11001000",
+            asDecimal);
         row("b2d 6 as 3", BinaryToDecimal, 6, "3", "Your answer: 3 = 00000[0]1[1]", wrongEnd);
         row("b2d 0 as 1", BinaryToDecimal, 0, "1", "Your answer: 1 = 0000000[1]",
             "The 1 place holds 0, so it adds nothing.");

@@ -61,6 +61,20 @@ QQuickItem *findItem(QQuickItem *root, const QString &objectName)
     return nullptr;
 }
 
+QAccessibleInterface *findNode(QAccessibleInterface *node, QAccessible::Role role,
+                               const QString &name)
+{
+    if (!node)
+        return nullptr;
+    if (!node->state().invisible && node->role() == role && node->text(QAccessible::Name) == name)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *found = findNode(node->child(i), role, name))
+            return found;
+    }
+    return nullptr;
+}
+
 bool isStill(const QQuickItem *navigator)
 {
     // Qt Quick runs its animations and Timers as jobs of this thread's animation timer; a job

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 
 class QQuickItem;
@@ -17,6 +18,12 @@ QString configFolder();
 // The item with the object name in the item tree under the root, the root included. List
 // delegates are items of their view but not its QObject children, so findChild misses them.
 QQuickItem *findItem(QQuickItem *root, const QString &objectName);
+
+// The first node under `node` (itself included) with this role and name that says it is visible,
+// as a screen reader finds it. Nodes under an invisible one are looked at too: a popup's hang
+// under the window's overlay, which says it is invisible.
+QAccessibleInterface *findNode(QAccessibleInterface *node, QAccessible::Role role,
+                               const QString &name);
 
 // Whether Tavorin's window has come to rest: the navigator moves no screen, no animation runs
 // (fades, page turns, a busy indicator, a Timer such as a back arrow's pending pop) and no

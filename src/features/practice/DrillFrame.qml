@@ -73,6 +73,7 @@ ScreenPage {
     }
 
     BackArrow {
+        objectName: "backArrow"
         screen: root
         delayed: true
     }
@@ -90,6 +91,7 @@ ScreenPage {
         yourAnswerLine: root.drill.yourAnswerLine
         yourAnswerRuns: root.drill.yourAnswerRuns
         slip: root.drill.slip
+        comeback: root.drill.comeback
         onContinueClicked: {
             root.drill.nextQuestion()
             root._returnFocus()

@@ -19,10 +19,19 @@ DrillFrame {
         event.accepted = true
     }
 
+    // In the card's top margin: the card stays where it was without the line.
+    StreakLine {
+        id: streakLine
+
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 80 - streakLine.implicitHeight - 12
+        drill: root.drill
+    }
+
     QuestionCard {
         objectName: "questionCard"
         Layout.alignment: Qt.AlignHCenter
-        Layout.topMargin: 80
+        Layout.topMargin: 12
         text: root.drill.question
     }
 

@@ -20,6 +20,8 @@ Item {
     property string yourAnswerLine
     property list<string> yourAnswerRuns
     property string slip
+    // After a right answer to a question missed before: that it is right now. Empty otherwise.
+    property string comeback
 
     signal continueClicked()
 
@@ -85,6 +87,19 @@ Item {
                 font.bold: true
                 Accessible.role: Accessible.Heading
             }
+        }
+
+        // Under the verdict of a right answer to a question missed before.
+        ReadingText {
+            objectName: "comebackText"
+            visible: root.comeback !== ""
+            Layout.topMargin: 8
+            Layout.fillWidth: true
+            text: root.comeback
+            color: Qt.rgba(0, 0, 0, 0.87)
+            font.pixelSize: 16
+            font.weight: Font.Medium
+            wrapMode: Text.Wrap
         }
 
         Rectangle {

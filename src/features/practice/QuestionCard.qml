@@ -110,7 +110,8 @@ Item {
 
                 x: root._digitCentre(before.advanceWidth, digit.tightBoundingRect) - hint.x
                    - width / 2
-                anchors.verticalCenter: parent.verticalCenter
+                // A value on its way out has no parent.
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 width: 30
                 text: modelData
                 color: Colors.deepOrange900

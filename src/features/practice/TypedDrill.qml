@@ -20,9 +20,18 @@ DrillFrame {
 
     answerFocus: field
 
-    // One share of the free height above the card, two below the answer.
+    // One share of the free height above the card, two below the answer. The streak line sits at
+    // the foot of that share, so the card stays where it was without it.
     Item {
+        Layout.fillWidth: true
         Layout.fillHeight: true
+
+        StreakLine {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 12
+            anchors.horizontalCenter: parent.horizontalCenter
+            drill: root.drill
+        }
     }
 
     QuestionCard {

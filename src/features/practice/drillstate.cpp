@@ -1,10 +1,31 @@
 #include "drillstate.h"
 
 #include "binaryformat.h"
+#include "practiceprogress.h"
 
 DrillState::DrillState(Drill drill, QObject *parent)
-    : QObject(parent), m_drill(drill), m_question(drill::draw(drill))
+    : QObject(parent), m_drill(drill), m_session(drill, PracticeProgress::record(drill)),
+      m_question(m_session.next())
 {
+    // The record on disk comes with the store's first load; it takes over unless the learner has
+    // answered meanwhile.
+    PracticeProgress::load().then(this, [this] {
+        if (m_session.restore(PracticeProgress::record(m_drill)))
+            emit recordChanged();
+    });
+}
+
+QString DrillState::comeback() const
+{
+    return m_comeback ? QStringLiteral("You got this one wrong before. Now it's right!")
+                      : QString();
+}
+
+QString DrillState::recordLine() const
+{
+    return QStringLiteral("Streak: %1 · Best: %2")
+        .arg(m_session.record().streak)
+        .arg(m_session.record().best);
 }
 
 void DrillState::setAnswer(const QString &answer)
@@ -39,13 +60,18 @@ void DrillState::checkAnswer()
     if (!hasAnswer() || m_showFeedback)
         return;
     const bool right = drill::isRight(m_drill, m_answer, m_question);
+    const practice::Record before = m_session.record();
+    m_comeback = m_session.answer(right);
+    PracticeProgress::recordAnswer(m_drill, before, m_session.record());
+    emit recordChanged();
     setVerdict(right, true, right ? AnswerReview{} : reviewAnswer(m_drill, m_question, m_answer));
 }
 
 void DrillState::nextQuestion()
 {
+    m_comeback = false;
     setVerdict(std::nullopt, false);
-    setCurrentQuestion(drill::draw(m_drill));
+    setCurrentQuestion(m_session.next());
     setAnswer(QString());
 }
 
@@ -63,6 +89,7 @@ void DrillState::removeLastDigit()
 
 void DrillState::setCurrentQuestion(const QVariant &question)
 {
+    m_session.ask(question);
     if (m_question == question)
         return;
     m_question = question;

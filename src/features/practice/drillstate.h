@@ -2,6 +2,7 @@
 
 #include "answerreview.h"
 #include "drill.h"
+#include "practicerecord.h"
 
 #include <QList>
 #include <QObject>
@@ -12,7 +13,9 @@
 #include <optional>
 
 // The question cycle every drill shares: the learner builds an answer, "Check" judges it and
-// shows the feedback panel, CONTINUE draws the next question.
+// shows the feedback panel, CONTINUE asks the next question: a missed one that is due, else one
+// drawn at random (see practice::Session). Every verdict goes into the drill's record, which is
+// kept across runs.
 class DrillState : public QObject
 {
     Q_OBJECT
@@ -35,6 +38,11 @@ class DrillState : public QObject
     // Spelled QList<QString> so the QML tools of Qt 6.4 match it to a list<string> property.
     Q_PROPERTY(QList<QString> yourAnswerRuns READ yourAnswerRuns NOTIFY verdictChanged)
     Q_PROPERTY(QString slip READ slip NOTIFY verdictChanged)
+    // "You got this one wrong before. Now it's right!" after a right answer to a question missed
+    // before; empty otherwise.
+    Q_PROPERTY(QString comeback READ comeback NOTIFY verdictChanged)
+    // "Streak: 4 · Best: 12".
+    Q_PROPERTY(QString recordLine READ recordLine NOTIFY recordChanged)
 
 public:
     QString answer() const { return m_answer; }
@@ -59,6 +67,9 @@ public:
     QStringList yourAnswerRuns() const { return m_review.runs(); }
     QString slip() const { return m_review.slip; }
     const AnswerReview &review() const { return m_review; }
+    QString comeback() const;
+    QString recordLine() const;
+    const practice::Record &record() const { return m_session.record(); }
 
     static QList<int> getPlaceValues(const QString &digits);
 
@@ -80,6 +91,7 @@ signals:
     void verdictChanged();
     void showPlaceValuesChanged();
     void questionChanged();
+    void recordChanged();
 
 protected:
     DrillState(Drill drill, QObject *parent);
@@ -92,7 +104,9 @@ private:
                     const AnswerReview &review = {});
 
     const Drill m_drill;
+    practice::Session m_session;
     QVariant m_question;
+    bool m_comeback = false;
     QString m_answer;
     std::optional<bool> m_isCorrect;
     bool m_showFeedback = false;

@@ -1,0 +1,31 @@
+#include "practicemenustate.h"
+
+#include "practiceprogress.h"
+
+#include <QFuture>
+
+PracticeMenuState::PracticeMenuState(QObject *parent) : QObject(parent)
+{
+    PracticeProgress::load().then(this, [this] { refresh(); });
+}
+
+bool PracticeMenuState::hasRecord() const
+{
+    return PracticeProgress::hasRecord();
+}
+
+QString PracticeMenuState::summary(Drill drill)
+{
+    const practice::Record record = PracticeProgress::record(drill);
+    if (record.answered == 0)
+        return {};
+    return QStringLiteral("%1 answered · %2 % right")
+        .arg(record.answered)
+        .arg(record.right * 100 / record.answered);
+}
+
+void PracticeMenuState::reset()
+{
+    PracticeProgress::reset();
+    refresh();
+}

@@ -1,0 +1,151 @@
+#include "persistence/progresstesting.h"
+#include "practiceprogress.h"
+#include "preferencestore.h"
+#include "progresstracker.h"
+#include "startup.h"
+#include "support/testenvironment.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tavorin::test;
+using practice::Record;
+
+namespace {
+
+const QByteArray kOtherGroups = "[General]\nlearning_completed_binary_to_text=true\n\n"
+                                "[Window]\nsize=800x600\n";
+
+// The record after the answers ('R' right, 'W' wrong), each saved as a drill saves it.
+Record answer(Drill drill, const QString &verdicts, QVariant question = 13)
+{
+    practice::Session session(drill, PracticeProgress::record(drill));
+    for (const QChar verdict : verdicts) {
+        session.ask(question);
+        const Record before = session.record();
+        session.answer(verdict == u'R');
+        PracticeProgress::recordAnswer(drill, before, session.record());
+    }
+    return session.record();
+}
+
+} // namespace
+
+// The practice record on disk: kept across runs in its own group, read safely when damaged,
+// merged when two Tavorins answer at once, and reset alone.
+class TestPracticeProgress : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_path;
+
+    // A restart of Tavorin: a new store, loaded from the file.
+    bool restart()
+    {
+        PreferenceStore::resetShared(m_path);
+        return finishes(PracticeProgress::load());
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_path = m_dir.filePath(QStringLiteral("Tavorin/Tavorin.conf"));
+        QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+        QVERIFY(writeFile(m_path, kOtherGroups));
+        QVERIFY(restart());
+    }
+
+    void cleanupTestCase() { PreferenceStore::resetShared(); }
+
+    // Written under [Practice], read back after a restart; the other groups stay as they were.
+    void keepsTheRecordAcrossRuns()
+    {
+        const Record record = answer(Drill::BinaryToDecimal, "RRWR");
+        QCOMPARE(record, (Record{4, 3, 1, 2, {}}));
+        answer(Drill::BinaryToText, "W", "b");
+        QVERIFY(finishes(PreferenceStore::shared().saveAgain()));
+        const QByteArray file = contentOf(m_path);
+        QVERIFY2(file.startsWith(kOtherGroups + "\n[Practice]\n"), file);
+        QByteArrayList practice = file.mid(kOtherGroups.size() + 12).split('\n');
+        std::sort(practice.begin(), practice.end());
+        QCOMPARE(practice,
+                 (QByteArrayList{"", "binary_to_decimal_answered=4", "binary_to_decimal_best=2",
+                                 "binary_to_decimal_missed=", "binary_to_decimal_right=3",
+                                 "binary_to_decimal_streak=1", "binary_to_text_answered=1",
+                                 "binary_to_text_best=0", "binary_to_text_missed=b",
+                                 "binary_to_text_right=0", "binary_to_text_streak=0"}));
+        QVERIFY(restart());
+        QCOMPARE(PracticeProgress::record(Drill::BinaryToDecimal), record);
+        QCOMPARE(PracticeProgress::record(Drill::BinaryToText), (Record{1, 0, 0, 0, {"b"}}));
+        QCOMPARE(PracticeProgress::record(Drill::TextToBinary), Record{});
+    }
+
+    // Damaged values count as 0 and are written back tidied at the next save; nothing else in
+    // the file is lost.
+    void readsADamagedRecordSafely()
+    {
+        QVERIFY(writeFile(m_path, kOtherGroups + "\n[Practice]\nbinary_to_decimal_answered=-3\n"
+                                                 "binary_to_decimal_right=abc\n"
+                                                 "binary_to_decimal_streak=99999999999\n"
+                                                 "binary_to_decimal_missed=7,x,7\n"
+                                                 "decimal_to_binary_right=5\nforeign=1\n"));
+        QVERIFY(restart());
+        QCOMPARE(PracticeProgress::record(Drill::BinaryToDecimal), (Record{0, 0, 0, 0, {7}}));
+        QCOMPARE(PracticeProgress::record(Drill::DecimalToBinary), Record{});
+        answer(Drill::TextToBinary, "R", "A");
+        QVERIFY(finishes(PreferenceStore::shared().saveAgain()));
+        const QByteArray file = contentOf(m_path);
+        QVERIFY2(file.startsWith(kOtherGroups), file);
+        for (const char *line :
+             {"binary_to_decimal_answered=0\n", "binary_to_decimal_right=0\n",
+              "binary_to_decimal_streak=0\n", "binary_to_decimal_missed=7\n",
+              "decimal_to_binary_right=0\n", "foreign=1\n", "text_to_binary_answered=1\n"})
+            QVERIFY2(file.contains(line), line);
+    }
+
+    // Two Tavorins answering at once: every answer of both is counted.
+    void twoTavorinsLoseNoAnswer()
+    {
+        PreferenceStore other(m_path);
+        QVERIFY(finishes(other.load()));
+        const QString answered = QStringLiteral("Practice/binary_to_decimal_answered");
+        // Round by round, both save at the same moment; each answers twice per round.
+        for (int round = 0; round < 10; ++round) {
+            QList<QFuture<void>> saves;
+            for (PreferenceStore *store : {&PreferenceStore::shared(), &other}) {
+                store->addToCount(answered, 1);
+                saves.append(store->saveAgain());
+                store->addToCount(answered, 1);
+                saves.append(store->saveAgain());
+            }
+            for (const QFuture<void> &save : std::as_const(saves))
+                QVERIFY(finishes(save));
+        }
+        QVERIFY(restart());
+        QCOMPARE(PracticeProgress::record(Drill::BinaryToDecimal).answered, 40);
+    }
+
+    // Reset clears [Practice] alone; a later save does not bring the old record back.
+    void resetClearsOnlyThePracticeRecord()
+    {
+        answer(Drill::BinaryToDecimal, "RRW");
+        QVERIFY(finishes(PreferenceStore::shared().saveAgain()));
+        QVERIFY(PracticeProgress::hasRecord());
+        QVERIFY(finishes(PracticeProgress::reset()));
+        QVERIFY(!PracticeProgress::hasRecord());
+        QCOMPARE(contentOf(m_path), kOtherGroups);
+
+        answer(Drill::DecimalToBinary, "R", 5);
+        QVERIFY(finishes(PreferenceStore::shared().saveAgain()));
+        QVERIFY(restart());
+        QCOMPARE(PracticeProgress::record(Drill::BinaryToDecimal), Record{});
+        QCOMPARE(PracticeProgress::record(Drill::DecimalToBinary), (Record{1, 1, 1, 1, {}}));
+        QVERIFY(contentOf(m_path).startsWith(kOtherGroups));
+    }
+};
+
+TAVORIN_TEST_MAIN(TestPracticeProgress)
+#include "tst_practiceprogress.moc"
