@@ -149,11 +149,16 @@ LockState inspectLock(const QString &lockPath)
         return LockState::Held; // QLockFile asks whether that process still runs
     }
     // Remove it unless a live program holds it (a Tavorin's lock carries a flock while it is
-    // held) or it was replaced since it was looked at.
+    // held), or another Tavorin removed it first (then it has no name left, and a new lock may
+    // have its inode number), or it was replaced since it was looked at. The flock taken here
+    // keeps other removers off while it is removed.
+    struct stat held = {};
     struct stat now = {};
-    const bool unheld = fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (unheld && ::lstat(name.constData(), &now) == 0 && now.st_ino == info.st_ino &&
-        now.st_dev == info.st_dev)
+    const bool ours = fd < 0 || (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
+                                 held.st_nlink > 0);
+    if (ours && ::lstat(name.constData(), &now) == 0 && now.st_ino == info.st_ino &&
+        now.st_dev == info.st_dev && now.st_mtim.tv_sec == info.st_mtim.tv_sec &&
+        now.st_mtim.tv_nsec == info.st_mtim.tv_nsec)
         ::unlink(name.constData());
     if (fd >= 0)
         ::close(fd);
