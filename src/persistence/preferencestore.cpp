@@ -41,11 +41,14 @@ struct PreferenceStore::LoadChannel
 };
 
 // The values of the next write, and whom it answers. A write that has not started yet takes the
-// newer values along, so saves made while the writer is busy fold into one.
+// newer values along, so saves made while the writer is busy fold into one. The counts added
+// since the last write started wait here: each is handed to exactly one write, which gives it
+// back if it fails, so no addition is written twice.
 struct PreferenceStore::Outbox
 {
     QMutex mutex;
     preferencefile::Changes changes;
+    QHash<QString, qint64> counts;
     Waiters waiters;
     bool queued = false;
 };
@@ -220,6 +223,8 @@ void PreferenceStore::setText(const QString &key, const QString &value)
 void PreferenceStore::addToCount(const QString &key, qint64 amount)
 {
     m_counts[key] += amount;
+    const QMutexLocker locker(&m_outbox->mutex);
+    m_outbox->counts[key] += amount;
 }
 
 void PreferenceStore::raiseCount(const QString &key, qint64 value)
@@ -232,6 +237,10 @@ void PreferenceStore::clearGroup(const QString &group)
     for (auto *values : {&m_texts, &m_loadedTexts})
         dropGroup(*values, group);
     dropGroup(m_counts, group);
+    {
+        const QMutexLocker locker(&m_outbox->mutex);
+        dropGroup(m_outbox->counts, group);
+    }
     dropGroup(m_maxima, group);
     m_clearedGroups.append(group);
 }
@@ -246,7 +255,10 @@ preferencefile::Changes PreferenceStore::changes() const
     preferencefile::Changes changes;
     changes.flags = m_written;
     changes.texts = m_texts;
-    changes.counts = m_counts;
+    {
+        const QMutexLocker locker(&m_outbox->mutex);
+        changes.counts = m_outbox->counts;
+    }
     changes.maxima = m_maxima;
     changes.clearedGroups = m_clearedGroups;
     changes.tidy = m_tidy;
@@ -257,8 +269,9 @@ QFuture<void> PreferenceStore::saveAgain()
 {
     auto done = std::make_shared<QPromise<void>>();
     done->start();
+    preferencefile::Changes next = changes();
     const QMutexLocker locker(&m_outbox->mutex);
-    m_outbox->changes = changes();
+    m_outbox->changes = std::move(next);
     m_outbox->waiters.push_back(done);
     if (!std::exchange(m_outbox->queued, true))
         startWrite();
@@ -280,6 +293,7 @@ void PreferenceStore::startWrite()
         {
             const QMutexLocker locker(&outbox->mutex);
             changes = std::exchange(outbox->changes, {});
+            changes.counts = std::exchange(outbox->counts, {});
             waiters = std::exchange(outbox->waiters, {});
             outbox->queued = false;
         }
@@ -299,7 +313,14 @@ void PreferenceStore::finishWrite(const preferencefile::WriteOutcome &outcome,
 {
     if (waited)
         setLockWaits(m_lockWaits - 1);
-    if (!outcome.failure) {
+    if (outcome.failure) {
+        // The next write carries these additions, unless their group was cleared since.
+        const QMutexLocker locker(&m_outbox->mutex);
+        for (auto it = written.counts.cbegin(); it != written.counts.cend(); ++it) {
+            if (m_counts.contains(it.key()))
+                m_outbox->counts[it.key()] += it.value();
+        }
+    } else {
         // What this write added is in the file now, and so is what others wrote.
         for (auto it = written.counts.cbegin(); it != written.counts.cend(); ++it) {
             if (m_counts.contains(it.key()) && (m_counts[it.key()] -= it.value()) == 0)

@@ -6,6 +6,8 @@
 #include "support/testenvironment.h"
 
 #include <QDir>
+#include <QLockFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -126,6 +128,29 @@ private slots:
         }
         QVERIFY(restart());
         QCOMPARE(PracticeProgress::record(Drill::BinaryToDecimal).answered, 40);
+    }
+
+    // An answer given while the save before it waits for the lock is written once, by the next
+    // save, not again with it.
+    void countsAnAnswerOnceWhileASaveWaits()
+    {
+        QLockFile otherProgram(m_path + QStringLiteral(".lock"));
+        QVERIFY(otherProgram.lock());
+        auto held = std::make_shared<QSemaphore>();
+        preferencefile::LockPatience patience;
+        patience.onHeld = [held] { held->release(); };
+        PreferenceStore &store = PreferenceStore::shared();
+        store.setLockPatience(patience);
+        const QString answered = QStringLiteral("Practice/binary_to_decimal_answered");
+        store.addToCount(answered, 1);
+        const QFuture<void> first = store.saveAgain();
+        QVERIFY(held->tryAcquire(1, 5000)); // the first save has its values and waits
+        store.addToCount(answered, 1);
+        const QFuture<void> second = store.saveAgain();
+        otherProgram.unlock();
+        QVERIFY(finishes(first) && finishes(second));
+        QVERIFY(restart());
+        QCOMPARE(PracticeProgress::record(Drill::BinaryToDecimal).answered, 2);
     }
 
     // Reset clears [Practice] alone; a later save does not bring the old record back.
