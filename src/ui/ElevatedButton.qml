@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import Tavorin.Ui.Access
 import Tavorin.Ui.Render
 
@@ -57,14 +56,15 @@ Button {
             border.color: Colors.blueAccent
         }
 
-        Ripple {
+        // The state layer: a tint over the ground while hovered, focused or pressed, drawn in the
+        // button's own shape. (Material's Ripple clips to a rounded shape through a layer that
+        // the software renderer draws at the window's corner instead.)
+        Rectangle {
+            objectName: "stateLayer"
             anchors.fill: parent
-            clip: true
-            clipRadius: root.radius
-            pressed: root.pressed
-            anchor: root
-            active: root.down || root.visualFocus || root.hovered
-            color: Qt.rgba(0.08, 0.4, 0.75, 0.12)
+            radius: root.radius
+            color: Qt.rgba(0.08, 0.4, 0.75, 1)
+            opacity: root.down ? 0.16 : root.visualFocus ? 0.12 : root.hovered ? 0.08 : 0
         }
     }
 }
