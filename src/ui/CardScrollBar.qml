@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// The scroll bar of a white card whose content may be taller than the card. It stays in sight
-// whenever there is more to see, darkens while the card has the keyboard focus, and scrolls the
-// card from the keyboard: the card's Flickable hands its key presses to scrollByKey().
+// The scroll bar of a white card whose content may be taller than the card: slim, rounded and in
+// one shade, in the card's right margin. It stays in sight whenever there is more to see, and
+// scrolls the card from the keyboard: the card's Flickable hands its key presses to
+// scrollByKey().
 ScrollBar {
     id: root
 
@@ -14,13 +15,17 @@ ScrollBar {
     policy: ScrollBar.AlwaysOn
     visible: root.size < 1
 
+    objectName: "scrollBar"
+
+    // No track: the handle alone, in the card's margin.
+    background: Item {}
+
     // The style's handle, which fades in and out with the bar.
     contentItem: Rectangle {
-        implicitWidth: root.interactive ? 13 : 4
-        implicitHeight: root.interactive ? 13 : 4
-        color: root.pressed || root.flickable.activeFocus ? root.Material.scrollBarPressedColor
-             : root.interactive && root.hovered ? root.Material.scrollBarHoveredColor
-             : root.Material.scrollBarColor
+        implicitWidth: 8
+        implicitHeight: 8
+        radius: 4
+        color: root.Material.scrollBarColor
         opacity: 0
     }
 

@@ -1,4 +1,5 @@
 tavorin_add_unit_test(tst_historysections history/tst_historysections.cpp)
+tavorin_add_unit_test(tst_historyscrollbar LABEL screens TIMEOUT 30 history/tst_historyscrollbar.cpp)
 
 # The history screens run with a fixture that sets the progress they start from.
 qt_add_executable(tst_historyscreens

@@ -44,14 +44,12 @@ ScreenPage {
         }
 
         // The text scrolls from the card's top edge to its bottom edge between the 24-wide side
-        // margins. The rounded corners lie wholly inside those margins, so this rectangular clip
-        // keeps everything inside the card's outline.
+        // margins; the scroll bar runs in the right margin, clear of the rounded corners.
         Flickable {
             id: reading
 
             objectName: "reading"
-            x: 24
-            width: card.width - 48
+            width: card.width
             height: card.height
             clip: true
             contentWidth: width
@@ -66,12 +64,15 @@ ScreenPage {
                 id: scrollBar
 
                 flickable: reading
+                topPadding: 16
+                bottomPadding: 16
             }
 
             Column {
                 id: content
 
-                width: reading.width
+                x: 24
+                width: reading.width - 48
                 topPadding: 24
                 bottomPadding: 24
 
