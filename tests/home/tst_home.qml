@@ -42,23 +42,23 @@ ScreenTestCase {
         compare(findChild(ctx.home, "learningButton").text, "Learning")
         compare(findChild(ctx.home, "practiceButton").text, "Practice")
         compare(findChild(ctx.home, "historyButton").text, "History")
-        compare(findChild(ctx.home, "helpButton").Accessible.name, "Help")
+        compare(findChild(ctx.home, "helpButton").Accessible.name, "Reference Chart")
     }
 
-    function test_helpButtonFollowsTheWindow() {
+    // 40 px, level with History and 20 from the right edge, at every size.
+    function test_helpButtonKeepsItsPlace() {
         const ctx = openApp(1280, 720)
         const help = findChild(ctx.home, "helpButton")
-        fuzzyCompare(help.width, 28.8, 0.001)
-        fuzzyCompare(help.height, 28.8, 0.001)
-        fuzzyCompare(help.y, 32.4, 0.001)
-        fuzzyCompare(ctx.home.width - (help.x + help.width), 25.6, 0.001)
-
-        ctx.app.width = 800
-        ctx.app.height = 1000
-        tryCompare(ctx.home, "height", 1000)
-        fuzzyCompare(help.width, 40, 0.001)
-        fuzzyCompare(help.y, 45, 0.001)
-        fuzzyCompare(ctx.home.width - (help.x + help.width), 16, 0.001)
+        const history = findChild(ctx.home, "historyButton")
+        for (const size of [[1280, 720], [800, 1000], [400, 680], [1920, 1080]]) {
+            ctx.app.width = size[0]
+            ctx.app.height = size[1]
+            tryCompare(ctx.home, "height", size[1])
+            compare(help.width, 40)
+            compare(help.height, 40)
+            compare(help.y + help.height / 2, history.y + history.height / 2)
+            compare(ctx.home.width - (help.x + help.width), history.x)
+        }
     }
 
     // The rows of white ink in an item as drawn: the first and the last.

@@ -36,25 +36,29 @@ ScreenPage {
         onClicked: root._navigateToHistory()
     }
 
-    // The help button's box follows the window: 4% of its height on each side, 4.5% of the
-    // height from the top and 2% of the width from the right.
+    // The way to the reference chart: a round 40 px button in the app's blue, its centre level
+    // with History's and 20 from the right edge, as History is from the left, at every size.
     AbstractButton {
         id: helpButton
 
         objectName: "helpButton"
-        readonly property real box: root.height * 0.04
+        readonly property real box: 40
 
-        x: root.width - root.width * 0.02 - box
-        y: root.height * 0.045
+        x: root.width - 20 - box
+        y: 45 - box / 2
         width: box
         height: box
         focusPolicy: Qt.StrongFocus
-        Accessible.name: "Help"
+        hoverEnabled: true
+        ToolTip.visible: helpButton.hovered || helpButton.visualFocus
+        ToolTip.text: "Reference Chart"
+        ToolTip.delay: 500
+        Accessible.name: "Reference Chart"
         Accessible.role: Accessible.Button
         Accessible.onPressAction: ButtonPress.press(helpButton)
         onClicked: root._navigateToSupport()
 
-        // A small floating action button in the toolkit's default accent colour.
+        // A small floating action button.
         background: Item {
             SoftShadow {
                 anchors.fill: parent
@@ -67,8 +71,8 @@ ScreenPage {
             Rectangle {
                 anchors.fill: parent
                 radius: width / 2
-                color: helpButton.down ? Qt.darker(helpButton.Material.accentColor, 1.15)
-                                       : helpButton.Material.accentColor
+                color: helpButton.down ? Colors.blue900
+                     : helpButton.hovered ? Colors.blue800 : Colors.blue700
                 border.width: helpButton.visualFocus ? 2 : 0
                 border.color: "white"
             }
