@@ -619,7 +619,7 @@ QString Failure::reason() const
     case Kind::DiskFull:
         return QStringLiteral("the disk is full");
     case Kind::NotAFile:
-        return QStringLiteral("something that is not a file is in its place");
+        return QStringLiteral("something else is stored where the progress file belongs");
     case Kind::BrokenLink:
         return QStringLiteral("the file is a link that leads nowhere");
     case Kind::Unreadable:
@@ -627,13 +627,13 @@ QString Failure::reason() const
     case Kind::Locked:
         return QStringLiteral("another program keeps the file locked");
     case Kind::LockBlocked:
-        return QStringLiteral("something that is not a file is where its lock file goes");
+        return QStringLiteral("something else is stored where its lock file belongs");
     case Kind::TooLarge:
         return QStringLiteral("the progress file has grown too large");
     case Kind::Other:
         break;
     }
-    return QStringLiteral("the system reported an error (%1)").arg(detail);
+    return QStringLiteral("the computer reported a problem (%1)").arg(detail);
 }
 
 QString Failure::message() const

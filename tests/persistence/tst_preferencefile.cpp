@@ -37,7 +37,7 @@ const QByteArray kOneFlag = "[General]\nlearning_completed_binary_to_text=true\n
 const QByteArray kJustTheNewFlag = "[General]\nlearning_completed_binary_to_decimal=true\n";
 const QString kLocked = QStringLiteral("another program keeps the file locked");
 const QString kLockBlocked =
-    QStringLiteral("something that is not a file is where its lock file goes");
+    QStringLiteral("something else is stored where its lock file belongs");
 
 // A patience that counts, on a semaphore, each time a load or save finds the lock held. The
 // waiter holds a copy: the semaphore lives as long as the last waiter that may release it.
@@ -541,7 +541,7 @@ private slots:
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("reason");
-        const QString notAFile = QStringLiteral("something that is not a file is in its place");
+        const QString notAFile = QStringLiteral("something else is stored where the progress file belongs");
         QTest::newRow("a file nobody may read")
             << "mode 000" << QStringLiteral("the file could not be read");
         QTest::newRow("a named pipe") << "pipe" << notAFile;
