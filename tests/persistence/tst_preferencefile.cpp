@@ -36,8 +36,7 @@ const QString kBinaryToDecimal = QStringLiteral("binary_to_decimal");
 const QByteArray kOneFlag = "[General]\nlearning_completed_binary_to_text=true\n";
 const QByteArray kJustTheNewFlag = "[General]\nlearning_completed_binary_to_decimal=true\n";
 const QString kLocked = QStringLiteral("another program keeps the file locked");
-const QString kLockBlocked =
-    QStringLiteral("something else is stored where its lock file belongs");
+const QString kLockBlocked = QStringLiteral("something else is stored where its lock file belongs");
 
 // A patience that counts, on a semaphore, each time a load or save finds the lock held. The
 // waiter holds a copy: the semaphore lives as long as the last waiter that may release it.
@@ -541,7 +540,8 @@ private slots:
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("reason");
-        const QString notAFile = QStringLiteral("something else is stored where the progress file belongs");
+        const QString notAFile =
+            QStringLiteral("something else is stored where the progress file belongs");
         QTest::newRow("a file nobody may read")
             << "mode 000" << QStringLiteral("the file could not be read");
         QTest::newRow("a named pipe") << "pipe" << notAFile;
