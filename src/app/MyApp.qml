@@ -24,6 +24,11 @@ ApplicationWindow {
         }
     }
 
+    // The screens' own ground behind them, so that a push never shows white between two screens.
+    background: Backdrop {
+        showPattern: false
+    }
+
     Navigator {
         id: navigator
 

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Tavorin.Ui
-import Tavorin.Ui.Access
 
 // Asked when the learner closes the window while the newest save of their progress has failed,
 // as a desktop app asks before it drops unsaved work. Trying again is the default.
@@ -16,44 +13,14 @@ CardDialog {
     title: "Your progress is not saved yet."
     iconName: "error_outline"
     iconColor: Colors.red700
+    dismissText: "Quit anyway"
+    dismissName: "quitAnywayButton"
+    actionText: "Try again"
+    actionName: "tryAgainButton"
+    actionFocused: true
+    onDismissClicked: root.quitAnyway()
+    onActionClicked: root.tryAgain()
     contentItem: Item {
         implicitHeight: 0
-    }
-
-    footer: RowLayout {
-        spacing: 8
-
-        Item {
-            Layout.fillWidth: true
-        }
-
-        Button {
-            id: quitButton
-
-            objectName: "quitAnywayButton"
-            Layout.bottomMargin: 8
-            text: "Quit anyway"
-            flat: true
-            focusPolicy: Qt.StrongFocus
-            font.capitalization: Font.MixedCase
-            Material.foreground: Colors.blue700
-            Accessible.name: quitButton.text
-            Accessible.onPressAction: ButtonPress.press(quitButton)
-            onClicked: root.quitAnyway()
-        }
-
-        ElevatedButton {
-            objectName: "tryAgainButton"
-            Layout.rightMargin: 16
-            Layout.bottomMargin: 8
-            text: "Try again"
-            focus: true
-            fill: Colors.blue700
-            labelColor: "white"
-            labelSize: 14
-            radius: 8
-            elevation: 2
-            onClicked: root.tryAgain()
-        }
     }
 }

@@ -26,6 +26,18 @@ ToolButton {
         color: Colors.blueAccent
     }
 
+    background: Item {
+        StateLayer {
+            control: root
+            radius: width / 2
+        }
+
+        FocusRing {
+            shown: root.visualFocus
+            radius: width / 2
+        }
+    }
+
     onClicked: {
         if (root.pending)
             return

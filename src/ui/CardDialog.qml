@@ -4,12 +4,24 @@ import QtQuick.Layouts
 import Tavorin.Ui.Render
 
 // Tavorin's dialogs: a white card with a soft shadow over the window, an icon and the title at
-// its top. A screen reader names the dialog by its title.
+// its top, and at its foot a flat button that dismisses it beside a raised one that acts. A
+// screen reader names the dialog by its title.
 Dialog {
     id: root
 
     property string iconName
     property color iconColor
+    // The two buttons of the foot: their labels, their object names, the raised one's ground,
+    // and which of them has the keyboard when the dialog opens.
+    property string dismissText
+    property string dismissName
+    property string actionText
+    property string actionName
+    property color actionColor: Colors.blue700
+    property bool actionFocused
+
+    signal dismissClicked
+    signal actionClicked
 
     modal: true
     parent: Overlay.overlay
@@ -57,6 +69,36 @@ Dialog {
             font.pixelSize: 20
             font.weight: Font.Medium
             wrapMode: Text.WordWrap
+        }
+    }
+
+    footer: RowLayout {
+        spacing: 8
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        FlatButton {
+            objectName: root.dismissName
+            Layout.bottomMargin: 8
+            text: root.dismissText
+            focus: !root.actionFocused
+            onClicked: root.dismissClicked()
+        }
+
+        ElevatedButton {
+            objectName: root.actionName
+            Layout.rightMargin: 16
+            Layout.bottomMargin: 8
+            text: root.actionText
+            focus: root.actionFocused
+            fill: root.actionColor
+            labelColor: "white"
+            labelSize: 14
+            radius: 8
+            elevation: 2
+            onClicked: root.actionClicked()
         }
     }
 }

@@ -41,9 +41,12 @@ QtObject {
     readonly property color orange400: "#FFA726"
     readonly property color orange700: "#F57C00"
     readonly property color orange800: "#EF6C00"
-    readonly property color orange900: "#E65100"
 
-    readonly property color deepOrange900: "#BF360C"
+    // Decimal numbers and their tiles: one orange throughout. Darker than orange 900 so that it
+    // reads on white (5.8 to 1) and on an orange 100 tile (4.6 to 1), and still orange, not the
+    // red of a wrong answer.
+    readonly property color decimal: "#AD4500"
+    readonly property color decimalTile: "#FFE0B2" // orange 100
 
     readonly property color purple50: "#F3E5F5"
     readonly property color purple100: "#E1BEE7"
@@ -58,6 +61,10 @@ QtObject {
     readonly property color red700: "#D32F2F"
     readonly property color red800: "#C62828"
     readonly property color red: "#F44336"
+
+    // The keyboard-focus ring: deep enough that, with its white halo, one of the two stands out
+    // 3 to 1 on any ground.
+    readonly property color focusRing: "#0B3A82"
 
     // The backdrop gradient: green 100 at the top to a deep green at the bottom.
     readonly property color backdropTop: "#C8E6C9"

@@ -52,19 +52,16 @@ Button {
             anchors.fill: parent
             radius: root.radius
             color: root.fill
-            border.width: root.visualFocus ? 2 : 0
-            border.color: Colors.blueAccent
         }
 
-        // The state layer: a tint over the ground while hovered, focused or pressed, drawn in the
-        // button's own shape. (Material's Ripple clips to a rounded shape through a layer that
-        // the software renderer draws at the window's corner instead.)
-        Rectangle {
-            objectName: "stateLayer"
-            anchors.fill: parent
+        StateLayer {
+            control: root
             radius: root.radius
-            color: Qt.rgba(0.08, 0.4, 0.75, 1)
-            opacity: root.down ? 0.16 : root.visualFocus ? 0.12 : root.hovered ? 0.08 : 0
+        }
+
+        FocusRing {
+            shown: root.visualFocus
+            radius: root.radius
         }
     }
 }

@@ -12,21 +12,29 @@ ScreenPage {
         anchors.fill: parent
     }
 
+    // Under the heading, pushing the entries down.
+    noticeY: column.y + heading.height + column.spacing - flickable.contentY
+
     Flickable {
+        id: flickable
+
         anchors.fill: parent
         contentHeight: column.height + 40
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // Centred in a window taller than the menu.
         Column {
             id: column
 
-            x: 20
-            y: 20
-            width: parent.width - 40
+            x: (parent.width - width) / 2
+            y: Math.max(20, (root.height - height) / 2)
+            width: Sizes.column(parent.width, Sizes.maxButtons)
             spacing: 20
 
             ReadingText {
+                id: heading
+
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.title
                 color: Colors.blue800
@@ -38,7 +46,7 @@ ScreenPage {
             // Together with the column's spacing, 75 between the heading and the first entry.
             Item {
                 width: 1
-                height: 75 - column.spacing * 2
+                height: 75 - column.spacing * 2 + root.noticeSpace
             }
         }
     }

@@ -10,6 +10,11 @@ FocusScope {
     id: root
 
     property string routeName
+    // Where the save notice stands while it shows: under the screen's title row. Its height and
+    // a gap come as noticeSpace, which the screen adds above its content, so that the notice
+    // pushes the content down rather than covering it.
+    property real noticeY: 66
+    readonly property real noticeSpace: notice.visible ? notice.height + 12 : 0
     readonly property ScreenNavigator navigator: root.StackView.view as ScreenNavigator
     // Whether the window has drawn a frame since the screen was made. What is out of view (the
     // pages and tabs beside the one on show) is built only then, a little between frames, so
@@ -26,6 +31,15 @@ FocusScope {
 
     // The fonts this screen showed stay loaded for its next visit.
     StackView.onRemoved: FontKeeper.keepFontsOf(root)
+
+    SaveNotice {
+        id: notice
+
+        z: 10
+        x: (root.width - width) / 2
+        y: root.noticeY
+        width: Sizes.column(root.width, Sizes.maxCard)
+    }
 
     // Enter presses the focused button, as Space does. A text field keeps Enter to itself.
     Keys.onReturnPressed: event => root._pressFocusedButton(event)

@@ -193,7 +193,7 @@ TestCase {
     // Each card reached by the keyboard, in a window where its content is taller than the card.
     function test_cardsScrollFromTheKeyboard_data() {
         return [
-            { tag: "lesson page 4", width: 1280, height: 720, open: ctx => {
+            { tag: "lesson page 4", width: 400, height: 680, open: ctx => {
                 ctx.navigator.pushNamed("learningbinarytodecimal")
                 tryVerify(() => !ctx.navigator.busy)
                 // A page turns on arrival, so each press waits for the page before.

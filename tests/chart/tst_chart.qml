@@ -74,7 +74,7 @@ ScreenTestCase {
             const marked = i === selected
             compare(tab.checked, marked, tab.text)
             verify(Qt.colorEqual(tab.background.color, marked ? "white" : "transparent"), tab.text)
-            verify(Qt.colorEqual(label.color, marked ? Colors.blue800 : "white"), tab.text)
+            verify(Qt.colorEqual(label.color, marked ? Colors.blue800 : Colors.blue900), tab.text)
             compare(label.font.weight, marked ? Font.Bold : Font.Medium, tab.text)
         }
     }

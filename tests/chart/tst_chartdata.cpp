@@ -39,11 +39,11 @@ private slots:
         QTest::addColumn<int>("lastCode");
         QTest::addColumn<QString>("lastCharacter");
         QTest::newRow("capitals") << 0 << "A - Z"
-                                  << "abc" << 26 << 65 << "A" << 90 << "Z";
+                                  << "font_download" << 26 << 65 << "A" << 90 << "Z";
         QTest::newRow("small letters") << 1 << "a - z"
                                        << "text_fields" << 26 << 97 << "a" << 122 << "z";
         QTest::newRow("digits") << 2 << "0 - 9"
-                                << "numbers" << 10 << 48 << "0" << 57 << "9";
+                                << "pin" << 10 << 48 << "0" << 57 << "9";
         QTest::newRow("symbols") << 3 << "Symbols"
                                  << "tag" << 33 << 32 << "Space" << 126 << "~";
     }

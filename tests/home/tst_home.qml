@@ -139,7 +139,9 @@ ScreenTestCase {
         const ctx = openApp(1280, 720)
         const learning = findChild(ctx.home, "learningButton")
         const history = findChild(ctx.home, "historyButton")
-        compare(learning.width, 1280 - 40)
+        // A column of at most 640 in a wide window.
+        compare(learning.width, 640)
+        compare(learning.x + learning.parent.x, (1280 - 640) / 2)
         verify(learning.height >= 100)
         compare(learning.contentItem.font.pixelSize, 36)
         compare(learning.contentItem.font.capitalization, Font.MixedCase)

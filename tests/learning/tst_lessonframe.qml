@@ -90,7 +90,8 @@ LessonTestCase {
         const lesson = navigator.push(measuredLesson) as LessonFrame
         tryVerify(() => !navigator.busy)
         const text = findChild(pageItem(lesson, 0), "measuredText") as BodyText
-        compare(text.width, 1280 - 2 * 20 - 2 * 24)
+        // A reading column: the card 648 wide in a wide window, less its 24 px margins.
+        compare(text.width, 648 - 2 * 24)
         compare(text.firstWidth, text.width)
     }
 
@@ -100,7 +101,7 @@ LessonTestCase {
         const back = button(lesson, "backButton")
         compare(back.opacity, 0)
         verify(!back.enabled)
-        compare(back.mapToItem(lesson, 0, 0).x, 20)
+        compare(back.mapToItem(lesson, 0, 0).x, (lesson.width - 648) / 2)
         verify(back.width > 0)
         mouseClick(back)
         tryVerify(() => settled(lesson))

@@ -214,7 +214,8 @@ private slots:
         QList<QQuickItem *> cards;
         for (int number = 1; number <= 5; ++number) {
             QQuickItem *card = findItem(list, QStringLiteral("sectionCard%1").arg(number));
-            if (card && sceneRect(card).intersects(sceneRect(list)))
+            // The cards in full view; the list clips the others.
+            if (card && sceneRect(list).contains(sceneRect(card)))
                 cards << card;
         }
         QVERIFY(cards.contains(findItem(list, QStringLiteral("sectionCard5"))));

@@ -37,8 +37,8 @@ DrillTestCase {
         compare(findChild(screen, "questionText").text, data.question(screen.drill))
         for (const digit of ["0", "1"]) {
             const key = findChild(screen, "key" + digit)
-            compare(key.height, 200)
-            compare(key.width, 160)
+            compare(key.height, 120)
+            compare(key.width, 96)
             compare(key.text, digit)
             compare(key.labelSize, 64)
             compare(key.radius, 15)
@@ -47,7 +47,9 @@ DrillTestCase {
         compare(erase.Accessible.name, "Backspace")
         compare(erase.radius, 15)
         compare(erase.contentItem.name, "backspace")
-        compare(erase.mapToItem(screen, erase.width, 0).x, screen.width - 20)
+        // At the right end of the keys' row, which is at most 360 wide and centred.
+        const keysWidth = Math.min(screen.width - 40, 360)
+        compare(erase.mapToItem(screen, erase.width, 0).x, (screen.width + keysWidth) / 2)
     }
 
     function test_editing() {

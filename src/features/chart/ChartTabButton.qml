@@ -4,14 +4,14 @@ import Tavorin.Ui
 import Tavorin.Ui.Access
 
 // One tab of the chart's tab bar: the group's icon above its caption. The selected tab is a
-// white box with blue content; the others are white on the translucent band.
+// white box with blue content; the others are in dark blue ink on the translucent band.
 TabButton {
     id: root
 
     required property string label
     required property string iconName
 
-    readonly property color contentColor: root.checked ? Colors.blue800 : "white"
+    readonly property color contentColor: root.checked ? Colors.blue800 : Colors.blue900
 
     text: root.label
     implicitHeight: 72
@@ -31,11 +31,19 @@ TabButton {
         objectName: "tabBox"
         radius: 12
         color: root.checked ? "white" : "transparent"
-        border.width: root.visualFocus ? 2 : 0
-        border.color: Colors.blueAccent
+
+        StateLayer {
+            control: root
+            radius: 12
+        }
+
+        FocusRing {
+            shown: root.visualFocus
+            radius: 12
+        }
     }
 
-    // The icon above the caption, centred in the tab; off the white box, on a dark plate.
+    // The icon above the caption, centred in the tab.
     component TabContent: Item {
         id: tabContent
 
@@ -43,11 +51,6 @@ TabButton {
         property string iconName
         property color color
         property bool selected
-
-        BackdropPlate {
-            target: content
-            visible: !tabContent.selected
-        }
 
         Column {
             id: content
@@ -58,7 +61,7 @@ TabButton {
             MaterialIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: tabContent.iconName
-                size: 18
+                size: 24
                 color: tabContent.color
             }
 

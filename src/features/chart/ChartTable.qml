@@ -31,8 +31,9 @@ Item {
     Item {
         id: card
 
-        x: 16
-        width: root.width - 32
+        objectName: "tableCard"
+        x: (root.width - width) / 2
+        width: Math.min(root.width - 32, Sizes.maxCard)
         height: root.height
 
         SoftShadow {
@@ -47,6 +48,12 @@ Item {
             anchors.fill: parent
             radius: 14
             color: "white"
+        }
+
+        FocusRing {
+            // Only Tab gives the table the keys.
+            shown: list.activeFocus
+            radius: 14
         }
 
         // Rounded like the card at the top, square where the rows begin.

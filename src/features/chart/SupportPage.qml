@@ -43,23 +43,22 @@ ScreenPage {
         anchors.topMargin: 4
         anchors.horizontalCenter: parent.horizontalCenter
         text: "Decimal  •  ASCII  •  Binary"
-        color: Qt.rgba(1, 1, 1, 0.9)
+        // Dark ink on the pale top of the backdrop: blue 900 on green 100, 6.4 to 1.
+        color: Colors.blue900
         font.pixelSize: 14
         font.weight: Font.Medium
-
-        BackdropPlate {
-            target: subtitle
-        }
     }
+
+    noticeY: subtitle.y + subtitle.height + 12
 
     TabBar {
         id: tabBar
 
         objectName: "chartTabBar"
         anchors.top: subtitle.bottom
-        anchors.topMargin: 16
-        x: 16
-        width: root.width - 32
+        anchors.topMargin: 16 + root.noticeSpace
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(root.width - 32, Sizes.maxCard)
         padding: 0
         spacing: 0
         currentIndex: pageState.currentIndex
@@ -90,9 +89,12 @@ ScreenPage {
         id: tabView
 
         objectName: "chartTabView"
+        focusPolicy: Qt.NoFocus
+        activeFocusOnTab: false
         anchors.top: tabBar.bottom
         anchors.topMargin: 12
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
         width: root.width
         currentIndex: pageState.currentIndex
         onCurrentIndexChanged: pageState.currentIndex = tabView.currentIndex
@@ -103,6 +105,8 @@ ScreenPage {
             interactive: tabView.interactive
             currentIndex: tabView.currentIndex
             focus: tabView.focus
+            // Not a stop of its own on the Tab round: the table or page inside it is.
+            activeFocusOnTab: false
             orientation: ListView.Horizontal
             snapMode: ListView.SnapOneItem
             boundsBehavior: Flickable.StopAtBounds

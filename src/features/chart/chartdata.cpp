@@ -32,11 +32,12 @@ QList<ChartEntry> symbolEntries()
 
 const QList<ChartCategory> &categories()
 {
-    // Icons are ligature names of the Material Icons font; "tag" is its hash sign.
+    // Icons are ligature names of the Material Icons font, one distinct icon per tab that reads at
+    // tab size: a boxed "A", the two sizes of T, a boxed "123" and the hash sign.
     static const QList<ChartCategory> chart{
-        {QStringLiteral("A - Z"), QStringLiteral("abc"), entriesFor({{65, 90}})},
+        {QStringLiteral("A - Z"), QStringLiteral("font_download"), entriesFor({{65, 90}})},
         {QStringLiteral("a - z"), QStringLiteral("text_fields"), entriesFor({{97, 122}})},
-        {QStringLiteral("0 - 9"), QStringLiteral("numbers"), entriesFor({{48, 57}})},
+        {QStringLiteral("0 - 9"), QStringLiteral("pin"), entriesFor({{48, 57}})},
         {QStringLiteral("Symbols"), QStringLiteral("tag"), symbolEntries()},
     };
     return chart;

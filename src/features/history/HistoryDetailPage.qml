@@ -11,6 +11,12 @@ ScreenPage {
     required property historySection section
     required property int sectionIndex
     required property int totalSections
+    // Whether the learner came by keyboard: the card, which has the keys from the start, then
+    // shows its focus ring at once; otherwise once the keys are used or come back to it.
+    property bool openedByKeyboard
+    property bool _keyboardUsed: root.openedByKeyboard
+
+    noticeY: 50
 
     objectName: "HistoryDetailPage"
 
@@ -24,10 +30,11 @@ ScreenPage {
         readonly property real radius: 16
 
         objectName: "readingCard"
-        x: 16
-        y: 50
-        width: root.width - 32
-        height: root.height - 50 - 16
+        // A reading column: about 75 characters a line between the 24 px margins, centred.
+        x: (root.width - width) / 2
+        y: 50 + root.noticeSpace
+        width: Math.min(root.width - 32, Sizes.maxReading + 48)
+        height: root.height - y - 16
 
         SoftShadow {
             anchors.fill: parent
@@ -41,6 +48,11 @@ ScreenPage {
             anchors.fill: parent
             radius: card.radius
             color: "white"
+        }
+
+        FocusRing {
+            shown: reading.activeFocus && root._keyboardUsed
+            radius: card.radius
         }
 
         // The text scrolls from the card's top edge to its bottom edge between the 24-wide side
@@ -58,7 +70,14 @@ ScreenPage {
             // The card is all there is to read here: it has the keys from the start.
             focus: true
             activeFocusOnTab: true
-            Keys.onPressed: event => scrollBar.scrollByKey(event)
+            Keys.onPressed: event => {
+                root._keyboardUsed = true
+                scrollBar.scrollByKey(event)
+            }
+            onActiveFocusChanged: {
+                if (!reading.activeFocus)
+                    root._keyboardUsed = true
+            }
 
             ScrollBar.vertical: CardScrollBar {
                 id: scrollBar

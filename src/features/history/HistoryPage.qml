@@ -12,11 +12,12 @@ ScreenPage {
 
     objectName: "HistoryPage"
 
-    function _openSection(index: int) {
+    function _openSection(index: int, byKeyboard: bool) {
         root.navigator.push(detailPage, {
             section: pageState.section(index),
             sectionIndex: index,
-            totalSections: pageState.sectionCount
+            totalSections: pageState.sectionCount,
+            openedByKeyboard: byKeyboard
         })
     }
 
@@ -63,21 +64,21 @@ ScreenPage {
         anchors.topMargin: 6
         anchors.horizontalCenter: parent.horizontalCenter
         text: pageState.progressText
-        color: Qt.rgba(1, 1, 1, 0.9)
+        // Dark ink on the pale top of the backdrop: blue 900 on green 100, 6.4 to 1.
+        color: Colors.blue900
         font.pixelSize: 16
         font.weight: Font.Medium
-
-        BackdropPlate {
-            target: progressLine
-        }
     }
 
+    noticeY: progressLine.y + progressLine.height + 12
+
+    // The cards, at most as wide as a card grows, centred.
     Item {
         anchors.top: progressLine.bottom
-        anchors.topMargin: 16
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.topMargin: 16 + root.noticeSpace
         anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(root.width, Sizes.maxCard + 32)
 
         BusyIndicator {
             objectName: "loadingIndicator"
@@ -124,7 +125,7 @@ ScreenPage {
                     title: entry.title
                     symbol: entry.icon
                     unlocked: entry.unlocked
-                    onClicked: entry.unlocked ? root._openSection(entry.index)
+                    onClicked: entry.unlocked ? root._openSection(entry.index, card.visualFocus)
                                               : root._showLockedMessage(entry.index)
                 }
             }
@@ -133,23 +134,6 @@ ScreenPage {
 
     BackArrow {
         screen: root
-    }
-
-    // While a save of the progress fails: at the bottom, the list keeping its last card clear.
-    SaveNotice {
-        id: saveNotice
-
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 16
-    }
-
-    Binding {
-        target: sectionList
-        property: "bottomMargin"
-        value: 8 + saveNotice.height + 16
-        when: saveNotice.visible
     }
 
     LockedSectionDialog {

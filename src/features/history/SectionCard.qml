@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
 import Tavorin.Ui
 import Tavorin.Ui.Access
@@ -36,19 +35,19 @@ AbstractButton {
         Rectangle {
             anchors.fill: parent
             radius: 14
-            color: root.unlocked ? "white" : Qt.rgba(1, 1, 1, 0.4)
-            border.width: root.visualFocus ? 2 : 0
-            border.color: Colors.blueAccent
+            // A locked card on a solid grey ground, so that the moving digits behind it do not
+            // show through.
+            color: root.unlocked ? "white" : Colors.grey200
         }
 
-        Ripple {
-            anchors.fill: parent
-            clip: true
-            clipRadius: 14
-            pressed: root.pressed
-            anchor: root
-            active: root.down || root.hovered
-            color: Qt.rgba(0.08, 0.4, 0.75, 0.1)
+        StateLayer {
+            control: root
+            radius: 14
+        }
+
+        FocusRing {
+            shown: root.visualFocus
+            radius: 14
         }
     }
 
@@ -60,7 +59,7 @@ AbstractButton {
             Layout.preferredWidth: 44
             Layout.preferredHeight: 44
             radius: 22
-            color: root.unlocked ? Colors.blue700 : Colors.grey400
+            color: root.unlocked ? Colors.blue700 : Colors.grey600
 
             MaterialIcon {
                 anchors.centerIn: parent
@@ -100,7 +99,7 @@ AbstractButton {
             objectName: "trailingIcon"
             name: root.unlocked ? "chevron_right" : "lock_outline"
             size: 26
-            color: root.unlocked ? Colors.blue700 : Colors.grey400
+            color: root.unlocked ? Colors.blue700 : Colors.grey700
         }
     }
 }

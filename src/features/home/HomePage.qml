@@ -36,6 +36,8 @@ ScreenPage {
         onClicked: root._navigateToHistory()
     }
 
+    noticeY: 80
+
     // The way to the reference chart: a round 40 px button in the app's blue, its centre level
     // with History's and 20 from the right edge, as History is from the left, at every size.
     AbstractButton {
@@ -73,8 +75,11 @@ ScreenPage {
                 radius: width / 2
                 color: helpButton.down ? Colors.blue900
                      : helpButton.hovered ? Colors.blue800 : Colors.blue700
-                border.width: helpButton.visualFocus ? 2 : 0
-                border.color: "white"
+            }
+
+            FocusRing {
+                shown: helpButton.visualFocus
+                radius: width / 2
             }
         }
 
@@ -89,17 +94,14 @@ ScreenPage {
         }
     }
 
+    // The headline and the two big buttons, 170 from the top, or centred in a taller window;
+    // the save notice, while it shows, pushes them down.
     Column {
         id: mainColumn
 
-        x: 20
-        y: 20
-        width: root.width - 40
-
-        Item {
-            width: 1
-            height: 150
-        }
+        x: (root.width - width) / 2
+        y: Math.max(170 + root.noticeSpace, (root.height - height) / 2)
+        width: Sizes.column(root.width, Sizes.maxButtons)
 
         ShadowedTitle {
             anchors.horizontalCenter: parent.horizontalCenter

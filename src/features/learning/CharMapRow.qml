@@ -27,9 +27,9 @@ Row {
         width: 44
         height: 44
         text: String(root.code)
-        fill: Colors.orange50
+        fill: Colors.decimalTile
         edge: Colors.orange400
-        ink: Colors.deepOrange900
+        ink: Colors.decimal
         font.pixelSize: 18
     }
 }

@@ -9,7 +9,7 @@ ReadingText {
     property string before: "Let's convert "
     required property string emphasis
     property string after: " to binary:"
-    property color emphasisColor: Colors.orange800
+    property color emphasisColor: Colors.decimal
 
     width: parent ? parent.width : implicitWidth
     horizontalAlignment: Text.AlignHCenter

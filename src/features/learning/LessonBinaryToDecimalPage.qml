@@ -37,7 +37,7 @@ LessonFrame {
             DigitRow {
                 objectName: "decimalDigits"
                 digits: ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9"]
-                fill: Colors.orange100
+                fill: Colors.decimalTile
                 borderColor: Colors.orange400
             }
 
@@ -79,7 +79,7 @@ LessonFrame {
 
             ValueRow {
                 labels: ["1000", "100", "10", "1"]
-                fill: Colors.orange100
+                fill: Colors.decimalTile
                 borderColor: Colors.orange400
             }
 

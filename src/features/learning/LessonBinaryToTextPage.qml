@@ -212,12 +212,12 @@ LessonFrame {
 
                     LetterPanel {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        fill: Colors.orange50
+                        fill: Colors.decimalTile
                         edge: Colors.orange200
 
                         ReadingText {
                             text: LessonMath.sumLine(positionSum.bits)
-                            color: Colors.deepOrange900
+                            color: Colors.decimal
                             font.pixelSize: 18
                             font.bold: true
                         }
@@ -287,7 +287,7 @@ LessonFrame {
                             ReadingText {
                                 anchors.baseline: prefixLabel.baseline
                                 text: "Lowercase"
-                                color: Colors.deepOrange900
+                                color: Colors.decimal
                                 font.pixelSize: 16
                                 font.weight: Font.DemiBold
                             }
@@ -313,7 +313,7 @@ LessonFrame {
                             ReadingText {
                                 anchors.baseline: positionLabel.baseline
                                 text: "8"
-                                color: Colors.deepOrange900
+                                color: Colors.decimal
                                 font.pixelSize: 18
                                 font.bold: true
                             }

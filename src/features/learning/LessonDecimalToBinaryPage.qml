@@ -35,9 +35,9 @@ LessonFrame {
 
             ResultBox {
                 text: "21 → ???"
-                color: Colors.orange50
+                color: Colors.decimalTile
                 border.color: Colors.orange300
-                textColor: Colors.orange900
+                textColor: Colors.decimal
                 font.pixelSize: 22
             }
 
@@ -74,7 +74,7 @@ LessonFrame {
                 width: parent.width
                 height: question.implicitHeight + 32
                 radius: 12
-                color: Colors.orange50
+                color: Colors.decimalTile
                 border.width: 1
                 border.color: Colors.orange300
 
@@ -88,7 +88,7 @@ LessonFrame {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: "\"Does this value fit into what I have left?\""
-                    color: Colors.deepOrange900
+                    color: Colors.decimal
                     font.pixelSize: 17
                     font.italic: true
                     font.weight: Font.DemiBold

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tavorin.Ui
 import Tavorin.Ui.Access
@@ -89,6 +88,8 @@ ScreenPage {
         id: pageView
 
         objectName: "pageView"
+        focusPolicy: Qt.NoFocus
+        activeFocusOnTab: false
         width: root.width
         height: root.height
         onCurrentIndexChanged: state.pageChanged(pageView.currentIndex)
@@ -100,6 +101,8 @@ ScreenPage {
             interactive: pageView.interactive
             currentIndex: pageView.currentIndex
             focus: pageView.focus
+            // Not a stop of its own on the Tab round: the table or page inside it is.
+            activeFocusOnTab: false
             keyNavigationEnabled: false
             orientation: ListView.Horizontal
             snapMode: ListView.NoSnap
@@ -152,7 +155,11 @@ ScreenPage {
                         || (root.firstFrameDrawn && (SwipeView.isNextItem || SwipeView.isPreviousItem))
                 asynchronous: !SwipeView.isCurrentItem
                 sourceComponent: root._buildPage(index)
-                onLoaded: (item as LessonPage).lessonState = state
+                onLoaded: {
+                    const page = item as LessonPage
+                    page.lessonState = root.lessonState
+                    page.topSpace = Qt.binding(() => root.noticeSpace)
+                }
             }
         }
     }
@@ -176,23 +183,11 @@ ScreenPage {
         delayed: true
     }
 
-    // While a save of the progress fails: in the band between the back arrow and the page card.
-    SaveNotice {
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.topMargin: 10
-        anchors.leftMargin: 68
-        anchors.rightMargin: 20
-    }
-
+    // The navigation band: the bottom 64 px, under the page card.
     RowLayout {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
-        anchors.bottomMargin: 16
+        x: (root.width - width) / 2
+        y: root.height - 64 + (64 - height) / 2
+        width: Sizes.column(root.width, Sizes.maxReading + 48)
         spacing: 0
 
         NavigationButton {
@@ -227,45 +222,9 @@ ScreenPage {
         }
     }
 
-    component NavigationButton: Button {
-        id: button
-
-        property string iconName
-
-        flat: true
-        focusPolicy: Qt.StrongFocus
-        Accessible.name: button.text
-        Accessible.onPressAction: ButtonPress.press(button)
-        Material.foreground: "white"
-
-        // A white outline marks keyboard focus on the green band.
-        background: Rectangle {
-            implicitHeight: 40
-            radius: 8
-            color: button.down ? Qt.rgba(1, 1, 1, 0.2)
-                               : button.hovered ? Qt.rgba(1, 1, 1, 0.1) : "transparent"
-            border.width: button.visualFocus ? 2 : 0
-            border.color: "white"
-        }
-
-        contentItem: Row {
-            spacing: 8
-
-            MaterialIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: button.iconName
-                size: 16
-                color: "white"
-            }
-
-            QuietText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: button.text
-                color: "white"
-                font.pixelSize: 16
-                font.weight: Font.Medium
-                font.capitalization: Font.MixedCase
-            }
-        }
+    component NavigationButton: FlatButton {
+        labelColor: "white"
+        labelSize: 16
+        padding: 8
     }
 }

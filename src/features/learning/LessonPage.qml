@@ -13,17 +13,27 @@ Item {
     // The state of the lesson's visit, handed over by the frame when it builds the page.
     property LessonState lessonState
     property real spacing: 16
+    // Room above the card for the save notice while it shows.
+    property real topSpace
 
     // Placed by bindings rather than anchors: anchors take effect only once an item is complete,
     // after everything inside it, so the page's texts would be laid out once at no width and
     // again at their own.
+    // Centred, a reading column wide (with its 24 px margins), above the 64 px navigation band.
     Rectangle {
-        x: 20
-        y: 70
-        width: root.width - 40
-        height: root.height - 170
+        objectName: "pageCard"
+        x: (root.width - width) / 2
+        y: 70 + root.topSpace
+        width: Sizes.column(root.width, Sizes.maxReading + 48)
+        height: root.height - y - 64
         radius: 16
         color: "white"
+
+        FocusRing {
+            // Only Tab gives the page the keys.
+            shown: flickable.activeFocus
+            radius: 16
+        }
 
         // A rectangular clip is enough: the 24 of padding keeps every item clear of the
         // rounded corners.

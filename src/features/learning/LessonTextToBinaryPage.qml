@@ -26,7 +26,7 @@ LessonFrame {
     }
 
     component Accent: ReadingText {
-        color: Colors.deepOrange900
+        color: Colors.decimal
         font.pixelSize: 16
         font.weight: Font.DemiBold
     }
@@ -64,9 +64,9 @@ LessonFrame {
 
             ResultBox {
                 text: "J → ???"
-                color: Colors.orange50
+                color: Colors.decimalTile
                 border.color: Colors.orange300
-                textColor: Colors.orange900
+                textColor: Colors.decimal
                 font.pixelSize: 22
             }
 
@@ -161,7 +161,6 @@ LessonFrame {
             ExampleHeading {
                 before: "Example: convert position "
                 emphasis: "10"
-                emphasisColor: Colors.orange900
                 after: " (letter J):"
             }
 
@@ -230,12 +229,12 @@ LessonFrame {
                 title: "What position in the alphabet?"
 
                 LetterPanel {
-                    fill: Colors.orange50
+                    fill: Colors.decimalTile
                     edge: Colors.orange200
 
                     ReadingText {
                         text: "M is the 13th letter"
-                        color: Colors.deepOrange900
+                        color: Colors.decimal
                         font.pixelSize: 18
                         font.weight: Font.DemiBold
                     }

@@ -45,7 +45,7 @@ LetterPanel {
             height: 28
             verticalAlignment: Text.AlignVCenter
             text: String(root.example.pos)
-            color: Colors.deepOrange900
+            color: Colors.decimal
             font.pixelSize: 18
             font.bold: true
         }

@@ -29,7 +29,7 @@ Rectangle {
         ReadingText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.prefix
-            color: root.uppercase ? Colors.blue800 : Colors.orange900
+            color: root.uppercase ? Colors.blue800 : Colors.decimal
             font.pixelSize: 22
             font.bold: true
             font.family: "monospace"
@@ -38,7 +38,7 @@ Rectangle {
         ReadingText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.caseName
-            color: root.uppercase ? Colors.blue800 : Colors.deepOrange900
+            color: root.uppercase ? Colors.blue800 : Colors.decimal
             font.pixelSize: 14
             font.weight: Font.DemiBold
         }

@@ -14,6 +14,9 @@ Row {
                                          : root.drill.isCorrect === true ? Colors.green
                                          : Colors.red
 
+    // Extra room after the fourth box, where a code of eight digits splits in two.
+    property real groupGap: 0
+
     objectName: "digitBoxes"
     height: 50
 
@@ -26,7 +29,7 @@ Row {
 
             required property int index
 
-            width: 40
+            width: 40 + (box.index === 3 && root.drill.answer.length > 4 ? root.groupGap : 0)
             height: 50
 
             Rectangle {

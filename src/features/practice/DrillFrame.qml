@@ -5,8 +5,10 @@ import Tavorin.Ui.Access
 import Tavorin.Practice
 
 // What every drill shares: the plain gradient, the content column with "Check" at its foot, the
-// back arrow that lets go of the keyboard before it leaves, and the feedback panel over the
-// bottom edge while a verdict is shown. A drill fills the column above "Check".
+// back arrow that lets go of the keyboard before it leaves, and the feedback panel at the bottom
+// edge while a verdict is shown. A drill fills the column above "Check". The column keeps to the
+// space the panel leaves: it gives up its free space first, and scrolls when even that is not
+// enough, showing the learner's answer as the panel comes up.
 ScreenPage {
     id: root
 
@@ -14,6 +16,12 @@ ScreenPage {
     default property alias content: content.data
     // What takes the keystrokes of a new question: the answer field, or the screen itself.
     property Item answerFocus: root
+    // What must stay in sight while the panel shows: the learner's answer.
+    property Item answerItem
+    // The width of the content column.
+    readonly property real columnWidth: column.width
+    // How much shorter than its natural height the drill's content can be made.
+    property real give: 0
 
     // After "Check" or CONTINUE pressed from the keyboard, typing goes on where the answer is
     // entered rather than on a button that has gone out of reach.
@@ -26,48 +34,81 @@ ScreenPage {
         showPattern: false
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
-        anchors.bottomMargin: 10
-        spacing: 0
+    Flickable {
+        id: scroller
 
-        ColumnLayout {
-            id: content
+        objectName: "drillScroller"
+        anchors.top: parent.top
+        // The drills' content starts at the top, under the back arrow; the notice, while it shows,
+        // stands there instead, and the content starts under it.
+        anchors.topMargin: root.noticeSpace > 0 ? root.noticeY + root.noticeSpace : 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: panel.visible ? panel.top : parent.bottom
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight - root.give + 10)
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+        clip: true
 
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            spacing: 0
+        // The answer in sight above the panel, as it comes up and as the window changes.
+        function showAnswer() {
+            if (!panel.visible || !root.answerItem)
+                return
+            const bottom = root.answerItem.mapToItem(column, 0, root.answerItem.height).y + 12
+            scroller.contentY = Math.max(0, Math.min(scroller.contentHeight - scroller.height,
+                                                     bottom - scroller.height))
         }
 
-        ElevatedButton {
-            id: checkButton
+        onHeightChanged: scroller.showAnswer()
+        onContentHeightChanged: scroller.showAnswer()
 
-            objectName: "checkButton"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 56
-            text: "Check"
-            // Out of reach under the feedback panel: the verdict stays until CONTINUE.
-            enabled: root.drill.hasAnswer && !root.drill.showFeedback
-            // A press leaves the keyboard focus in the answer field.
-            focusPolicy: Qt.TabFocus
-            fill: enabled ? "white" : Colors.grey300
-            labelColor: enabled ? Colors.blue800 : Colors.grey600
-            elevation: enabled ? 2 : 0
-            onClicked: {
-                root.drill.checkAnswer()
-                root._returnFocus()
+        ColumnLayout {
+            id: column
+
+            x: (scroller.width - width) / 2
+            width: Sizes.column(scroller.width, Sizes.maxCard)
+            height: scroller.contentHeight - 10
+            spacing: 0
+
+            ColumnLayout {
+                id: content
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 0
             }
 
-            contentItem: QuietText {
-                text: checkButton.text
-                color: checkButton.labelColor
-                font.pixelSize: 24
-                font.weight: Font.Black
-                font.capitalization: Font.MixedCase
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
+            ElevatedButton {
+                id: checkButton
+
+                objectName: "checkButton"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 56
+                text: "Check"
+                // Out of use while the feedback panel shows (the verdict stays until CONTINUE), and
+                // then out of sight, leaving its room to the drill above the panel.
+                visible: !root.drill.showFeedback
+                enabled: root.drill.hasAnswer && !root.drill.showFeedback
+                // A press leaves the keyboard focus in the answer field.
+                focusPolicy: Qt.TabFocus
+                fill: enabled ? "white" : Colors.grey300
+                labelColor: enabled ? Colors.blue800 : Colors.grey600
+                elevation: enabled ? 2 : 0
+                onClicked: {
+                    root.drill.checkAnswer()
+                    root._returnFocus()
+                }
+
+                contentItem: QuietText {
+                    text: checkButton.text
+                    color: checkButton.labelColor
+                    font.pixelSize: 24
+                    font.weight: Font.Black
+                    font.capitalization: Font.MixedCase
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
         }
     }
@@ -85,6 +126,7 @@ ScreenPage {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         visible: root.drill.showFeedback
+        maximumHeight: root.height * 0.6
         isCorrect: root.drill.isCorrect === true
         correctAnswer: root.drill.correctAnswer
         explanation: root.drill.explanation

@@ -8,6 +8,15 @@ import Tavorin.Ui
 DrillFrame {
     id: root
 
+    // Codes of eight digits read as two groups of four, a wider gap between them.
+    property bool groupsOfFour: false
+    // The keys' row: two keys at most 96 wide, each in its half; no wider than at the smallest
+    // window, so that the keys stay together in a big one.
+    readonly property real _keysWidth: Math.min(root.columnWidth, 360)
+
+    answerItem: boxes
+    give: 96 / 0.8 - 64
+
     // The keyboard's 0, 1 and Backspace work the keypad too.
     Keys.onPressed: event => {
         if (event.key === Qt.Key_0 || event.key === Qt.Key_1)
@@ -40,40 +49,54 @@ DrillFrame {
     }
 
     DigitBoxes {
+        id: boxes
+
         Layout.alignment: Qt.AlignHCenter
         drill: root.drill
+        groupGap: root.groupsOfFour ? 12 : 0
     }
 
-    ElevatedButton {
-        objectName: "backspaceButton"
-        Layout.alignment: Qt.AlignRight
+    // At the right end of the keys' row.
+    Item {
+        Layout.fillWidth: true
         Layout.topMargin: 24
-        radius: 15
-        elevation: 2
-        leftPadding: 16
-        rightPadding: 16
-        topPadding: 12
-        bottomPadding: 12
-        focusPolicy: Qt.TabFocus
-        Accessible.name: "Backspace"
-        onClicked: root.drill.removeLastDigit()
+        implicitHeight: backspace.height
 
-        contentItem: MaterialIcon {
-            name: "backspace"
-            size: 24
-            color: Colors.blue800
+        ElevatedButton {
+            id: backspace
+
+            objectName: "backspaceButton"
+            x: (parent.width + root._keysWidth) / 2 - width
+            radius: 15
+            elevation: 2
+            leftPadding: 16
+            rightPadding: 16
+            topPadding: 12
+            bottomPadding: 12
+            focusPolicy: Qt.TabFocus
+            Accessible.name: "Backspace"
+            onClicked: root.drill.removeLastDigit()
+
+            contentItem: MaterialIcon {
+                name: "backspace"
+                size: 24
+                color: Colors.blue800
+            }
         }
     }
 
     RowLayout {
         id: keys
 
-        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: root._keysWidth
         Layout.topMargin: 8
-        // Worked out from the screen rather than from the row: a layout does not follow a height
-        // that depends on the width it hands out.
-        Layout.preferredHeight: Math.min(200, (root.width - 40 - keys.spacing) / 2 / 0.8)
-        Layout.fillHeight: false
+        // 120 tall (keys 96 wide) where there is room; lower, down to 64, where there is not,
+        // as above the feedback panel.
+        Layout.preferredHeight: 96 / 0.8
+        Layout.minimumHeight: 64
+        Layout.maximumHeight: 96 / 0.8
+        Layout.fillHeight: true
         spacing: 20
 
         BinaryButton {

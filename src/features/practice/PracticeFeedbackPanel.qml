@@ -6,9 +6,9 @@ import Tavorin.Ui
 import Tavorin.Ui.Access
 import Tavorin.Ui.Render
 
-// The verdict laid over the bottom edge of a drill after "Check": a heading, and for a wrong
-// answer the right one with its worked explanation, then CONTINUE. Only as tall as it needs to
-// be; what it leaves uncovered stays usable.
+// The verdict at the bottom edge of a drill after "Check": a heading, and for a wrong answer the
+// right one with its worked explanation, then CONTINUE. Only as tall as it needs to be, up to
+// maximumHeight, beyond which its content scrolls; what it leaves uncovered stays usable.
 Item {
     id: root
 
@@ -23,10 +23,14 @@ Item {
     // After a right answer to a question missed before: that it is right now. Empty otherwise.
     property string comeback
 
+    // The tallest the panel grows.
+    property real maximumHeight: Infinity
+
     signal continueClicked()
 
     objectName: "feedbackPanel"
     implicitHeight: column.implicitHeight + 32
+    height: Math.min(root.implicitHeight, root.maximumHeight)
 
     SoftShadow {
         anchors.fill: ground
@@ -61,202 +65,229 @@ Item {
         onWheel: wheel => wheel.accepted = true
     }
 
-    ColumnLayout {
-        id: column
+    Flickable {
+        id: scroller
 
-        x: 20
+        objectName: "panelScroller"
         y: 16
-        width: root.width - 40
-        spacing: 0
+        width: root.width
+        height: root.height - 32
+        contentWidth: width
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+        clip: true
 
-        RowLayout {
-            spacing: 10
-
-            MaterialIcon {
-                objectName: "verdictIcon"
-                name: root.isCorrect ? "check_circle" : "cancel"
-                size: 28
-                color: root.isCorrect ? Colors.green700 : Colors.red700
-            }
-
-            ReadingText {
-                objectName: "verdictText"
-                text: root.isCorrect ? "Correct!" : "Not quite!"
-                color: root.isCorrect ? Colors.green800 : Colors.red800
-                font.pixelSize: 22
-                font.bold: true
-                Accessible.role: Accessible.Heading
-            }
+        ScrollBar.vertical: CardScrollBar {
+            flickable: scroller
         }
 
-        // Under the verdict of a right answer to a question missed before.
-        ReadingText {
-            objectName: "comebackText"
-            visible: root.comeback !== ""
-            Layout.topMargin: 8
-            Layout.fillWidth: true
-            text: root.comeback
-            color: Qt.rgba(0, 0, 0, 0.87)
-            font.pixelSize: 16
-            font.weight: Font.Medium
-            wrapMode: Text.Wrap
-        }
+        // A reading column, centred in a wide window.
+        ColumnLayout {
+            id: column
 
-        Rectangle {
-            objectName: "answerBox"
-            visible: !root.isCorrect
-            Layout.fillWidth: true
-            Layout.topMargin: 12
-            implicitHeight: answerColumn.implicitHeight + 24
-            color: "white"
-            radius: 10
-            border.width: 1
-            border.color: Colors.red200
+            x: (scroller.width - width) / 2
+            width: Sizes.column(scroller.width, Sizes.maxReading)
+            spacing: 0
 
-            ColumnLayout {
-                id: answerColumn
+            RowLayout {
+                spacing: 10
 
-                x: 12
-                y: 12
-                width: parent.width - 24
-                spacing: 0
-
-                ReadingText {
-                    text: "The answer was:"
-                    font.pixelSize: 14
+                MaterialIcon {
+                    objectName: "verdictIcon"
+                    name: root.isCorrect ? "check_circle" : "cancel"
+                    size: 28
+                    color: root.isCorrect ? Colors.green700 : Colors.red700
                 }
 
                 ReadingText {
-                    objectName: "correctAnswerText"
-                    Layout.topMargin: 4
-                    Layout.fillWidth: true
-                    text: root.correctAnswer
-                    color: Colors.red800
-                    font.pixelSize: 20
+                    objectName: "verdictText"
+                    text: root.isCorrect ? "Correct!" : "Not quite!"
+                    color: root.isCorrect ? Colors.green800 : Colors.red800
+                    font.pixelSize: 22
                     font.bold: true
-                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.Heading
                 }
+            }
 
-                Rectangle {
-                    Layout.topMargin: 8
-                    Layout.fillWidth: true
-                    implicitHeight: 1
-                    color: Qt.rgba(0, 0, 0, 0.12)
-                }
+            // Under the verdict of a right answer to a question missed before.
+            ReadingText {
+                objectName: "comebackText"
+                visible: root.comeback !== ""
+                Layout.topMargin: 8
+                Layout.fillWidth: true
+                text: root.comeback
+                color: Qt.rgba(0, 0, 0, 0.87)
+                font.pixelSize: 16
+                font.weight: Font.Medium
+                wrapMode: Text.Wrap
+            }
 
-                ReadingText {
-                    id: explanationText
+            Rectangle {
+                objectName: "answerBox"
+                visible: !root.isCorrect
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                implicitHeight: answerColumn.implicitHeight + 24
+                color: "white"
+                radius: 10
+                border.width: 1
+                border.color: Colors.red200
 
-                    objectName: "explanationText"
-                    Layout.topMargin: 4
-                    Layout.fillWidth: true
-                    text: root.explanation
-                    font.pixelSize: 14
-                    lineHeight: 1.5
-                    wrapMode: Text.Wrap
-                }
+                ColumnLayout {
+                    id: answerColumn
 
-                Rectangle {
-                    objectName: "yourAnswerDivider"
-                    visible: root.yourAnswerLine !== ""
-                    Layout.topMargin: 8
-                    Layout.fillWidth: true
-                    implicitHeight: 1
-                    color: Qt.rgba(0, 0, 0, 0.12)
-                }
+                    x: 12
+                    y: 12
+                    width: parent.width - 24
+                    spacing: 0
 
-                // The digits that differ from the right answer stand out in bold red.
-                Row {
-                    objectName: "yourAnswerLine"
-                    visible: root.yourAnswerLine !== ""
-                    Layout.topMargin: 4
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: root.yourAnswerLine
-
-                    Repeater {
-                        model: root.yourAnswerRuns
-
-                        QuietText {
-                            required property string modelData
-                            required property int index
-                            readonly property bool marked: index % 2 === 1
-
-                            objectName: "yourAnswerRun"
-                            text: modelData
-                            textFormat: Text.PlainText
-                            color: marked ? Colors.red800 : explanationText.color
-                            font.pixelSize: 14
-                            font.bold: marked
-                        }
-                    }
-                }
-
-                RowLayout {
-                    objectName: "slipRow"
-                    visible: root.slip !== ""
-                    Layout.topMargin: 6
-                    Layout.fillWidth: true
-                    spacing: 8
-
-                    MaterialIcon {
-                        objectName: "slipIcon"
-                        Layout.alignment: Qt.AlignTop
-                        name: "lightbulb"
-                        size: 18
-                        color: Colors.orange800
+                    ReadingText {
+                        text: "The answer was:"
+                        font.pixelSize: 14
                     }
 
                     ReadingText {
-                        objectName: "slipText"
+                        objectName: "correctAnswerText"
+                        Layout.topMargin: 4
                         Layout.fillWidth: true
-                        text: root.slip
-                        textFormat: Text.PlainText
-                        font.pixelSize: 14
+                        text: root.correctAnswer
+                        color: Colors.red800
+                        font.pixelSize: 20
+                        font.bold: true
                         wrapMode: Text.Wrap
+                    }
+
+                    Rectangle {
+                        Layout.topMargin: 8
+                        Layout.fillWidth: true
+                        implicitHeight: 1
+                        color: Qt.rgba(0, 0, 0, 0.12)
+                    }
+
+                    ReadingText {
+                        id: explanationText
+
+                        objectName: "explanationText"
+                        Layout.topMargin: 4
+                        Layout.fillWidth: true
+                        text: root.explanation
+                        font.pixelSize: 14
+                        lineHeight: 1.5
+                        wrapMode: Text.Wrap
+                    }
+
+                    Rectangle {
+                        objectName: "yourAnswerDivider"
+                        visible: root.yourAnswerLine !== ""
+                        Layout.topMargin: 8
+                        Layout.fillWidth: true
+                        implicitHeight: 1
+                        color: Qt.rgba(0, 0, 0, 0.12)
+                    }
+
+                    // The digits that differ from the right answer stand out in bold red.
+                    Row {
+                        objectName: "yourAnswerLine"
+                        visible: root.yourAnswerLine !== ""
+                        Layout.topMargin: 4
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: root.yourAnswerLine
+
+                        Repeater {
+                            model: root.yourAnswerRuns
+
+                            QuietText {
+                                required property string modelData
+                                required property int index
+                                readonly property bool marked: index % 2 === 1
+
+                                objectName: "yourAnswerRun"
+                                text: modelData
+                                textFormat: Text.PlainText
+                                color: marked ? Colors.red800 : explanationText.color
+                                font.pixelSize: 14
+                                font.bold: marked
+                            }
+                        }
+                    }
+
+                    RowLayout {
+                        objectName: "slipRow"
+                        visible: root.slip !== ""
+                        Layout.topMargin: 6
+                        Layout.fillWidth: true
+                        spacing: 8
+
+                        MaterialIcon {
+                            objectName: "slipIcon"
+                            Layout.alignment: Qt.AlignTop
+                            name: "lightbulb"
+                            size: 18
+                            color: Colors.orange800
+                        }
+
+                        ReadingText {
+                            objectName: "slipText"
+                            Layout.fillWidth: true
+                            text: root.slip
+                            textFormat: Text.PlainText
+                            font.pixelSize: 14
+                            wrapMode: Text.Wrap
+                        }
                     }
                 }
             }
-        }
 
-        Button {
-            id: continueButton
+            Button {
+                id: continueButton
 
-            objectName: "continueButton"
-            Layout.fillWidth: true
-            Layout.topMargin: 16
-            Layout.preferredHeight: 48
-            text: "CONTINUE"
-            // A press leaves the keyboard focus where it is, in the drill's answer field.
-            focusPolicy: Qt.TabFocus
-            topInset: 0
-            bottomInset: 0
-            leftInset: 0
-            rightInset: 0
-            padding: 0
-            Accessible.name: "Continue"
-            Accessible.onPressAction: ButtonPress.press(continueButton)
-            onClicked: root.continueClicked()
+                objectName: "continueButton"
+                Layout.fillWidth: true
+                Layout.topMargin: 16
+                Layout.preferredHeight: 48
+                text: "CONTINUE"
+                // A press leaves the keyboard focus where it is, in the drill's answer field.
+                focusPolicy: Qt.TabFocus
+                topInset: 0
+                bottomInset: 0
+                leftInset: 0
+                rightInset: 0
+                padding: 0
+                Accessible.name: "Continue"
+                Accessible.onPressAction: ButtonPress.press(continueButton)
+                onClicked: root.continueClicked()
 
-            contentItem: QuietText {
-                text: continueButton.text
-                color: "white"
-                font.pixelSize: 16
-                font.bold: true
-                font.letterSpacing: 1.0
-                font.capitalization: Font.MixedCase
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-
-            background: Rectangle {
-                objectName: "continueGround"
-                radius: 12
-                color: {
-                    const base = root.isCorrect ? Colors.green800 : Colors.red700
-                    return continueButton.down ? Qt.darker(base, 1.15) : base
+                contentItem: QuietText {
+                    text: continueButton.text
+                    color: "white"
+                    font.pixelSize: 16
+                    font.bold: true
+                    font.letterSpacing: 1.0
+                    font.capitalization: Font.MixedCase
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                 }
-                border.width: continueButton.visualFocus ? 2 : 0
-                border.color: "white"
+
+                background: Rectangle {
+                    objectName: "continueGround"
+                    radius: 12
+                    color: {
+                        const base = root.isCorrect ? Colors.green800 : Colors.red700
+                        return continueButton.down ? Qt.darker(base, 1.15) : base
+                    }
+
+                    StateLayer {
+                        control: continueButton
+                        radius: parent.radius
+                        tint: "white"
+                    }
+
+                    FocusRing {
+                        shown: continueButton.visualFocus
+                        radius: parent.radius
+                    }
+                }
             }
         }
     }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Tavorin.Ui
 import Tavorin.Ui.Access
 import Tavorin.Practice
@@ -74,6 +73,21 @@ MenuPage {
                 target: parent
             }
         }
+
+        background: Item {
+            implicitHeight: 40
+
+            StateLayer {
+                control: resetButton
+                radius: 12
+                tint: "white"
+            }
+
+            FocusRing {
+                shown: resetButton.visualFocus
+                radius: 12
+            }
+        }
     }
 
     CardDialog {
@@ -83,6 +97,16 @@ MenuPage {
         title: "Reset practice record?"
         iconName: "restart_alt"
         iconColor: Colors.blue700
+        dismissText: "Cancel"
+        dismissName: "cancelResetButton"
+        actionText: "Reset"
+        actionName: "confirmResetButton"
+        actionColor: Colors.red700
+        onDismissClicked: resetDialog.close()
+        onActionClicked: {
+            resetDialog.close()
+            menuState.reset()
+        }
 
         contentItem: ReadingText {
             objectName: "resetMessage"
@@ -91,46 +115,6 @@ MenuPage {
             color: Qt.rgba(0, 0, 0, 0.7)
             font.pixelSize: 16
             wrapMode: Text.WordWrap
-        }
-
-        footer: RowLayout {
-            spacing: 8
-
-            Item {
-                Layout.fillWidth: true
-            }
-
-            Button {
-                id: cancelButton
-
-                objectName: "cancelResetButton"
-                Layout.bottomMargin: 8
-                text: "Cancel"
-                flat: true
-                focus: true
-                focusPolicy: Qt.StrongFocus
-                font.capitalization: Font.MixedCase
-                Material.foreground: Colors.blue700
-                Accessible.name: cancelButton.text
-                Accessible.onPressAction: ButtonPress.press(cancelButton)
-                onClicked: resetDialog.close()
-            }
-
-            ElevatedButton {
-                objectName: "confirmResetButton"
-                Layout.rightMargin: 16
-                Layout.bottomMargin: 8
-                text: "Reset"
-                fill: Colors.red700
-                labelColor: "white"
-                labelSize: 14
-                radius: 8
-                elevation: 2
-                onClicked: {
-                    resetDialog.close()
-                    menuState.reset()
-                }
-            }
         }
     }
 }

@@ -44,8 +44,16 @@ Item {
         background: Rectangle {
             color: "white"
             radius: 20
-            border.width: cardButton.visualFocus ? 2 : 0
-            border.color: Colors.blueAccent
+
+            StateLayer {
+                control: cardButton
+                radius: 20
+            }
+
+            FocusRing {
+                shown: cardButton.visualFocus
+                radius: 20
+            }
         }
     }
 
@@ -114,7 +122,7 @@ Item {
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 width: 30
                 text: modelData
-                color: Colors.deepOrange900
+                color: Colors.decimal
                 font.pixelSize: 14
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter

@@ -11,11 +11,8 @@ ReadingText {
 
     objectName: "streakLine"
     text: root.drill.recordLine
-    color: Qt.rgba(1, 1, 1, 0.9)
+    // Dark ink on the pale top of the gradient: blue 900 on green 100, 6.4 to 1.
+    color: Colors.blue900
     font.pixelSize: 16
     font.weight: Font.Medium
-
-    BackdropPlate {
-        target: root
-    }
 }

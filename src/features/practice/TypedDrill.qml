@@ -19,6 +19,7 @@ DrillFrame {
     property alias animateLineHeight: card.animateLineHeight
 
     answerFocus: field
+    answerItem: answerArea
 
     // One share of the free height above the card, two below the answer. The streak line sits at
     // the foot of that share, so the card stays where it was without it.
@@ -47,13 +48,28 @@ DrillFrame {
     }
 
     Item {
+        id: answerArea
+
         Layout.fillWidth: true
         Layout.topMargin: 60
         Layout.preferredHeight: 60
 
         DigitBoxes {
+            id: boxes
+
             anchors.centerIn: parent
             drill: root.drill
+        }
+
+        // Once the field holds text it is transparent and the boxes stand for it: they show its
+        // focus. While it is empty its underline does.
+        Item {
+            anchors.fill: boxes
+
+            FocusRing {
+                shown: field.activeFocus && field.length > 0
+                radius: 8
+            }
         }
 
         TextField {

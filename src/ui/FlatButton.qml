@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import Tavorin.Ui.Access
+
+// A text button without a ground of its own, with an optional icon before its label: the
+// dismissing button of a dialog, or a quiet action on a screen. Hover and press tint it in its
+// label's colour.
+Button {
+    id: root
+
+    property color labelColor: Colors.blue700
+    property string iconName
+    property real labelSize: 14
+    property real radius: 8
+
+    flat: true
+    topInset: 0
+    bottomInset: 0
+    leftInset: 0
+    rightInset: 0
+    padding: 12
+    topPadding: 8
+    bottomPadding: 8
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: root.text
+    Accessible.onPressAction: ButtonPress.press(root)
+
+    background: Item {
+        implicitWidth: 64
+        implicitHeight: 40
+
+        StateLayer {
+            control: root
+            radius: root.radius
+            tint: root.labelColor
+        }
+
+        FocusRing {
+            shown: root.visualFocus
+            radius: root.radius
+        }
+    }
+
+    contentItem: Row {
+        spacing: 8
+
+        MaterialIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.iconName !== ""
+            name: root.iconName
+            size: root.labelSize
+            color: root.labelColor
+        }
+
+        QuietText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.text
+            color: root.labelColor
+            font.pixelSize: root.labelSize
+            font.weight: Font.Medium
+            font.capitalization: Font.MixedCase
+        }
+    }
+}

@@ -1,0 +1,18 @@
+pragma Singleton
+import QtQuick
+
+// The widths content keeps to in a big window. In a window narrower than a cap plus the 20 px
+// margins, the cap changes nothing.
+QtObject {
+    // The widest a card or a column of controls grows.
+    readonly property real maxCard: 900
+    // The widest a column of buttons grows: home and the menus.
+    readonly property real maxButtons: 640
+    // The widest a column of running text grows: about 75 characters of 16 px type a line.
+    readonly property real maxReading: 600
+
+    // The width of a centred column in the given width: 20 px margins, at most cap.
+    function column(available: real, cap: real): real {
+        return Math.min(available - 40, cap)
+    }
+}
