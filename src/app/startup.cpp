@@ -2,6 +2,7 @@
 
 #include "preferencestore.h"
 #include "savestatus.h"
+#include "windowplacement.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,6 +87,10 @@ void prepareEngine(QQmlEngine &engine)
 bool loadMainWindow(QQmlApplicationEngine &engine)
 {
     prepareEngine(engine);
+    // The size the learner left the window at is read while it is built, which is shown once it
+    // has that size (see WindowPlacement).
+    WindowPlacement::startReading();
+    engine.setInitialProperties({{QStringLiteral("visible"), false}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tavorin/App/MyApp.qml")));
     // The engine's first load gives it a file selector, which looks for variants of every file
     // a URL names (+selector folders) through all the modules' resources: a sixth of opening the
@@ -93,7 +98,13 @@ bool loadMainWindow(QQmlApplicationEngine &engine)
     const QList<QQmlAbstractUrlInterceptor *> interceptors = engine.urlInterceptors();
     for (QQmlAbstractUrlInterceptor *interceptor : interceptors)
         engine.removeUrlInterceptor(interceptor);
-    return !engine.rootObjects().isEmpty();
+    auto *window = engine.rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QWindow *>(engine.rootObjects().constFirst());
+    if (!window)
+        return false;
+    WindowPlacement::place(window);
+    return true;
 }
 
 } // namespace tavorin

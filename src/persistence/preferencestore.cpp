@@ -4,8 +4,10 @@
 #include "practicerecord.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QPointer>
+#include <QWaitCondition>
 #include <utility>
 
 namespace {
@@ -38,6 +40,9 @@ struct PreferenceStore::LoadChannel
     QMutex mutex;
     PreferenceStore *store = nullptr;
     std::atomic_bool abandoned = false;
+    // Whether the load under way has posted its answer to the store, for loadWithin().
+    bool answered = false;
+    QWaitCondition answer;
 };
 
 // The values of the next write, and whom it answers. A write that has not started yet takes the
@@ -136,6 +141,10 @@ QFuture<void> PreferenceStore::load()
     m_loadWaiters.push_back(waiter);
     if (m_loadState == LoadState::NotLoaded) {
         m_loadState = LoadState::Loading;
+        {
+            const QMutexLocker locker(&m_loadChannel->mutex);
+            m_loadChannel->answered = false;
+        }
         const auto waited = std::make_shared<std::atomic_bool>(false);
         // Runs on the load's thread: tells the store, if it is still there, that the load waits.
         auto tell = [channel = m_loadChannel, waited] {
@@ -162,10 +171,30 @@ QFuture<void> PreferenceStore::load()
                             store->finishLoad(outcome, told);
                         },
                         Qt::QueuedConnection);
+                    channel->answered = true;
+                    channel->answer.wakeAll();
                 }
             });
     }
     return waiter->future();
+}
+
+bool PreferenceStore::loadWithin(std::chrono::milliseconds patience)
+{
+    load();
+    if (m_loadState == LoadState::Loaded)
+        return true;
+    {
+        const QDeadlineTimer deadline(patience);
+        const QMutexLocker locker(&m_loadChannel->mutex);
+        while (!m_loadChannel->answered) {
+            if (!m_loadChannel->answer.wait(&m_loadChannel->mutex, deadline))
+                break;
+        }
+    }
+    // The answer waits among this thread's events: take it now, and only it and the store's own.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    return m_loadState == LoadState::Loaded;
 }
 
 void PreferenceStore::finishLoad(const preferencefile::ReadOutcome &outcome, bool waited)

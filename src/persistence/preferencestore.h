@@ -78,6 +78,10 @@ public:
     static void observeShared(SharedObserver observer);
 
     QFuture<void> load();
+    // Starts the load if none has run, and waits up to `patience` for it, answering its callers
+    // at once when it comes in time. True when the file's values are in memory. For start-up,
+    // which can spare a frame for them but must not wait on another program's lock.
+    bool loadWithin(std::chrono::milliseconds patience);
 
     // The value in memory: this run's writes, else what was loaded. No value for a key that is
     // absent.

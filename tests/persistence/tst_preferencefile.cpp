@@ -910,6 +910,37 @@ private slots:
                  kOneFlag + flag.toUtf8() + "=true\n" + next.toUtf8() + "=true\n");
     }
 
+    void loadsWithinAMoment_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("the file free") << false;
+        QTest::newRow("the file locked by another program") << true;
+    }
+
+    // Start-up spares the load a moment. A free file is in memory when that returns, without a
+    // turn of the event loop; a locked one is given up on after the moment, and its load goes on.
+    void loadsWithinAMoment()
+    {
+        QFETCH(bool, locked);
+        QVERIFY(writeFile(m_path, kOneFlag));
+        QLockFile otherTavorin(m_path + QStringLiteral(".lock"));
+        if (locked)
+            QVERIFY(otherTavorin.lock());
+        PreferenceStore store(m_path);
+        const QString flag = ProgressTracker::flagKey(QStringLiteral("binary_to_text"));
+        QElapsedTimer waited;
+        waited.start();
+        QCOMPARE(store.loadWithin(locked ? std::chrono::milliseconds(50) : std::chrono::seconds(5)),
+                 !locked);
+        QCOMPARE(store.boolValue(flag), locked ? std::nullopt : std::optional(true));
+        if (!locked)
+            return;
+        QCOMPARE_LT(waited.elapsed(), 2000);
+        otherTavorin.unlock();
+        QVERIFY(finishes(store.load()));
+        QCOMPARE(store.boolValue(flag), std::optional(true));
+    }
+
     // Two Tavorins finishing lessons at the same time. The second one's save starts while the
     // first one holds the lock and writes its own flag: it waits, then merges into what the
     // first one wrote, so both flags land.

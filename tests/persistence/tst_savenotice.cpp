@@ -1,4 +1,5 @@
 #include "persistence/progresstesting.h"
+#include "preferencefile.h"
 #include "preferencestore.h"
 #include "progresstracker.h"
 #include "savestatus.h"
@@ -229,9 +230,14 @@ private slots:
         QVERIFY(finishes(save));
         QTRY_VERIFY(!child(history, "saveNotice")->isVisible());
         QVERIFY(!findText(QAccessible::queryAccessibleInterface(window), kNotice));
-        QCOMPARE(contentOf(m_folder + QStringLiteral("/Tavorin.conf")),
-                 QByteArray("[General]\nlearning_completed_binary_to_decimal=true\n"
-                            "learning_completed_text_to_binary=true\n"));
+        // Both lessons, the one whose save failed too. (The file also keeps the window's size.)
+        const std::atomic_bool abandoned = false;
+        const preferencefile::ReadOutcome saved =
+            preferencefile::read(m_folder + QStringLiteral("/Tavorin.conf"), abandoned);
+        QCOMPARE(saved.values,
+                 (QHash<QString, bool>{
+                     {ProgressTracker::flagKey(QStringLiteral("binary_to_decimal")), true},
+                     {ProgressTracker::flagKey(QStringLiteral("text_to_binary")), true}}));
     }
 
     // While another program holds the progress file's lock, the notice says that Tavorin waits,

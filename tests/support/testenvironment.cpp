@@ -31,10 +31,22 @@ QTemporaryDir &configDir()
 
 } // namespace
 
-void prepareEnvironment()
+void prepareEnvironment(QSize screen)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's own screen is 800 x 600, smaller than Tavorin's window, which opens
+    // fitted to its screen.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        const QString config = configDir().path() + QStringLiteral("/screen.json");
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(QStringLiteral(R"({"screens": [{"width": %1, "height": %2}]})")
+                           .arg(screen.width())
+                           .arg(screen.height())
+                           .toUtf8()) < 0)
+            qFatal("Cannot write the offscreen screen's settings to %s", qPrintable(config));
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    }
     qputenv("XDG_CONFIG_HOME", configDir().path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString runtime = configDir().path() + QStringLiteral("/runtime");

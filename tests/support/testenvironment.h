@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QAccessible>
+#include <QSize>
 #include <QString>
 
 class QQuickItem;
 
 namespace tavorin::test {
 
-// Call first thing in every test program: offscreen windows, the app's names and style, and a
-// fresh temporary folder as the user's config folder, so no test ever touches the real
-// preference file. The folder is removed when the program ends.
-void prepareEnvironment();
+// Call first thing in every test program: offscreen windows on one screen of the given size, the
+// app's names and style, and a fresh temporary folder as the user's config folder, so no test
+// ever touches the real preference file. The folder is removed when the program ends.
+void prepareEnvironment(QSize screen = QSize(1920, 1080));
 
 // The temporary config folder set up by prepareEnvironment().
 QString configFolder();
