@@ -18,3 +18,37 @@ mkdir -p "$out"
     'drill.currentNumber = 13; drill.answer = "11"; drill.checkAnswer()' --settle 300
 "$shot" support 1280 720 "$out/chart.png"
 echo "pictures in $out"
+
+# With --sheet: every screen at the five sizes Tavorin is checked at, side by side in one picture
+# (needs ImageMagick's montage).
+[[ "${1:-}" == --sheet ]] || exit 0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+screens=(
+    "home"
+    "learning"
+    "practice"
+    "learningbinarytodecimal|_goToPage(3)"
+    "practicedecimaltobinary|drill.answer = \"1001\"; drill.checkAnswer()|--save-fails"
+    "practicebinarytotext|drill.answer = \"a\"; drill.checkAnswer()"
+    "history"
+    "history|_openSection(0, false)"
+    "support"
+)
+tiles=()
+for size in 400x680 400x800 1280x720 1920x1080 1280x720@2; do
+    w=${size%%x*}; h=${size#*x}; h=${h%@*}
+    scale=1; [[ $size == *@2 ]] && scale=2
+    for i in "${!screens[@]}"; do
+        entry=${screens[$i]}
+        IFS='|' read -r route script extra <<<"$entry"
+        file="$work/$size-$i.png"
+        # shellcheck disable=SC2086 # extra holds options, split on purpose
+        QT_SCALE_FACTOR=$scale "$shot" "$route" "$w" "$h" "$file" ${script:+"$script"} $extra \
+            --complete binary_to_decimal --settle 700 2>/dev/null
+        tiles+=("$file")
+    done
+done
+montage "${tiles[@]}" -tile "${#screens[@]}x" -geometry 240x240+4+4 -background '#333' \
+    "$out/contact-sheet.png"
+echo "contact sheet in $out/contact-sheet.png"

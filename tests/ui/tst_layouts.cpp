@@ -169,10 +169,6 @@ private slots:
             }
             QVERIFY(scroller);
             const qreal content = scroller->property("contentHeight").toReal();
-            // Known: the fourth page of these three lessons is still up to 106 px taller than its
-            // card at this size.
-            if (page == 3 && route != QLatin1String("learningbinarytodecimal"))
-                QEXPECT_FAIL("", "page 4 does not fit yet", Abort);
             QVERIFY2(content <= scroller->height(),
                      qPrintable(QStringLiteral("page %1: %2 of content in %3")
                                     .arg(page + 1)

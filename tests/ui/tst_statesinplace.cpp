@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegion>
@@ -42,7 +44,7 @@ QRect withRing(const QQuickItem *item)
     return sceneRect(item).adjusted(-4, -4, 4, 4);
 }
 
-// What the window's overlay shows: tooltips come and go on their own timer.
+// Where the window's overlay shows tooltips, which come and go on their own timer.
 QRegion popups(QQuickWindow *window)
 {
     QRegion region;
@@ -50,7 +52,7 @@ QRegion popups(QQuickWindow *window)
         if (QByteArray(child->metaObject()->className()) != "QQuickOverlay")
             continue;
         for (QQuickItem *popup : child->childItems()) {
-            if (popup->isVisible())
+            if (popup->isVisible() && popup->parent() && popup->parent()->inherits("QQuickToolTip"))
                 region += sceneRect(popup).adjusted(-24, -24, 24, 24);
         }
     }
@@ -168,22 +170,43 @@ private slots:
     {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QSize>("size");
+        // Run in the screen's scope once it is on show: a state to Tab round.
+        QTest::addColumn<QString>("setUp");
         for (const QString &route : RouteTable::routeNames()) {
             QTest::newRow(qPrintable(route + QStringLiteral(" 1280x720")))
-                << route << QSize(1280, 720);
+                << route << QSize(1280, 720) << QString();
         }
-        QTest::newRow("home 400x680") << QStringLiteral("home") << QSize(400, 680);
+        QTest::newRow("home 400x680") << QStringLiteral("home") << QSize(400, 680) << QString();
         QTest::newRow("practicetexttobinary 400x680")
-            << QStringLiteral("practicetexttobinary") << QSize(400, 680);
+            << QStringLiteral("practicetexttobinary") << QSize(400, 680) << QString();
+        QTest::newRow("a verdict") << QStringLiteral("practicedecimaltobinary") << QSize(1280, 720)
+                                   << QStringLiteral("drill.answer = \"1\"; drill.checkAnswer()");
+        QTest::newRow("a verdict 400x680")
+            << QStringLiteral("practicebinarytodecimal") << QSize(400, 680)
+            << QStringLiteral("drill.answer = \"1\"; drill.checkAnswer()");
+        QTest::newRow("a lesson's last page") << QStringLiteral("learningtexttobinary")
+                                              << QSize(1280, 720) << QStringLiteral("_goToPage(4)");
+        QTest::newRow("a section read") << QStringLiteral("history") << QSize(1280, 720)
+                                        << QStringLiteral("_openSection(0, false)");
+        QTest::newRow("the locked dialog") << QStringLiteral("history") << QSize(1280, 720)
+                                           << QStringLiteral("_showLockedMessage(4)");
     }
     void everyControl()
     {
         QFETCH(QString, route);
         QFETCH(QSize, size);
+        QFETCH(QString, setUp);
         m_window->resize(size);
         QVERIFY(startOver(m_navigator, route));
         QTest::mouseMove(m_window, restingPlace());
         QVERIFY(waitUntilStill(m_navigator));
+        if (!setUp.isEmpty()) {
+            auto *screen = m_navigator->property("currentItem").value<QQuickItem *>();
+            QQmlExpression expression(qmlContext(screen), screen, setUp);
+            expression.evaluate();
+            QVERIFY2(!expression.hasError(), qPrintable(expression.error().toString()));
+            QVERIFY(waitUntilStill(m_navigator));
+        }
 
         // Tab round the screen once.
         QList<QQuickItem *> stops;

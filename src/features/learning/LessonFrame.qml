@@ -183,10 +183,10 @@ ScreenPage {
         delayed: true
     }
 
-    // The navigation band: the bottom 64 px, under the page card.
+    // The navigation band: the bottom 56 px, under the page card.
     RowLayout {
         x: (root.width - width) / 2
-        y: root.height - 64 + (64 - height) / 2
+        y: root.height - 56 + (56 - height) / 2
         width: Sizes.column(root.width, Sizes.maxReading + 48)
         spacing: 0
 

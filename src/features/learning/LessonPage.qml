@@ -13,19 +13,21 @@ Item {
     // The state of the lesson's visit, handed over by the frame when it builds the page.
     property LessonState lessonState
     property real spacing: 16
-    // Room above the card for the save notice while it shows.
+    // Room for the save notice under the back arrow's row while it shows.
     property real topSpace
 
     // Placed by bindings rather than anchors: anchors take effect only once an item is complete,
     // after everything inside it, so the page's texts would be laid out once at no width and
     // again at their own.
-    // Centred, a reading column wide (with its 24 px margins), above the 64 px navigation band.
+    // Centred, a reading column wide (with its 24 px margins), above the 56 px navigation band;
+    // under the back arrow (which ends 58 down, 58 in), or beside it where the window is wide
+    // enough; under the save notice while it shows.
     Rectangle {
         objectName: "pageCard"
         x: (root.width - width) / 2
-        y: 70 + root.topSpace
+        y: root.topSpace > 0 ? 66 + root.topSpace : x >= 66 ? 12 : 70
         width: Sizes.column(root.width, Sizes.maxReading + 48)
-        height: root.height - y - 64
+        height: root.height - y - 56
         radius: 16
         color: "white"
 

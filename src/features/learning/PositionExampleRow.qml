@@ -3,13 +3,15 @@ import Tavorin.Ui
 import Tavorin.Learning
 
 // A worked position: its five bits, the position they make, its letter and a note such as
-// "(6th letter)". On a narrow card the row wraps before the note.
+// "(6th letter)". On a narrow card the row wraps before the note; on a wide one the panels stand
+// as one centred block, as wide as the longest of them needs.
 LetterPanel {
     id: root
 
     required property letterExample example
 
-    width: parent ? parent.width : implicitWidth
+    width: parent ? Math.min(parent.width, 400) : implicitWidth
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     fill: Colors.grey50
     edge: Colors.grey200
 

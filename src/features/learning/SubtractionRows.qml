@@ -11,7 +11,9 @@ Column {
     required property list<int> remainders
     property real valueWidth: 42
 
-    width: parent ? parent.width : implicitWidth
+    // A block of at most 440, centred in a wide card.
+    width: parent ? Math.min(parent.width, 440) : implicitWidth
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     spacing: 6
 
     Repeater {
