@@ -50,5 +50,5 @@ for size in 400x680 400x800 1280x720 1920x1080 1280x720@2; do
     done
 done
 montage "${tiles[@]}" -tile "${#screens[@]}x" -geometry 240x240+4+4 -background '#333' \
-    "$out/contact-sheet.png"
+    PNG8:"$out/contact-sheet.png"
 echo "contact sheet in $out/contact-sheet.png"
