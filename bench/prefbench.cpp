@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
 // tavorin-prefbench: how long reading the preference file takes as it grows. Prints the time to
 // parse valid files of 10,000 to 40,000 lines (it should grow in step with the size), and the
 // time to load, and to save into, a file of one and a half million lines.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
 // How quickly each screen of Tavorin comes up and how quiet it is afterwards, in the real app
 // window (offscreen, the renderer the app picks):
 //   tavorin-screenbench [runs] [route...]     (default 20 runs, every route)

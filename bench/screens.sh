@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Tavorin developers
+
 # Screen benchmark: push to first frame, page turns, tab switches, resize to 1920 x 1080, idle
 # frames and memory, per screen (see bench/screenbench.cpp). Needs a built tree.
 #   bench/screens.sh [runs [route...]]       timings, medians over the runs (default 20)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
 // Starts Tavorin the way main() does and ends the process as soon as the first frame of the
 // main window has been presented, printing how long that took since the process started, and
 // since main() began (the toolkit floor counts from there).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Tavorin developers
+
 # Start-up benchmark: time from process start to the first frame of the home screen, and peak
 # memory, over repeated runs. Needs a built tree (scripts/setup.sh), hyperfine and GNU time.
 #   bench/startup.sh [runs]            (offscreen, or a real X display when DISPLAY is set)

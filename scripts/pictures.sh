@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Tavorin developers
+
 # Renders the pictures the README shows into docs/pictures, with tavorin-shot, offscreen and with
 # a throw-away progress folder. Run it again after a change to a screen. Needs a built tree
 # (bash scripts/setup.sh).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Tavorin developers
+
 # Installs whatever Debian packages are missing (needs root), then configures and builds Tavorin
 # in ./build. Sourced by run.sh and test.sh.
 set -euo pipefail

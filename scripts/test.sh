@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Tavorin developers
+
 # Sets up, builds and runs every test, offscreen (no display needed), as many at a time as there
 # are cores. Each entry has its own timeout (tests/CMakeLists.txt); 300 s is for any without.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
 import QtQuick
 
 // The one keyboard-focus mark of Tavorin: a 2 px deep blue ring with a 2 px white halo around

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
 import QtQuick
 
 // One large entry of a menu screen; the menu pushes its route when it is pressed. A subtitle, if

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
 import QtQuick
 
 // A text a screen reader does not read by itself: a label whose words the control or row around

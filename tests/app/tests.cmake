@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Tavorin developers
+
 tavorin_add_unit_test(tst_routetable app/tst_routetable.cpp)
 tavorin_add_unit_test(tst_accessibility LABEL screens TIMEOUT 180 app/tst_accessibility.cpp)
 # Turns the accessibility events on without a screen reader on the bus, as Qt's own tests do.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
 // The history screens' tests run in the real QML module like every screen test, with one more
 // singleton, ProgressFixture (import TavorinTesting), to set the progress they start from.
 #include "progressfixture.h"

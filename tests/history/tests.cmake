@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Tavorin developers
+
 tavorin_add_unit_test(tst_historysections history/tst_historysections.cpp)
 tavorin_add_unit_test(tst_historyscrollbar LABEL screens TIMEOUT 30 history/tst_historyscrollbar.cpp)
 

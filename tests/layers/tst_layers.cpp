@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
 // Tavorin's QML modules use only the layers below them. The C++ libraries are held to that by the
 // build (each publishes only its own folder and links only downwards); QML tooling resolves any
 // module it can find, so this reads every module's declared dependencies and every QML file's

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Tavorin developers
+
 # Tests of the learning menu, the lesson frame and the number lessons; letter lessons in
 # letters.cmake.
 tavorin_add_unit_test(tst_lessonmath learning/tst_lessonmath.cpp)

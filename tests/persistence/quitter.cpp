@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
 // Starts Tavorin as its main() does, completes the lesson named by the first argument as the
 // lesson's last page does, and closes the window at once, as a learner who quits right away.
 // Prints how long quitting took, in milliseconds. The environment says where the progress is.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Tavorin developers
+
 tavorin_add_unit_test(tst_progresstracker persistence/tst_progresstracker.cpp
                       persistence/progresstesting.h)
 tavorin_add_unit_test(tst_preferencefile persistence/tst_preferencefile.cpp

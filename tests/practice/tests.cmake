@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Tavorin developers
+
 # Tests of the practice menu and the drills.
 tavorin_add_unit_test(tst_drillstates practice/tst_drillstates.cpp)
 tavorin_add_unit_test(tst_feedbackreader LABEL screens practice/tst_feedbackreader.cpp)

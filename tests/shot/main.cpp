@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
 // Renders a screen of Tavorin to a PNG:
 //   tavorin-shot <route> <width> <height> <out.png> [script] [--settle ms] [--complete lesson]...
 //                [--save-fails] [--progress-locked]

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Tavorin developers
+
 # Fails when any C++ file under src/, tests/ or bench/ differs from what clang-format makes of it.
 file(GLOB_RECURSE sources ${ROOT}/src/*.cpp ${ROOT}/src/*.h ${ROOT}/tests/*.cpp ${ROOT}/tests/*.h
      ${ROOT}/bench/*.cpp)

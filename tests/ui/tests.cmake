@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Tavorin developers
+
 tavorin_add_unit_test(tst_binarypattern LABEL screens ui/tst_binarypattern.cpp)
 tavorin_add_unit_test(tst_softshadow LABEL screens ui/tst_softshadow.cpp)
 tavorin_add_unit_test(tst_imagecache ui/tst_imagecache.cpp)

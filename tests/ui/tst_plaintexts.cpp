@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
 // Every text of Tavorin's screens says how a screen reader reads it: a ReadingText is read on its
 // own, a QuietText is said by the control or row around it. A plain Text or Label is left out of
 // the accessibility tree by Qt Quick, so its words would never be heard; this finds any in the

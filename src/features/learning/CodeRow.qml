@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
 import QtQuick
 
 // A whole letter code as tiles: the three purple prefix digits, a gap, the five green position

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
 import QtQuick
 
 // A tile of the letter lessons: a shade 100 fill, a 1.5-wide shade 400 border and bold shade

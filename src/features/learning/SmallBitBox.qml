@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
 import QtQuick
 
 // One bit of a worked position, 34 by 34 with 2 of space either side. It shows the value it is
