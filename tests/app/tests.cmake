@@ -5,3 +5,8 @@ target_link_libraries(tst_accessibility PRIVATE Qt6::GuiPrivate)
 tavorin_add_unit_test(tst_contrast LABEL screens TIMEOUT 90 app/tst_contrast.cpp)
 tavorin_add_unit_test(tst_windowplacement LABEL screens TIMEOUT 12 app/tst_windowplacement.cpp)
 tavorin_add_screen_tests(app 40)
+# The built program itself, started with and without a display.
+tavorin_add_unit_test(tst_commandline LABEL screens TIMEOUT 30 app/tst_commandline.cpp)
+add_dependencies(tst_commandline tavorin)
+target_compile_definitions(tst_commandline PRIVATE TAVORIN_PROGRAM="$<TARGET_FILE:tavorin>"
+                           TAVORIN_PROJECT_VERSION="${PROJECT_VERSION}")
