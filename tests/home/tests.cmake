@@ -1,1 +1,3 @@
 tavorin_add_screen_tests(home 10)
+tavorin_add_unit_test(tst_licencetext home/tst_licencetext.cpp)
+target_compile_definitions(tst_licencetext PRIVATE TAVORIN_LICENCE_FILE="${TAVORIN_LICENCE_FILE}")
