@@ -12,3 +12,5 @@ tavorin_add_unit_test(tst_commandline LABEL screens TIMEOUT 30 app/tst_commandli
 add_dependencies(tst_commandline tavorin)
 target_compile_definitions(tst_commandline PRIVATE TAVORIN_PROGRAM="$<TARGET_FILE:tavorin>"
                            TAVORIN_PROJECT_VERSION="${PROJECT_VERSION}")
+tavorin_add_unit_test(tst_desktopkeys LABEL screens TIMEOUT 60 app/tst_desktopkeys.cpp
+                      persistence/progresstesting.h)
