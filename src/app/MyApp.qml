@@ -7,11 +7,26 @@ import QtQuick.Controls.Material
 import Tavorin.Ui
 
 // The one window of Tavorin: a navigator that starts on the home screen. Closing it while the
-// newest save has failed asks first.
+// newest save has failed asks first. The desktop's keys work on every screen: Ctrl+Q quits as
+// closing does, F11 toggles full screen, Alt+Left and the mouse's back button go back as the back
+// arrow does. While a dialog is open they do nothing: Qt Quick keeps the window's shortcuts from
+// a modal popup, and its overlay keeps the mouse from what lies under it.
 ApplicationWindow {
     id: root
 
     property bool _quitAnyway: false
+    // What F11 returns to: maximised or normal.
+    property int _visibilityBeforeFullScreen: Window.Windowed
+
+    function _toggleFullScreen() {
+        if (root.visibility === Window.FullScreen) {
+            root.visibility = root._visibilityBeforeFullScreen
+        } else {
+            root._visibilityBeforeFullScreen =
+                root.visibility === Window.Maximized ? Window.Maximized : Window.Windowed
+            root.visibility = Window.FullScreen
+        }
+    }
 
     title: "Tavorin"
     width: 1280
@@ -38,6 +53,35 @@ ApplicationWindow {
         objectName: "navigator"
         anchors.fill: parent
         initialRoute: "home"
+    }
+
+    Shortcut {
+        sequence: "Ctrl+Q"
+        onActivated: root.close()
+    }
+
+    Shortcut {
+        sequence: "F11"
+        onActivated: root._toggleFullScreen()
+    }
+
+    Shortcut {
+        sequence: "Alt+Left"
+        onActivated: navigator.goBack()
+    }
+
+    // Over the screens, so that the back button goes back wherever it is pressed, over a text
+    // field too: the handler only watches the press, which goes on to what lies beneath. The
+    // overlay of an open dialog lies over it and keeps the press. A touch has no buttons: it is
+    // left alone.
+    Item {
+        anchors.fill: parent
+
+        TapHandler {
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            acceptedButtons: Qt.BackButton
+            onTapped: navigator.goBack()
+        }
     }
 
     UnsavedProgressDialog {

@@ -1,13 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The Tavorin developers
 
+#include "commandline.h"
 #include "startup.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // Answered before the application object exists, which needs a display: --help and
+    // --version work over SSH too.
+    const tavorin::CommandLineOutcome commandLine =
+        tavorin::readCommandLine(tavorin::argumentsOf(argc, argv));
+    if (!commandLine.start) {
+        std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
+        std::fputs(commandLine.error.toLocal8Bit().constData(), stderr);
+        return commandLine.exitCode;
+    }
+
     tavorin::prepareGraphics();
     QGuiApplication app(argc, argv);
     tavorin::configureApplication();

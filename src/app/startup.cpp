@@ -3,6 +3,7 @@
 
 #include "startup.h"
 
+#include "commandline.h"
 #include "preferencestore.h"
 #include "savestatus.h"
 #include "windowplacement.h"
@@ -58,6 +59,7 @@ void configureApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Tavorin"));
     QCoreApplication::setApplicationName(QStringLiteral("Tavorin"));
+    QCoreApplication::setApplicationVersion(version());
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tavorin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.tavorin.Tavorin"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -41,6 +41,14 @@ ToolButton {
         }
     }
 
+    // The screen knows its way back: the desktop's back keys press this arrow (see
+    // ScreenNavigator.goBack()).
+    Binding {
+        target: root.screen
+        property: "backArrow"
+        value: root
+    }
+
     onClicked: {
         if (root.pending)
             return

@@ -15,7 +15,8 @@ Dialog {
     property string iconName
     property color iconColor
     // The two buttons of the foot: their labels, their object names, the raised one's ground,
-    // and which of them has the keyboard when the dialog opens.
+    // and which of them has the keyboard when the dialog opens. Without a label the flat one is
+    // left out; neither has the keyboard when actionFocused is false then, for the content.
     property string dismissText
     property string dismissName
     property string actionText
@@ -85,8 +86,9 @@ Dialog {
         FlatButton {
             objectName: root.dismissName
             Layout.bottomMargin: 8
+            visible: root.dismissText !== ""
             text: root.dismissText
-            focus: !root.actionFocused
+            focus: !root.actionFocused && root.dismissText !== ""
             onClicked: root.dismissClicked()
         }
 

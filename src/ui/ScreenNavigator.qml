@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import Tavorin.Ui
+import Tavorin.Ui.Access
 
 // Moves between screens by route name. Every push builds a fresh screen from the routes; a name
 // outside them raises "Unknown route used: <name>" to the caller and changes nothing.
@@ -30,6 +31,18 @@ StackView {
             return false
         root.pop()
         return true
+    }
+
+    // Goes back one screen as a click on the back arrow of the screen on top does, for the
+    // desktop's back keys and the mouse's back button: the arrow takes the keys from a text
+    // field, then is pressed (a lesson's pops a moment later). False on a screen without one, as
+    // home.
+    function goBack(): bool {
+        const arrow = (root.currentItem as ScreenPage)?.backArrow ?? null
+        if (arrow === null || !arrow.visible || !arrow.enabled)
+            return false
+        arrow.forceActiveFocus(Qt.OtherFocusReason)
+        return ButtonPress.press(arrow)
     }
 
     // The screen on top takes the keyboard focus, so Tab and the arrow keys work at once.

@@ -19,6 +19,8 @@ FocusScope {
     property real noticeY: 66
     readonly property real noticeSpace: notice.visible ? notice.height + 12 : 0
     readonly property ScreenNavigator navigator: root.StackView.view as ScreenNavigator
+    // The screen's back arrow, which puts itself here; none on the home screen.
+    property T.AbstractButton backArrow
     // Whether the window has drawn a frame since the screen was made. What is out of view (the
     // pages and tabs beside the one on show) is built only then, a little between frames, so
     // that the screen comes up at once.

@@ -63,6 +63,18 @@ void collectUnnamed(QAccessibleInterface *node, QStringList &unnamed, int &inter
         collectUnnamed(node->child(i), unnamed, interactive);
 }
 
+// The first static text under `node` whose words start so.
+const QAccessibleInterface *textStartingWith(QAccessibleInterface *node, const QString &start)
+{
+    if (node->role() == QAccessible::StaticText && node->text(QAccessible::Name).startsWith(start))
+        return node;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (const QAccessibleInterface *found = textStartingWith(node->child(i), start))
+            return found;
+    }
+    return nullptr;
+}
+
 // Every node a screen reader reaches from `node`, by the object it stands for.
 void collectTree(QAccessibleInterface *node, QHash<QObject *, QAccessibleInterface *> &tree,
                  QList<QObject *> *order = nullptr)
@@ -174,8 +186,12 @@ QStringList readingFaults(QQuickWindow *window)
             around = around->parentItem();
         const QAccessibleInterface *aroundNode =
             around ? tree.value(const_cast<QQuickItem *>(around)) : nullptr;
+        // A dialog's name is its title, which a text in it repeats only by being the same.
         const bool saidAround =
-            aroundNode && aroundNode->text(QAccessible::Name).contains(words, Qt::CaseInsensitive);
+            aroundNode &&
+            (aroundNode->role() == QAccessible::Dialog
+                 ? aroundNode->text(QAccessible::Name) == words
+                 : aroundNode->text(QAccessible::Name).contains(words, Qt::CaseInsensitive));
         if (const QAccessibleInterface *node = tree.value(text)) {
             if (node->text(QAccessible::Name) != words)
                 faults << describe(text) + QStringLiteral(" is read as \"%1\"")
@@ -258,6 +274,13 @@ public:
     // Lets transitions, fades, page turns and a pending pop of a back arrow finish.
     void settle() const { QVERIFY(tavorin::test::waitUntilStill(m_navigator)); }
 
+    // The shown dialog a screen reader finds by its title.
+    QAccessibleInterface *dialog(const QString &title) const
+    {
+        return tavorin::test::findNode(QAccessible::queryAccessibleInterface(m_window),
+                                       QAccessible::Dialog, title);
+    }
+
     // The shown element a screen reader finds by its name, or by its object name.
     QAccessibleInterface *find(const QString &name) const
     {
@@ -319,6 +342,8 @@ const QString wrongTyped = QStringLiteral(
 const QString rightKeyed = QStringLiteral("=drill.answer = drill.correctAnswer");
 const QString wrongKeyed =
     QStringLiteral("=drill.answer = drill.correctAnswer === '11111111' ? '0' : '11111111'");
+
+const QString kLicenceTitle = QStringLiteral("GNU General Public License, version 3");
 
 const QStringList lessonRoutes = {
     QStringLiteral("learningbinarytodecimal"), QStringLiteral("learningdecimaltobinary"),
@@ -402,7 +427,8 @@ private slots:
 
     // "Press" through the accessibility interface has the effect of a click. `effect` is a QML
     // expression on the navigator that turns true; "+name" / "-name": an element with that name
-    // appears in the tree or goes from it; "checked:name": that element becomes the selected one.
+    // appears in the tree or goes from it; "+dialog:title" / "-dialog:title": a dialog with that
+    // title does; "checked:name": that element becomes the selected one.
     void pressDoesWhatAClickDoes_data()
     {
         QTest::addColumn<QString>("route");
@@ -422,6 +448,12 @@ private slots:
         row("Practice", "home", {}, "practiceButton", opens("practice"));
         row("History", "home", {}, "historyButton", opens("history"));
         row("Help", "home", {}, "helpButton", opens("support"));
+        row("About", "home", {}, "aboutButton", "+dialog:About Tavorin");
+        row("Read the licence", "home", {"aboutButton"}, "licenceButton",
+            "+dialog:" + kLicenceTitle);
+        row("Close the licence", "home", {"aboutButton", "licenceButton"}, "closeLicenceButton",
+            "-dialog:" + kLicenceTitle);
+        row("Close About", "home", {"aboutButton"}, "closeAboutButton", "-dialog:About Tavorin");
         for (const QString &area : {QStringLiteral("learning"), QStringLiteral("practice")}) {
             for (const char *entry :
                  {"binaryToDecimal", "decimalToBinary", "textToBinary", "binaryToText"})
@@ -475,8 +507,11 @@ private slots:
             QVERIFY2(app.step(step), qPrintable(step));
 
         const auto happened = [&] {
-            if (effect.startsWith(QLatin1Char('+')) || effect.startsWith(QLatin1Char('-')))
-                return (app.find(effect.mid(1)) != nullptr) == effect.startsWith(QLatin1Char('+'));
+            const bool appears = effect.startsWith(QLatin1Char('+'));
+            if (effect.mid(1).startsWith(QLatin1String("dialog:")))
+                return (app.dialog(effect.mid(8)) != nullptr) == appears;
+            if (appears || effect.startsWith(QLatin1Char('-')))
+                return (app.find(effect.mid(1)) != nullptr) == appears;
             if (effect.startsWith(QLatin1String("checked:"))) {
                 const QAccessibleInterface *tab = app.find(effect.mid(8));
                 return tab && tab->state().checked;
@@ -497,6 +532,8 @@ private slots:
         QTest::addColumn<bool>("lessonsDone");
         for (const char *route : {"home", "learning", "practice"})
             QTest::newRow(route) << QString::fromLatin1(route) << QStringList() << false;
+        QTest::newRow("home: About, then the licence")
+            << "home" << QStringList{"aboutButton", "licenceButton"} << false;
         QTest::newRow("history: a section, then a locked one")
             << "history" << QStringList{"sectionCard1", "Back", "sectionCard3", "gotItButton"}
             << false;
@@ -574,6 +611,45 @@ private slots:
             QVERIFY2(item->hasActiveFocus(), qPrintable(node->text(QAccessible::Name)));
         }
         QVERIFY(focusable > 0);
+    }
+
+    // About Tavorin, as a screen reader finds it: the dialog by its title, and in it every text,
+    // the version of this build among them; the licence's dialog over it, with the full text.
+    void aboutTavorinIsReadInFull()
+    {
+        App *opened = appOn(QStringLiteral("home"));
+        QVERIFY(opened);
+        App &app = *opened;
+        QVERIFY(app.step(QStringLiteral("aboutButton")));
+        QAccessibleInterface *about = app.dialog(QStringLiteral("About Tavorin"));
+        QVERIFY(about);
+        const QList<QPair<QAccessible::Role, QString>> texts = {
+            {QAccessible::StaticText, "Tavorin"},
+            {QAccessible::StaticText, "Version " TAVORIN_PROJECT_VERSION},
+            {QAccessible::StaticText, "Learn how numbers and letters are written in binary."},
+            {QAccessible::StaticText, "Copyright 2026 The Tavorin developers"},
+            {QAccessible::Heading, "Licence"},
+            {QAccessible::StaticText, "GNU General Public License, version 3 or later"},
+            {QAccessible::Button, "Read the licence"},
+            {QAccessible::Heading, "Fonts"},
+            {QAccessible::StaticText, "Material Icons — Apache License 2.0"},
+            {QAccessible::StaticText, "Roboto — Apache License 2.0"},
+            {QAccessible::StaticText, "DejaVu Sans Mono — Bitstream Vera and DejaVu licence"},
+            {QAccessible::Button, "Close"},
+        };
+        for (const auto &[role, text] : texts)
+            QVERIFY2(tavorin::test::findNode(about, role, text), qPrintable(text));
+
+        QVERIFY(app.step(QStringLiteral("licenceButton")));
+        QAccessibleInterface *licence = app.dialog(kLicenceTitle);
+        QVERIFY(licence);
+        const QAccessibleInterface *fullText =
+            textStartingWith(licence, QStringLiteral("GNU GENERAL PUBLIC LICENSE\nVersion 3"));
+        QVERIFY(fullText);
+        const QString words = fullText->text(QAccessible::Name);
+        QVERIFY2(words.contains(QLatin1String("TERMS AND CONDITIONS")) &&
+                     words.contains(QLatin1String("END OF TERMS AND CONDITIONS")),
+                 qPrintable(words.left(200)));
     }
 
     // The verdict, and for a wrong answer the right one with its explanation, reach the screen

@@ -117,6 +117,44 @@ TestCase {
         verify(symbols.checked)
     }
 
+    // About Tavorin comes after History and before the chart's button; in it the keys reach
+    // the licence, whose text scrolls from the keyboard; Escape closes each dialog in turn and
+    // the keys come back where they were.
+    function test_aboutTavorinFromTheKeyboard() {
+        const ctx = openApp()
+        tabTo(ctx, item => item.objectName === "historyButton", "History")
+        keyClick(Qt.Key_Tab)
+        const about = focused(ctx)
+        compare(about.objectName, "aboutButton")
+        verify(about.visualFocus)
+        keyClick(Qt.Key_Tab)
+        compare(focused(ctx).objectName, "helpButton")
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        keyClick(Qt.Key_Space)
+        const dialog = findChild(ctx.navigator.currentItem, "aboutDialog")
+        tryVerify(() => dialog.opened)
+        compare(focused(ctx).objectName, "closeAboutButton")
+
+        tabTo(ctx, item => item.objectName === "licenceButton", "Read the licence")
+        keyClick(Qt.Key_Space)
+        const licence = findChild(dialog, "licenceDialog")
+        tryVerify(() => licence.opened)
+        const reading = findChild(licence.contentItem, "licenceReading")
+        verify(reading.activeFocus)
+        keyClick(Qt.Key_PageDown)
+        verify(reading.contentY > 0, "Page Down scrolls")
+        keyClick(Qt.Key_End)
+        verify(reading.atYEnd, "End reaches the end")
+
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !licence.visible)
+        verify(dialog.opened)
+        compare(focused(ctx).objectName, "licenceButton")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !dialog.visible)
+        compare(focused(ctx), about)
+    }
+
     function test_escapeClosesTheLockedSectionDialog() {
         const ctx = openApp()
         tabTo(ctx, item => item.objectName === "historyButton", "History")

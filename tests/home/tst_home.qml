@@ -83,18 +83,42 @@ ScreenTestCase {
         return { top: top, bottom: bottom }
     }
 
-    // The help icon (a question mark in a ring) fills about 0.8 of its box: the ring, 20/24 of
-    // the icon, is then two thirds of the box high.
+    // About Tavorin: a button of the same kind 12 to the left of the chart's, level with it, at
+    // every size; it names itself and its tooltip says the same.
+    function test_aboutButtonBesideHelp() {
+        const ctx = openApp(1280, 720)
+        const about = findChild(ctx.home, "aboutButton")
+        const help = findChild(ctx.home, "helpButton")
+        verify(about instanceof CornerButton)
+        verify(help instanceof CornerButton)
+        compare(about.Accessible.name, "About Tavorin")
+        compare(about.ToolTip.text, "About Tavorin")
+        compare(about.iconName, "info_outline")
+        compare(about.focusPolicy, Qt.StrongFocus)
+        for (const size of [[1280, 720], [800, 1000], [400, 680], [1920, 1080]]) {
+            ctx.app.width = size[0]
+            ctx.app.height = size[1]
+            tryCompare(ctx.home, "width", size[0])
+            compare(about.width, 40)
+            compare(about.height, 40)
+            compare(about.y, help.y)
+            compare(help.x - (about.x + about.width), 12)
+        }
+    }
+
+    // Each round icon (a question mark, an "i", each in a ring) fills about 0.8 of its box: the
+    // ring, 20/24 of the icon, is then two thirds of the box high.
     function test_helpIconSize_data() {
         return [
-            { tag: "1280 x 720", width: 1280, height: 720 },
-            { tag: "800 x 1000", width: 800, height: 1000 },
+            { tag: "help, 1280 x 720", button: "helpButton", width: 1280, height: 720 },
+            { tag: "help, 800 x 1000", button: "helpButton", width: 800, height: 1000 },
+            { tag: "about, 1280 x 720", button: "aboutButton", width: 1280, height: 720 },
         ]
     }
 
     function test_helpIconSize(data) {
         const ctx = openApp(data.width, data.height)
-        const help = findChild(ctx.home, "helpButton")
+        const help = findChild(ctx.home, data.button)
         const ink = whiteRows(help)
         const inkHeight = ink.bottom - ink.top + 1
         verify(Math.abs(inkHeight / help.height - 2 / 3) < 0.06,
@@ -136,6 +160,54 @@ ScreenTestCase {
         compare(ctx.navigator.depth, 1)
         verify(ctx.home.visible)
         compare(findChild(ctx.home, data.button), button)
+    }
+
+    function dialogText(dialog, objectName) {
+        const text = findChild(dialog.contentItem, objectName)
+        verify(text, objectName)
+        return text.text
+    }
+
+    // The About button opens About Tavorin with the build's version; the licence's full text
+    // opens over it; each closes with its own button, back to the home screen.
+    function test_aboutTavorin() {
+        const ctx = openApp(1280, 720)
+        // Made on first use.
+        verify(!findChild(ctx.home, "aboutDialog"))
+        mouseClick(findChild(ctx.home, "aboutButton"))
+        const dialog = findChild(ctx.home, "aboutDialog")
+        verify(dialog)
+        tryVerify(() => dialog.opened)
+        compare(dialog.title, "About Tavorin")
+        compare(dialog.iconName, "info_outline")
+        compare(dialogText(dialog, "aboutName"), "Tavorin")
+        verify(Qt.application.version !== "")
+        compare(dialogText(dialog, "aboutVersion"), "Version " + Qt.application.version)
+        compare(dialogText(dialog, "aboutSummary"),
+                "Learn how numbers and letters are written in binary.")
+        compare(dialogText(dialog, "aboutCopyright"), "Copyright 2026 The Tavorin developers")
+        compare(dialogText(dialog, "aboutLicence"), "GNU General Public License, version 3 or later")
+
+        const licence = findChild(dialog, "licenceDialog")
+        mouseClick(findChild(dialog.contentItem, "licenceButton"))
+        tryVerify(() => licence.opened)
+        const text = findChild(licence.contentItem, "licenceText")
+        verify(text.text.startsWith("GNU GENERAL PUBLIC LICENSE\nVersion 3, 29 June 2007"))
+        verify(text.text.includes("END OF TERMS AND CONDITIONS"))
+        // It scrolls within the window.
+        const reading = findChild(licence.contentItem, "licenceReading")
+        verify(licence.height <= ctx.app.height - 80)
+        verify(reading.contentHeight > reading.height)
+
+        mouseClick(findChild(licence.footer, "closeLicenceButton"))
+        tryVerify(() => !licence.visible)
+        verify(dialog.opened)
+        mouseClick(findChild(dialog.footer, "closeAboutButton"))
+        tryVerify(() => !dialog.visible)
+        compare(ctx.navigator.currentItem, ctx.home)
+        // And opens again.
+        mouseClick(findChild(ctx.home, "aboutButton"))
+        tryVerify(() => dialog.opened)
     }
 
     function test_layout() {

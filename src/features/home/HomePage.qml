@@ -2,14 +2,11 @@
 // Copyright 2026 The Tavorin developers
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tavorin.Ui
-import Tavorin.Ui.Access
-import Tavorin.Ui.Render
 
 // The first screen and the bottom of the navigation stack: the headline over the patterned
-// backdrop and the four ways into Tavorin.
+// backdrop, the four ways into Tavorin, and About Tavorin.
 ScreenPage {
     id: root
 
@@ -19,6 +16,11 @@ ScreenPage {
     function _navigateToPractice() { root.navigator.pushNamed("practice") }
     function _navigateToHistory() { root.navigator.pushNamed("history") }
     function _navigateToSupport() { root.navigator.pushNamed("support") }
+    function _openAbout() {
+        aboutLoader.active = true
+        const dialog = aboutLoader.item as AboutDialog
+        dialog.open()
+    }
 
     Backdrop {
         anchors.fill: parent
@@ -43,57 +45,36 @@ ScreenPage {
 
     // The way to the reference chart: a round 40 px button in the app's blue, its centre level
     // with History's and 20 from the right edge, as History is from the left, at every size.
-    AbstractButton {
+    // About Tavorin stands 12 to its left, and comes before it in the keyboard order.
+    CornerButton {
+        id: aboutButton
+
+        objectName: "aboutButton"
+        x: helpButton.x - 12 - width
+        y: helpButton.y
+        text: "About Tavorin"
+        iconName: "info_outline"
+        onClicked: root._openAbout()
+    }
+
+    CornerButton {
         id: helpButton
 
         objectName: "helpButton"
-        readonly property real box: 40
-
-        x: root.width - 20 - box
-        y: 45 - box / 2
-        width: box
-        height: box
-        focusPolicy: Qt.StrongFocus
-        hoverEnabled: true
-        ToolTip.visible: helpButton.hovered || helpButton.visualFocus
-        ToolTip.text: "Reference Chart"
-        ToolTip.delay: 500
-        Accessible.name: "Reference Chart"
-        Accessible.role: Accessible.Button
-        Accessible.onPressAction: ButtonPress.press(helpButton)
+        x: root.width - 20 - width
+        y: 45 - height / 2
+        text: "Reference Chart"
+        iconName: "help_outline"
         onClicked: root._navigateToSupport()
+    }
 
-        // A small floating action button.
-        background: Item {
-            SoftShadow {
-                anchors.fill: parent
-                radius: width / 2
-                blur: 6
-                offsetY: 3
-                color: Qt.rgba(0, 0, 0, 0.3)
-            }
+    // Made when first asked for: the home screen comes up at start-up without it.
+    Loader {
+        id: aboutLoader
 
-            Rectangle {
-                anchors.fill: parent
-                radius: width / 2
-                color: helpButton.down ? Colors.blue900
-                     : helpButton.hovered ? Colors.blue800 : Colors.blue700
-            }
-
-            FocusRing {
-                shown: helpButton.visualFocus
-                radius: width / 2
-            }
-        }
-
-        padding: 0
-        contentItem: Item {
-            MaterialIcon {
-                anchors.centerIn: parent
-                name: "help_outline"
-                size: helpButton.box * 0.8
-                color: "white"
-            }
+        active: false
+        sourceComponent: AboutDialog {
+            objectName: "aboutDialog"
         }
     }
 

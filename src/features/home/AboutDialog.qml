@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
+import QtQuick
+import QtQuick.Layouts
+import Tavorin.Ui
+
+// What Tavorin is, the version of this build, who made it and under which licences it and its
+// fonts come. The licence's full text opens over it.
+CardDialog {
+    id: root
+
+    title: "About Tavorin"
+    iconName: "info_outline"
+    iconColor: Colors.blue700
+    actionText: "Close"
+    actionName: "closeAboutButton"
+    actionFocused: true
+    onActionClicked: root.close()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 4
+
+        ReadingText {
+            objectName: "aboutName"
+            Layout.fillWidth: true
+            text: "Tavorin"
+            color: Colors.blue800
+            font.pixelSize: 24
+            font.bold: true
+        }
+
+        // The application's version, which the app sets from the build's.
+        ReadingText {
+            objectName: "aboutVersion"
+            Layout.fillWidth: true
+            text: "Version " + Qt.application.version
+            color: Qt.rgba(0, 0, 0, 0.6)
+            font.pixelSize: 14
+        }
+
+        ReadingText {
+            objectName: "aboutSummary"
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            text: "Learn how numbers and letters are written in binary."
+            color: Qt.rgba(0, 0, 0, 0.87)
+            font.pixelSize: 16
+            wrapMode: Text.WordWrap
+        }
+
+        ReadingText {
+            objectName: "aboutCopyright"
+            Layout.fillWidth: true
+            text: "Copyright 2026 The Tavorin developers"
+            color: Qt.rgba(0, 0, 0, 0.7)
+            font.pixelSize: 14
+            wrapMode: Text.WordWrap
+        }
+
+        ReadingText {
+            Layout.fillWidth: true
+            Layout.topMargin: 16
+            text: "Licence"
+            color: Colors.blue700
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            Accessible.role: Accessible.Heading
+        }
+
+        ReadingText {
+            objectName: "aboutLicence"
+            Layout.fillWidth: true
+            text: "GNU General Public License, version 3 or later"
+            color: Qt.rgba(0, 0, 0, 0.87)
+            font.pixelSize: 14
+            wrapMode: Text.WordWrap
+        }
+
+        // Its label lines up with the texts above; its ground reaches into the margin.
+        FlatButton {
+            objectName: "licenceButton"
+            Layout.leftMargin: -12
+            text: "Read the licence"
+            iconName: "description"
+            labelSize: 14
+            onClicked: licenceDialog.open()
+        }
+
+        ReadingText {
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            text: "Fonts"
+            color: Colors.blue700
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            Accessible.role: Accessible.Heading
+        }
+
+        Repeater {
+            model: ["Material Icons — Apache License 2.0", "Roboto — Apache License 2.0",
+                    "DejaVu Sans Mono — Bitstream Vera and DejaVu licence"]
+
+            ReadingText {
+                id: credit
+
+                required property string modelData
+
+                Layout.fillWidth: true
+                text: credit.modelData
+                color: Qt.rgba(0, 0, 0, 0.7)
+                font.pixelSize: 14
+                wrapMode: Text.WordWrap
+            }
+        }
+    }
+
+    LicenceDialog {
+        id: licenceDialog
+
+        objectName: "licenceDialog"
+    }
+}
