@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+
+// How Tavorin's texts are said to a screen reader where the words on screen would be misheard:
+// a binary number is read digit by digit, not as a decimal number ("11010010" is not "eleven
+// million..."), and a letter with its case, since "B" and "b" have different codes. The screen
+// keeps showing the text as it is; only the accessible names use these forms.
+namespace spoken {
+
+// "01001001" -> "0 1 0 0 1 0 0 1". Anything but the digits 0 and 1 is left as it is.
+QString binary(const QString &bits);
+// "B" -> "capital B", "b" -> "lowercase b", " " -> "space"; any other text as it is.
+QString letter(const QString &letter);
+// A shown text with each quoted letter spoken with its case: `The answer was: "A"` ->
+// `The answer was: capital A`.
+QString quotedLetters(const QString &text);
+// Which digits of an answer differ from the right one, counted from 1 at the left: {3} ->
+// "digit 3 differs", {2, 5} -> "digits 2 and 5 differ", {1, 4, 8} -> "digits 1, 4 and 8
+// differ". Empty for none.
+QString differingDigits(const QList<int> &positions);
+
+} // namespace spoken
+
+class SpokenForm : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static QString binary(const QString &bits) { return spoken::binary(bits); }
+    Q_INVOKABLE static QString letter(const QString &letter) { return spoken::letter(letter); }
+    Q_INVOKABLE static QString quotedLetters(const QString &text)
+    {
+        return spoken::quotedLetters(text);
+    }
+};
