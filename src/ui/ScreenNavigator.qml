@@ -45,8 +45,12 @@ StackView {
         return ButtonPress.press(arrow)
     }
 
-    // The screen on top takes the keyboard focus, so Tab and the arrow keys work at once.
-    onCurrentItemChanged: root.currentItem?.forceActiveFocus()
+    // The screen on top takes the keyboard focus, on the item it names, so Tab and the arrow keys
+    // work at once.
+    onCurrentItemChanged: {
+        const screen = root.currentItem as ScreenPage
+        ((screen?.firstFocus ?? null) ?? root.currentItem)?.forceActiveFocus()
+    }
 
     Component.onCompleted: {
         const url = root.routes.screenUrl(root.initialRoute)

@@ -13,6 +13,12 @@ FocusScope {
     id: root
 
     property string routeName
+    // The screen's name, as the learner hears it when the screen opens and as the window's title
+    // shows it ("Practice"); empty on the home screen.
+    property string screenTitle
+    // What takes the keyboard focus when the screen comes on top: its first menu entry, answer
+    // field or current row. The screen itself when none is set.
+    property Item firstFocus
     // Where the save notice stands while it shows: under the screen's title row. Its height and
     // a gap come as noticeSpace, which the screen adds above its content, so that the notice
     // pushes the content down rather than covering it.
