@@ -8,8 +8,8 @@ import Tavorin.Ui
 
 // The one window of Tavorin: a navigator that starts on the home screen. Closing it while the
 // newest save has failed asks first. The desktop's keys work on every screen: Ctrl+Q quits as
-// closing does, F11 toggles full screen, Alt+Left and the mouse's back button go back as the back
-// arrow does. While a dialog is open they do nothing: Qt Quick keeps the window's shortcuts from
+// closing does, F11 toggles full screen, Alt+Left, Escape and the mouse's back button go back as
+// the back arrow does. While a dialog is open they do nothing: Qt Quick keeps the window's shortcuts from
 // a modal popup, and its overlay keeps the mouse from what lies under it.
 ApplicationWindow {
     id: root
@@ -28,7 +28,7 @@ ApplicationWindow {
         }
     }
 
-    title: "Tavorin"
+    title: navigator.windowTitle
     width: 1280
     height: 720
     minimumWidth: 400
@@ -65,8 +65,9 @@ ApplicationWindow {
         onActivated: root._toggleFullScreen()
     }
 
+    // Escape too: an open dialog takes it first and closes.
     Shortcut {
-        sequence: "Alt+Left"
+        sequences: ["Alt+Left", "Escape"]
         onActivated: navigator.goBack()
     }
 

@@ -21,7 +21,13 @@ ToolButton {
     height: 48
     padding: 10
     focusPolicy: Qt.StrongFocus
-    Accessible.name: "Back"
+    // Named by where it goes ("Back to Learning"), so that it is not taken for a lesson's Back.
+    Accessible.name: {
+        const view = root.screen.navigator
+        const below = view?.get(root.screen.StackView.index - 1, StackView.DontLoad) as ScreenPage
+        const title = below?.screenTitle ?? ""
+        return "Back to " + (title === "" ? "Home" : title)
+    }
     Accessible.onPressAction: ButtonPress.press(root)
     contentItem: MaterialIcon {
         name: "arrow_back"

@@ -28,6 +28,8 @@ Dialog {
     signal actionClicked
 
     modal: true
+    // It takes the keys as it opens, so a screen reader moves into it and reads it.
+    focus: true
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(560, parent.width - 80)

@@ -15,6 +15,9 @@ Button {
     property string iconName
     property real labelSize: 14
     property real radius: 8
+    // What a screen reader calls the button, where its label alone would be unclear: a lesson's
+    // "Back" is "Previous page".
+    property string spokenName: root.text
 
     flat: true
     topInset: 0
@@ -25,7 +28,7 @@ Button {
     topPadding: 8
     bottomPadding: 8
     focusPolicy: Qt.StrongFocus
-    Accessible.name: root.text
+    Accessible.name: root.spokenName
     Accessible.onPressAction: ButtonPress.press(root)
 
     background: Item {
@@ -55,13 +58,26 @@ Button {
             color: root.labelColor
         }
 
-        QuietText {
-            anchors.verticalCenter: parent.verticalCenter
+        Label {
+            visible: root.spokenName === root.text
             text: root.text
             color: root.labelColor
             font.pixelSize: root.labelSize
-            font.weight: Font.Medium
-            font.capitalization: Font.MixedCase
         }
+
+        // The button says this one in its own words.
+        Label {
+            visible: root.spokenName !== root.text
+            text: root.text
+            color: root.labelColor
+            font.pixelSize: root.labelSize
+            Accessible.ignored: true
+        }
+    }
+
+    component Label: QuietText {
+        anchors.verticalCenter: parent.verticalCenter
+        font.weight: Font.Medium
+        font.capitalization: Font.MixedCase
     }
 }

@@ -11,6 +11,8 @@ ScreenPage {
     property string title
     default property alias entries: column.data
 
+    screenTitle: root.title
+
     Backdrop {
         anchors.fill: parent
     }
@@ -62,8 +64,11 @@ ScreenPage {
         // A list property is not iterable with for...of in this Qt version.
         for (let i = 0; i < column.children.length; ++i) {
             const entry = column.children[i] as MenuEntry
-            if (entry)
-                entry.navigate.connect(route => root.navigator.pushNamed(route))
+            if (!entry)
+                continue
+            entry.navigate.connect(route => root.navigator.pushNamed(route))
+            if (root.firstFocus === null)
+                root.firstFocus = entry
         }
     }
 }

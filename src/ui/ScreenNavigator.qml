@@ -33,6 +33,13 @@ StackView {
         return true
     }
 
+    // The name of the screen on top, for the window's title: "Practice – Tavorin", or "Tavorin"
+    // alone on the home screen.
+    readonly property string windowTitle: {
+        const title = (root.currentItem as ScreenPage)?.screenTitle ?? ""
+        return title === "" ? "Tavorin" : title + " – Tavorin"
+    }
+
     // Goes back one screen as a click on the back arrow of the screen on top does, for the
     // desktop's back keys and the mouse's back button: the arrow takes the keys from a text
     // field, then is pressed (a lesson's pops a moment later). False on a screen without one, as
@@ -49,7 +56,8 @@ StackView {
     // work at once.
     onCurrentItemChanged: {
         const screen = root.currentItem as ScreenPage
-        ((screen?.firstFocus ?? null) ?? root.currentItem)?.forceActiveFocus()
+        const target = screen?.firstFocus ?? root.currentItem
+        target?.forceActiveFocus()
     }
 
     Component.onCompleted: {

@@ -34,10 +34,23 @@ FocusScope {
 
     property bool _frameDrawn
 
+    // A named section around everything on the screen: as the focus enters it, a screen reader
+    // says the screen's name before the item that took the focus (a section is said by its name
+    // alone; a pane would have every text inside it read out too).
+    Accessible.role: Accessible.Section
+    Accessible.name: root.screenTitle
+
     Connections {
         target: root.Window.window
         enabled: !root._frameDrawn
         function onFrameSwapped() { root._frameDrawn = true }
+    }
+
+    // One built after the screen came on top (a list's first entry) takes the focus if nothing in
+    // the screen has it yet.
+    onFirstFocusChanged: {
+        if (root.firstFocus !== null && root.Window.activeFocusItem === root)
+            root.firstFocus.forceActiveFocus()
     }
 
     // The fonts this screen showed stay loaded for its next visit.

@@ -186,9 +186,11 @@ QStringList readingFaults(QQuickWindow *window)
             around = around->parentItem();
         const QAccessibleInterface *aroundNode =
             around ? tree.value(const_cast<QQuickItem *>(around)) : nullptr;
-        // A dialog's name is its title, which a text in it repeats only by being the same.
+        // A dialog's name is its title, which a text in it repeats only by being the same. A
+        // screen or a lesson page is named by its title: a container's name, not a reading.
         const bool saidAround =
-            aroundNode &&
+            aroundNode && aroundNode->role() != QAccessible::Section &&
+            aroundNode->role() != QAccessible::Pane &&
             (aroundNode->role() == QAccessible::Dialog
                  ? aroundNode->text(QAccessible::Name) == words
                  : aroundNode->text(QAccessible::Name).contains(words, Qt::CaseInsensitive));
@@ -344,6 +346,8 @@ const QString wrongKeyed =
     QStringLiteral("=drill.answer = drill.correctAnswer === '11111111' ? '0' : '11111111'");
 
 const QString kLicenceTitle = QStringLiteral("GNU General Public License, version 3");
+// A history section's back arrow.
+const QString kBackToHistory = QStringLiteral("Back to History of Binary");
 
 const QStringList lessonRoutes = {
     QStringLiteral("learningbinarytodecimal"), QStringLiteral("learningdecimaltobinary"),
@@ -458,17 +462,17 @@ private slots:
             for (const char *entry :
                  {"binaryToDecimal", "decimalToBinary", "textToBinary", "binaryToText"})
                 row(entry, area, {}, entry, opens(area + QString::fromLatin1(entry).toLower()));
-            row("back arrow", area, {}, "Back", back);
+            row("back arrow", area, {}, "Back to Home", back);
         }
         row("open section", "history", {}, "sectionCard1", "depth === 3");
         row("locked section", "history", {}, "sectionCard3", "+Section Locked");
         row("Got it", "history", {"sectionCard3"}, "gotItButton", "-Section Locked");
         row("Go to Learning", "history", {"sectionCard3"}, "goToLearningButton", opens("learning"));
-        row("back arrow", "history", {}, "Back", back);
-        row("back arrow of a section", "history", {"sectionCard1"}, "Back", "depth === 2");
+        row("back arrow", "history", {}, "Back to Home", back);
+        row("back arrow of a section", "history", {"sectionCard1"}, kBackToHistory, "depth === 2");
         row("tab", "support", {}, "a - z", "checked:a - z");
         row("first tab again", "support", {"Symbols"}, "A - Z", "checked:A - Z");
-        row("back arrow", "support", {}, "Back", back);
+        row("back arrow", "support", {}, "Back to Home", back);
         for (const QString &lesson : lessonRoutes) {
             const QStringList lastPage{"nextButton", "nextButton", "nextButton", "nextButton"};
             row("Next", lesson, {}, "nextButton", "+Page 2 of 5");
@@ -483,7 +487,7 @@ private slots:
             const QString wrong = typedDrills.contains(drill) ? wrongTyped : wrongKeyed;
             row("Check", drill, {wrong}, "checkButton", feedback);
             row("CONTINUE", drill, {wrong, "checkButton"}, "continueButton", "!" + feedback);
-            row("back arrow", drill, {}, "Back", back);
+            row("back arrow", drill, {}, "Back to Home", back);
         }
         for (const QString &drill : typedDrills)
             row("question card", drill, {}, "cardButton", "currentItem.drill.showPlaceValues");
@@ -535,8 +539,8 @@ private slots:
         QTest::newRow("home: About, then the licence")
             << "home" << QStringList{"aboutButton", "licenceButton"} << false;
         QTest::newRow("history: a section, then a locked one")
-            << "history" << QStringList{"sectionCard1", "Back", "sectionCard3", "gotItButton"}
-            << false;
+            << "history"
+            << QStringList{"sectionCard1", kBackToHistory, "sectionCard3", "gotItButton"} << false;
         QTest::newRow("chart: every tab")
             << "support" << QStringList{"a - z", "0 - 9", "Symbols", "A - Z"} << false;
         for (const QString &route : lessonRoutes)
@@ -556,8 +560,9 @@ private slots:
                                         "continueButton", rightKeyed, "checkButton"}
                 << false;
         QTest::newRow("history: every section open")
-            << "history" << QStringList{"sectionCard2", "Back", "sectionCard3", "Back",
-                                        "sectionCard4", "Back", "sectionCard5"}
+            << "history"
+            << QStringList{"sectionCard2", kBackToHistory, "sectionCard3", kBackToHistory,
+                           "sectionCard4", kBackToHistory, "sectionCard5"}
             << true;
     }
     void everyShownWordIsInTheTree()

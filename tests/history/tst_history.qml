@@ -56,7 +56,7 @@ ScreenTestCase {
     }
 
     function backArrow(screen) {
-        const arrow = Array.from(screen.children).find(child => child.Accessible.name === "Back")
+        const arrow = Array.from(screen.children).find(child => child.Accessible.name.startsWith("Back to "))
         verify(arrow, "back arrow")
         return arrow
     }

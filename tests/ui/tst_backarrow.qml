@@ -72,7 +72,11 @@ Item {
             const arrow = ctx.upper.arrow
             compare(arrow.x, 10)
             compare(arrow.y, 10)
-            compare(arrow.Accessible.name, "Back")
+            // Named by the screen it returns to, so that it is not taken for a lesson's Back.
+            ctx.lower.screenTitle = "Learning"
+            compare(arrow.Accessible.name, "Back to Learning")
+            ctx.lower.screenTitle = ""
+            compare(arrow.Accessible.name, "Back to Home")
             compare(arrow.contentItem.text, "arrow_back")
             compare(arrow.contentItem.font.pixelSize, 28)
             compare(arrow.contentItem.color, Colors.blueAccent)

@@ -22,6 +22,7 @@ ScreenPage {
     noticeY: 50
 
     objectName: "HistoryDetailPage"
+    screenTitle: root.section.title
 
     Backdrop {
         anchors.fill: parent

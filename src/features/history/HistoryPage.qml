@@ -14,6 +14,7 @@ ScreenPage {
     id: root
 
     objectName: "HistoryPage"
+    screenTitle: heading.text
 
     function _openSection(index: int, byKeyboard: bool) {
         root.navigator.push(detailPage, {
@@ -130,6 +131,10 @@ ScreenPage {
                     unlocked: entry.unlocked
                     onClicked: entry.unlocked ? root._openSection(entry.index, card.visualFocus)
                                               : root._showLockedMessage(entry.index)
+                    Component.onCompleted: {
+                        if (entry.index === 0)
+                            root.firstFocus = card
+                    }
                 }
             }
         }

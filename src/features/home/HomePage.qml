@@ -97,6 +97,8 @@ ScreenPage {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Made Simple"
             pixelSize: 36
+            // The title's second line, not a heading of its own.
+            Accessible.role: Accessible.StaticText
         }
 
         Item {

@@ -13,6 +13,7 @@ LessonFrame {
 
     objectName: "LessonBinaryToDecimalPage"
     lessonKey: "binary_to_decimal"
+    screenTitle: "Binary to Decimal"
     drillRoute: "practicebinarytodecimal"
     pages: [page1, page2, page3, page4, page5]
 

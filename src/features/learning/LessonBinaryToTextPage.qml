@@ -13,6 +13,7 @@ LessonFrame {
 
     objectName: "LessonBinaryToTextPage"
     lessonKey: "binary_to_text"
+    screenTitle: "Binary to Text"
     drillRoute: "practicebinarytotext"
     pages: [page1, page2, page3, page4, page5]
 

@@ -11,6 +11,7 @@ import Tavorin.Learning
 LessonFrame {
     objectName: "LessonDecimalToBinaryPage"
     lessonKey: "decimal_to_binary"
+    screenTitle: "Decimal to Binary"
     drillRoute: "practicedecimaltobinary"
     pages: [page1, page2, page3, page4, page5]
 

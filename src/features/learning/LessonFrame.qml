@@ -34,6 +34,39 @@ ScreenPage {
     property int _dragPage
     property real _releaseSpeed
     property bool _releasing
+    // Whether the pages are moving, by a turn or under a finger: then the pages beside the one on
+    // show are shown too, to slide in.
+    readonly property bool _moving: turn.running || (pageView.contentItem as ListView).moving
+    // Whether the page being left had the keys: the page arriving takes them.
+    property bool _readingHadFocus
+
+    // The page on show, once built.
+    function _currentPage(): LessonPage {
+        return (pageView.itemAt(state.currentPage) as Loader)?.item as LessonPage
+    }
+
+    // What a screen reader says of a page as it arrives: "Page 2 of 5: Place Values".
+    function _pageName(page: LessonPage): string {
+        return "Page " + (state.currentPage + 1) + " of " + state.totalPages + ": " + page.title()
+    }
+
+    // A page has arrived: its reading element is named and filled for a screen reader. It takes
+    // the keys if the page before had them; otherwise the learner stays where they were (on Next)
+    // and hears the page's name.
+    function _pageArrived(page: LessonPage) {
+        if (page === null)
+            return
+        page.readingName = root._pageName(page)
+        const opening = root.firstFocus === null
+        root.firstFocus = page.readingItem
+        if (opening)
+            return
+        if (root._readingHadFocus)
+            page.readingItem.forceActiveFocus(Qt.OtherFocusReason)
+        else if (root.Window.activeFocusItem !== null)
+            announcer.announce(page.readingName)
+        root._readingHadFocus = false
+    }
 
     // The page to build for a page index; an index outside the five gives the first page.
     function _buildPage(index: int): Component {
@@ -47,6 +80,7 @@ ScreenPage {
         if (turn.running && turn.page === index)
             return
         turn.stop()
+        root._readingHadFocus = root._readingHadFocus || pageView.activeFocus
         turn.page = index
         turn.to = index * pageView.contentItem.width
         turn.start()
@@ -95,7 +129,10 @@ ScreenPage {
         activeFocusOnTab: false
         width: root.width
         height: root.height
-        onCurrentIndexChanged: state.pageChanged(pageView.currentIndex)
+        onCurrentIndexChanged: {
+            state.pageChanged(pageView.currentIndex)
+            root._pageArrived(root._currentPage())
+        }
 
         // The pages follow the finger while dragged; on release `turn` carries them to the page
         // they settle on, and the view's current index follows only when they get there.
@@ -115,6 +152,7 @@ ScreenPage {
 
             onDragStarted: {
                 turn.stop()
+                root._readingHadFocus = pageView.activeFocus
                 root._dragPage = Math.round(contentX / width)
                 root._releaseSpeed = 0
             }
@@ -152,8 +190,10 @@ ScreenPage {
 
                 // Only the page on show takes the keyboard; its neighbours wait off screen. They are
                 // built between frames once the screen has been drawn; one that comes on show
-                // unfinished is finished at once.
+                // unfinished is finished at once. They are hidden until the pages move, so that
+                // a page's texts show themselves to a screen reader as the page slides in.
                 enabled: SwipeView.isCurrentItem
+                visible: SwipeView.isCurrentItem || root._moving
                 active: SwipeView.isCurrentItem
                         || (root.firstFrameDrawn && (SwipeView.isNextItem || SwipeView.isPreviousItem))
                 asynchronous: !SwipeView.isCurrentItem
@@ -162,6 +202,8 @@ ScreenPage {
                     const page = item as LessonPage
                     page.lessonState = root.lessonState
                     page.topSpace = Qt.binding(() => root.noticeSpace)
+                    if (SwipeView.isCurrentItem)
+                        root._pageArrived(page)
                 }
             }
         }
@@ -180,6 +222,12 @@ ScreenPage {
         onFinished: pageView.currentIndex = turn.page
     }
 
+    Announcer {
+        id: announcer
+
+        objectName: "announcer"
+    }
+
     BackArrow {
         objectName: "backArrow"
         screen: root
@@ -196,6 +244,7 @@ ScreenPage {
         NavigationButton {
             objectName: "backButton"
             text: "Back"
+            spokenName: "Previous page"
             iconName: "arrow_back_ios"
             // Invisible and inert on the first page, yet keeping its place in the row.
             opacity: state.onFirstPage ? 0 : 1
@@ -220,6 +269,7 @@ ScreenPage {
         NavigationButton {
             objectName: "nextButton"
             text: state.onLastPage ? "Practice" : "Next"
+            spokenName: state.onLastPage ? "Practice" : "Next page"
             iconName: state.onLastPage ? "play_arrow" : "arrow_forward_ios"
             onClicked: root._next()
         }

@@ -18,6 +18,21 @@ Item {
     property real spacing: 16
     // Room for the save notice under the back arrow's row while it shows.
     property real topSpace
+    // The page's one reading element, which Tab reaches: the card's scrolling content, a pane. A
+    // screen reader says it by this name ("Page 2 of 5: Place Values", set by the frame), then
+    // reads the texts inside it.
+    property string readingName
+    readonly property Item readingItem: flickable
+
+    // The page's title: the text of its first heading.
+    function title(): string {
+        for (let i = 0; i < column.children.length; ++i) {
+            const heading = column.children[i] as PageTitle
+            if (heading !== null)
+                return heading.text
+        }
+        return ""
+    }
 
     // Placed by bindings rather than anchors: anchors take effect only once an item is complete,
     // after everything inside it, so the page's texts would be laid out once at no width and
@@ -55,6 +70,8 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             activeFocusOnTab: true
             Keys.onPressed: event => scrollBar.scrollByKey(event)
+            Accessible.role: Accessible.Pane
+            Accessible.name: root.readingName
 
             ScrollBar.vertical: CardScrollBar {
                 id: scrollBar

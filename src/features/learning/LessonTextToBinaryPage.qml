@@ -14,6 +14,7 @@ LessonFrame {
 
     objectName: "LessonTextToBinaryPage"
     lessonKey: "text_to_binary"
+    screenTitle: "Text to Binary"
     drillRoute: "practicetexttobinary"
     pages: [page1, page2, page3, page4, page5]
 

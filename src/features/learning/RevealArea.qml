@@ -40,7 +40,12 @@ Item {
         opacity: root.shown ? 0 : 1
         visible: opacity > 0
         enabled: !root.shown
-        onClicked: root.lessonState?.revealAnswer()
+        // The answer takes the keys from the button that hides itself, and a screen reader
+        // speaks it as it does.
+        onClicked: {
+            root.lessonState?.revealAnswer()
+            answerBlock.forceActiveFocus(Qt.OtherFocusReason)
+        }
 
         contentItem: Row {
             spacing: 8
@@ -68,13 +73,31 @@ Item {
         }
     }
 
+    // Inside the area, which clips: drawn just within the answer's edge.
+    Item {
+        x: answerBlock.x + 4
+        y: answerBlock.y + 4
+        width: answerBlock.width - 8
+        height: answerBlock.height - 8
+
+        FocusRing {
+            shown: answerBlock.activeFocus
+            radius: 8
+        }
+    }
+
     Column {
         id: answerBlock
 
         objectName: "answerBlock"
         width: parent.width
         opacity: root.shown ? 1 : 0
-        visible: opacity > 0
+        visible: root.shown || opacity > 0
+        activeFocusOnTab: root.shown
+        // A pane named "Answer": a screen reader that comes to it reads the texts inside.
+        Accessible.role: Accessible.Pane
+        Accessible.name: "Answer"
+        Accessible.focusable: true
 
         Behavior on opacity {
             NumberAnimation {

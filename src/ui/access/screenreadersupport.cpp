@@ -66,7 +66,12 @@ bool ButtonPress::press(QQuickItem *button)
     return true;
 }
 
-Announcer::Announcer(QQuickItem *parent) : QQuickItem(parent) {}
+// Never shown itself: a screen that comes on show brings no old or empty announcement with it.
+// Each message is shown to the screen reader by hand.
+Announcer::Announcer(QQuickItem *parent) : QQuickItem(parent)
+{
+    setVisible(false);
+}
 
 void Announcer::componentComplete()
 {
