@@ -48,8 +48,12 @@ StackView {
     // The screen on top takes the keyboard focus, on the item it names, so Tab and the arrow keys
     // work at once.
     onCurrentItemChanged: {
-        const screen = root.currentItem as ScreenPage
-        ((screen?.firstFocus ?? null) ?? root.currentItem)?.forceActiveFocus()
+        // Spelt out: Qt 6.4 fails on the chain of "?." and "??" at run time ("ReferenceError").
+        const page = root.currentItem as ScreenPage
+        const target = page !== null && page.firstFocus !== null ? page.firstFocus
+                                                                 : root.currentItem
+        if (target !== null)
+            target.forceActiveFocus()
     }
 
     Component.onCompleted: {
