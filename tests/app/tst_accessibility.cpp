@@ -5,6 +5,7 @@
 #include "progresstracker.h"
 #include "routetable.h"
 #include "screenreadersupport.h"
+#include "spokenform.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
@@ -167,6 +168,14 @@ QStringList readingOrderFaults(QQuickWindow *window, const QList<QQuickItem *> &
     return faults;
 }
 
+// Whether an element's name says the shown words, as they are or in their spoken form (a row
+// says "01000010" digit by digit, "B" with its case).
+bool says(const QString &name, const QString &words)
+{
+    return name.contains(words, Qt::CaseInsensitive) || name.contains(spoken::binary(words)) ||
+           name.contains(spoken::letter(words));
+}
+
 // What a screen reader gets wrong about the words on the screen: each shown text that it cannot
 // reach (neither in the tree under its own words, nor said by the nearest element around it that
 // is in the tree, as a button's label or a row), that it reads twice (in the tree as well as said
@@ -188,12 +197,11 @@ QStringList readingFaults(QQuickWindow *window)
             around ? tree.value(const_cast<QQuickItem *>(around)) : nullptr;
         // A dialog's name is its title, which a text in it repeats only by being the same. A
         // screen or a lesson page is named by its title: a container's name, not a reading.
-        const bool saidAround =
-            aroundNode && aroundNode->role() != QAccessible::Section &&
-            aroundNode->role() != QAccessible::Pane &&
-            (aroundNode->role() == QAccessible::Dialog
-                 ? aroundNode->text(QAccessible::Name) == words
-                 : aroundNode->text(QAccessible::Name).contains(words, Qt::CaseInsensitive));
+        const bool saidAround = aroundNode && aroundNode->role() != QAccessible::Section &&
+                                aroundNode->role() != QAccessible::Pane &&
+                                (aroundNode->role() == QAccessible::Dialog
+                                     ? aroundNode->text(QAccessible::Name) == words
+                                     : says(aroundNode->text(QAccessible::Name), words));
         if (const QAccessibleInterface *node = tree.value(text)) {
             if (node->text(QAccessible::Name) != words)
                 faults << describe(text) + QStringLiteral(" is read as \"%1\"")
@@ -470,8 +478,9 @@ private slots:
         row("Go to Learning", "history", {"sectionCard3"}, "goToLearningButton", opens("learning"));
         row("back arrow", "history", {}, "Back to Home", back);
         row("back arrow of a section", "history", {"sectionCard1"}, kBackToHistory, "depth === 2");
-        row("tab", "support", {}, "a - z", "checked:a - z");
-        row("first tab again", "support", {"Symbols"}, "A - Z", "checked:A - Z");
+        row("tab", "support", {}, "a - z, tab 2 of 4", "checked:a - z, tab 2 of 4");
+        row("first tab again", "support", {"Symbols, tab 4 of 4"}, "A - Z, tab 1 of 4",
+            "checked:A - Z, tab 1 of 4");
         row("back arrow", "support", {}, "Back to Home", back);
         for (const QString &lesson : lessonRoutes) {
             const QStringList lastPage{"nextButton", "nextButton", "nextButton", "nextButton"};
@@ -541,8 +550,10 @@ private slots:
         QTest::newRow("history: a section, then a locked one")
             << "history"
             << QStringList{"sectionCard1", kBackToHistory, "sectionCard3", "gotItButton"} << false;
-        QTest::newRow("chart: every tab")
-            << "support" << QStringList{"a - z", "0 - 9", "Symbols", "A - Z"} << false;
+        QTest::newRow("chart: every tab") << "support"
+                                          << QStringList{"a - z, tab 2 of 4", "0 - 9, tab 3 of 4",
+                                                         "Symbols, tab 4 of 4", "A - Z, tab 1 of 4"}
+                                          << false;
         for (const QString &route : lessonRoutes)
             QTest::newRow(qPrintable(route + ": every page, then the answer"))
                 << route

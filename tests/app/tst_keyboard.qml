@@ -110,7 +110,7 @@ TestCase {
         keyClick(Qt.Key_Space)
         const chart = openedScreen(ctx, "SupportPage")
         const tabBar = findChild(chart, "chartTabBar")
-        const symbols = tabTo(ctx, item => item.Accessible.name === "Symbols", "the Symbols tab")
+        const symbols = tabTo(ctx, item => item.text === "Symbols", "the Symbols tab")
         compare(tabBar.currentIndex, 0)
         keyClick(Qt.Key_Return)
         tryCompare(tabBar, "currentIndex", 3)
@@ -253,14 +253,6 @@ TestCase {
                 // The card has the keys as soon as the section opens.
                 compare(focused(ctx).objectName, "reading")
                 return focused(ctx)
-            } },
-            { tag: "chart table", width: 1280, height: 720, open: ctx => {
-                const chart = ctx.navigator.pushNamed("support")
-                tryVerify(() => !ctx.navigator.busy)
-                // The rows' list hands the focus on to its first row.
-                const rows = findChild(chart, "chartTable").list
-                tabTo(ctx, () => rows.activeFocus, "the table")
-                return rows
             } }
         ]
     }

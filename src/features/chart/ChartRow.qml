@@ -2,6 +2,7 @@
 // Copyright 2026 The Tavorin developers
 
 import QtQuick
+import Tavorin.Core
 import Tavorin.Ui
 
 // One row of a chart table: the code in decimal, its character in a chip and its 8-digit
@@ -13,13 +14,38 @@ Rectangle {
     required property int code
     required property string character
     required property string binary
+    // The column names, which the current row says as the table takes the focus; empty once the
+    // learner has moved in the table, so that they are not said again with every row.
+    property string columnNames
 
     width: ListView.view.width
     height: cells.height + 24
     color: root.index % 2 === 0 ? "white" : Colors.blue50
-    // A screen reader reads the row as one line.
+    // The current row holds the table's keyboard focus, so that a screen reader says each row the
+    // keys move to.
+    focus: root.ListView.isCurrentItem
+    // A row given the focus from elsewhere (a screen reader's "set focus") becomes the current one.
+    onActiveFocusChanged: {
+        if (root.activeFocus)
+            root.ListView.view.currentIndex = root.index
+    }
+    // A screen reader reads the row as one line: "66, capital B, 0 1 0 0 0 0 1 0".
     Accessible.role: Accessible.ListItem
-    Accessible.name: root.code + ", " + root.character + ", " + root.binary
+    Accessible.name: root.code + ", " + SpokenForm.letter(root.character) + ", "
+                     + SpokenForm.binary(root.binary)
+    Accessible.description: root.ListView.isCurrentItem ? root.columnNames : ""
+    Accessible.focusable: true
+
+    // The ring of the current row, inside the row: the list clips what lies outside it.
+    Item {
+        anchors.fill: parent
+        anchors.margins: 4
+
+        FocusRing {
+            shown: root.activeFocus
+            radius: 2
+        }
+    }
 
     Item {
         id: cells

@@ -20,7 +20,11 @@ TabButton {
     implicitHeight: 72
     padding: 4
     focusPolicy: Qt.StrongFocus
-    Accessible.name: root.label
+    // "A - Z, tab 1 of 4", a page tab that says whether it is the selected one.
+    Accessible.name: root.label + ", tab " + (root.TabBar.index + 1) + " of "
+                     + (root.TabBar.tabBar?.count ?? 0)
+    Accessible.selectable: true
+    Accessible.selected: root.checked
     Accessible.onPressAction: ButtonPress.press(root)
 
     contentItem: TabContent {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The Tavorin developers
 
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Tavorin.Ui
@@ -8,14 +10,58 @@ import Tavorin.Ui.Render
 import Tavorin.Chart
 
 // One tab's table card: a blue header band over the zebra-striped rows of the group, which are
-// built only as they scroll into view.
+// built only as they scroll into view. The keys move a current row, which holds the keyboard
+// focus and stays in view.
 Item {
     id: root
 
     required property string label
     required property ChartEntryModel entries
+    // The column names as a screen reader says them, with the first row it hears in the table.
+    required property string columnNames
 
     readonly property alias list: list
+
+    // Whether the current row has moved since the table took the focus.
+    property bool _moved
+
+    // Up and Down move one row, Page Up and Page Down a card of rows, Home and End to the first
+    // and the last. Other keys are left to the screen.
+    function _moveByKey(event: KeyEvent) {
+        const last = list.count - 1
+        const page = Math.max(1, Math.floor(list.height / (list.currentItem?.height ?? list.height)))
+        let target
+        switch (event.key) {
+        case Qt.Key_Up:
+            target = list.currentIndex - 1
+            break
+        case Qt.Key_Down:
+            target = list.currentIndex + 1
+            break
+        case Qt.Key_PageUp:
+            target = list.currentIndex - page
+            break
+        case Qt.Key_PageDown:
+            target = list.currentIndex + page
+            break
+        case Qt.Key_Home:
+            target = 0
+            break
+        case Qt.Key_End:
+            target = last
+            break
+        default:
+            event.accepted = false
+            return
+        }
+        event.accepted = true
+        target = Math.max(0, Math.min(last, target))
+        if (target === list.currentIndex)
+            return
+        root._moved = true
+        list.positionViewAtIndex(target, ListView.Contain)
+        list.currentIndex = target
+    }
 
     objectName: "chartTable"
 
@@ -54,8 +100,9 @@ Item {
         }
 
         FocusRing {
-            // Only Tab gives the table the keys.
-            shown: list.activeFocus
+            // Only Tab gives the table the keys. The current row marks the focus while there is
+            // one.
+            shown: list.activeFocus && !(list.currentItem?.activeFocus ?? false)
             radius: 14
         }
 
@@ -114,19 +161,30 @@ Item {
                 anchors.fill: parent
                 model: root.entries
                 boundsBehavior: Flickable.StopAtBounds
-                highlightFollowsCurrentItem: false // nothing shows it; moving it costs frames
+                highlightFollowsCurrentItem: false // the current row marks itself
+                keyNavigationEnabled: false // the keys move the current row as _moveByKey says
                 // On the Tab round while its tab is on show (the chart disables the others).
                 activeFocusOnTab: true
-                Keys.onPressed: event => scrollBar.scrollByKey(event)
+                Keys.onPressed: event => root._moveByKey(event)
+                // The column names are said again when the learner comes back to the table.
+                onActiveFocusChanged: {
+                    if (!list.activeFocus)
+                        root._moved = false
+                }
+                // Every row of a tab is built (the longest has 33), those out of view between
+                // frames, so that a screen reader counts them all as it names the list ("List
+                // with 26 items").
+                cacheBuffer: 40 * 60
+                Accessible.role: Accessible.List
                 Accessible.name: root.label + " codes"
 
                 ScrollBar.vertical: CardScrollBar {
-                    id: scrollBar
-
                     flickable: list
                 }
 
-                delegate: ChartRow {}
+                delegate: ChartRow {
+                    columnNames: root._moved ? "" : root.columnNames
+                }
             }
         }
     }

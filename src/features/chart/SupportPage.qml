@@ -13,11 +13,29 @@ import Tavorin.Chart
 ScreenPage {
     id: root
 
-    objectName: "SupportPage"
+    // The columns of every table, as the subtitle shows them.
+    readonly property var columnNames: ["Decimal", "ASCII", "Binary"]
 
-    // The arrow keys move between the tabs too.
-    Keys.onLeftPressed: pageState.step(-1)
-    Keys.onRightPressed: pageState.step(1)
+    objectName: "SupportPage"
+    screenTitle: "Reference Chart"
+    // The current row of the first tab's table.
+    firstFocus: tabView.count > 0 ? (root._table(0)?.list ?? null) : null
+
+    // The arrow keys move between the tabs too; from a row, the focus goes on to the current row
+    // of the new tab's table.
+    Keys.onLeftPressed: root._step(-1)
+    Keys.onRightPressed: root._step(1)
+
+    function _table(index: int): ChartTable {
+        return (tabView.itemAt(index) as Loader)?.item as ChartTable
+    }
+
+    function _step(delta: int) {
+        const inTable = tabView.activeFocus
+        pageState.step(delta)
+        if (inTable)
+            root._table(pageState.currentIndex)?.list.forceActiveFocus()
+    }
 
     SupportPageState {
         id: pageState
@@ -32,7 +50,7 @@ ScreenPage {
 
         y: 50
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Reference Chart"
+        text: root.screenTitle
         color: Colors.blue800
         font.pixelSize: 32
         font.bold: true
@@ -45,7 +63,7 @@ ScreenPage {
         anchors.top: heading.bottom
         anchors.topMargin: 4
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Decimal  •  ASCII  •  Binary"
+        text: root.columnNames.join("  •  ")
         // Dark ink on the pale top of the backdrop: blue 900 on green 100, 6.4 to 1.
         color: Colors.blue900
         font.pixelSize: 14
@@ -106,6 +124,7 @@ ScreenPage {
         contentItem: ListView {
             model: tabView.contentModel
             interactive: tabView.interactive
+            keyNavigationEnabled: false // Left and Right go to the page, which steps the tabs
             currentIndex: tabView.currentIndex
             focus: tabView.focus
             // Not a stop of its own on the Tab round: the table or page inside it is.
@@ -126,7 +145,9 @@ ScreenPage {
 
             // Only the table on show takes the keyboard. The other tabs' tables are built between
             // frames once the screen has been drawn; one that comes on show unfinished is
-            // finished at once.
+            // finished at once. A tab wholly out of view is hidden, so that a screen reader,
+            // which learns that rows are on show only as they are shown, finds the rows of the
+            // tab switched to.
             Loader {
                 id: tab
 
@@ -134,10 +155,16 @@ ScreenPage {
                 required property ChartEntryModel entries
 
                 enabled: SwipeView.isCurrentItem
+                visible: SwipeView.isCurrentItem
+                         || Math.abs(tab.x - (tabView.contentItem as ListView).contentX)
+                            < tab.width
                 active: SwipeView.isCurrentItem || root.firstFrameDrawn
                 asynchronous: !SwipeView.isCurrentItem
-                Component.onCompleted: tab.setSource(Qt.resolvedUrl("ChartTable.qml"),
-                                                     { label: tab.label, entries: tab.entries })
+                Component.onCompleted: tab.setSource(Qt.resolvedUrl("ChartTable.qml"), {
+                    label: tab.label,
+                    entries: tab.entries,
+                    columnNames: root.columnNames.join(", ")
+                })
             }
         }
     }
