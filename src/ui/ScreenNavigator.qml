@@ -49,7 +49,8 @@ StackView {
     // work at once.
     onCurrentItemChanged: {
         const screen = root.currentItem as ScreenPage
-        ((screen?.firstFocus ?? null) ?? root.currentItem)?.forceActiveFocus()
+        const target = screen?.firstFocus ?? root.currentItem
+        target?.forceActiveFocus()
     }
 
     Component.onCompleted: {
