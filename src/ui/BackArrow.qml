@@ -22,7 +22,13 @@ ToolButton {
     padding: 10
     focusPolicy: Qt.StrongFocus
     Accessible.name: "Back"
-    Accessible.onPressAction: ButtonPress.press(root)
+
+    // A screen reader's "Press", listed once: Qt lists it for every button and calls this
+    // function for it, where a handler of Accessible.pressAction would list it a second time.
+    function accessiblePressAction() {
+        ButtonPress.press(root)
+    }
+
     contentItem: MaterialIcon {
         name: "arrow_back"
         size: 28

@@ -5,6 +5,7 @@
 #include "progresstracker.h"
 #include "routetable.h"
 #include "screenreadersupport.h"
+#include "spokenform.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
@@ -15,6 +16,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
@@ -167,6 +169,45 @@ QStringList readingOrderFaults(QQuickWindow *window, const QList<QQuickItem *> &
     return faults;
 }
 
+// The shown words as a screen reader may say them: each binary number as it is written or digit by
+// digit, each letter, quoted or alone, as it is written or with its case (spokenform.h).
+QRegularExpression spokenPattern(const QString &words)
+{
+    static const QRegularExpression token(QStringLiteral(R"("[A-Za-z]"|\b[01]+\b|\b[A-Za-z]\b)"));
+    QString pattern;
+    qsizetype from = 0;
+    for (auto it = token.globalMatch(words); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString shown = match.captured();
+        const QString said = shown.startsWith(u'"') ? spoken::quotedLetters(shown)
+                                                    : spoken::binary(spoken::letter(shown));
+        pattern += QRegularExpression::escape(words.mid(from, match.capturedStart() - from)) +
+                   QStringLiteral("(?:%1|%2)")
+                       .arg(QRegularExpression::escape(shown), QRegularExpression::escape(said));
+        from = match.capturedEnd();
+    }
+    return QRegularExpression(pattern + QRegularExpression::escape(words.mid(from)),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+// Whether a node's name says the shown words, and no more.
+bool says(const QAccessibleInterface *node, const QString &words)
+{
+    const QString name = node->text(QAccessible::Name);
+    return name == words ||
+           QRegularExpression(QRegularExpression::anchoredPattern(spokenPattern(words).pattern()))
+               .match(name)
+               .hasMatch();
+}
+
+// Whether what a node says, its name and its description, holds the shown words.
+bool saysAmongOthers(const QAccessibleInterface *node, const QString &words)
+{
+    return spokenPattern(words)
+        .match(node->text(QAccessible::Name) + u'\n' + node->text(QAccessible::Description))
+        .hasMatch();
+}
+
 // What a screen reader gets wrong about the words on the screen: each shown text that it cannot
 // reach (neither in the tree under its own words, nor said by the nearest element around it that
 // is in the tree, as a button's label or a row), that it reads twice (in the tree as well as said
@@ -187,13 +228,11 @@ QStringList readingFaults(QQuickWindow *window)
         const QAccessibleInterface *aroundNode =
             around ? tree.value(const_cast<QQuickItem *>(around)) : nullptr;
         // A dialog's name is its title, which a text in it repeats only by being the same.
-        const bool saidAround =
-            aroundNode &&
-            (aroundNode->role() == QAccessible::Dialog
-                 ? aroundNode->text(QAccessible::Name) == words
-                 : aroundNode->text(QAccessible::Name).contains(words, Qt::CaseInsensitive));
+        const bool saidAround = aroundNode && (aroundNode->role() == QAccessible::Dialog
+                                                   ? aroundNode->text(QAccessible::Name) == words
+                                                   : saysAmongOthers(aroundNode, words));
         if (const QAccessibleInterface *node = tree.value(text)) {
-            if (node->text(QAccessible::Name) != words)
+            if (!says(node, words))
                 faults << describe(text) + QStringLiteral(" is read as \"%1\"")
                                                .arg(node->text(QAccessible::Name));
             else if (saidAround && shown(node))
@@ -670,8 +709,8 @@ private slots:
         App *opened = appOn(route);
         QVERIFY(opened);
         App &app = *opened;
-        const QString answer = app.evaluate("currentItem.drill.correctAnswer").toString();
-        const QString explanation = app.evaluate("currentItem.drill.explanation").toString();
+        const QString answer = app.evaluate("currentItem.drill.spokenCorrectAnswer").toString();
+        const QString explanation = app.evaluate("currentItem.drill.spokenExplanation").toString();
         const bool typed = typedDrills.contains(route);
         QVERIFY(app.step(right ? (typed ? rightTyped : rightKeyed)
                                : (typed ? wrongTyped : wrongKeyed)));
@@ -690,7 +729,7 @@ private slots:
 
         heard.clear();
         QVERIFY(app.press(QStringLiteral("continueButton")));
-        const QString question = app.evaluate("currentItem.drill.question").toString();
+        const QString question = app.evaluate("currentItem.drill.spokenQuestion").toString();
         QTRY_VERIFY(!announcement(question).isEmpty());
     }
 

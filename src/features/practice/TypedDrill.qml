@@ -44,6 +44,7 @@ DrillFrame {
         objectName: "questionCard"
         Layout.alignment: Qt.AlignHCenter
         text: root.drill.question
+        spokenText: root.drill.spokenCard
         interactive: true
         hintShown: root.drill.showPlaceValues
         hintValues: root.drill.placeValues
@@ -93,7 +94,12 @@ DrillFrame {
             }
             opacity: text.length === 0 ? 1 : 0
             focus: true
-            Accessible.name: root.answerHint
+            // Named by the question, which a screen reader says as the drill opens and as each
+            // new question takes the focus back here; the hint says how to answer. After the
+            // field, Tab goes to "Check" (or CONTINUE).
+            Accessible.name: root.drill.spokenQuestion
+            Accessible.description: root.answerHint
+            KeyNavigation.tab: root.nextStop
             onTextChanged: root.drill.answer = text
 
             cursorDelegate: Item {
@@ -121,7 +127,4 @@ DrillFrame {
     Item {
         Layout.fillHeight: true
     }
-
-    // Ready to type as soon as the screen is shown.
-    StackView.onActivated: field.forceActiveFocus()
 }
