@@ -22,8 +22,10 @@ ScreenPage {
     // the answer field, or the keypad's first key. A screen reader names it by the question.
     property Item answerFocus: root
     // The next stop of Tab after the answer field or the keypad: "Check", or CONTINUE while the
-    // feedback panel shows.
-    readonly property Item nextStop: root.drill.showFeedback ? panel.continueButton : checkButton
+    // feedback panel shows. None while "Check" is out of use, so that Tab goes on in the usual
+    // order rather than staying put.
+    readonly property Item nextStop: root.drill.showFeedback ? panel.continueButton
+                                     : checkButton.enabled ? checkButton : null
     // What must stay in sight while the panel shows: the learner's answer.
     property Item answerItem
     // The width of the content column.
