@@ -8,8 +8,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
-// The licence's text as About Tavorin shows it: every word of the repository's LICENSE, in lines that
-// wrap at the width of the card.
+// The licence's text as About Tavorin shows it: every word of the repository's LICENSE, in lines
+// that wrap at the width of the card.
 class TestLicenceText : public QObject
 {
     Q_OBJECT
