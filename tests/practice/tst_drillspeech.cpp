@@ -162,6 +162,15 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_Space);
         QCOMPARE(drill->showFeedback(), false);
         QTest::qWait(50);
+        // An emptied answer field moves its caret, which Orca takes for the focus arriving
+        // without a word: the question is announced as well.
+        const bool typed = answerStop == QLatin1String("answerField");
+        if (typed) {
+            QVERIFY2(!events.isEmpty() && events.constLast().type == QAccessible::ObjectShow &&
+                         events.constLast().name == drill->spokenQuestion(),
+                     qPrintable(describe(events)));
+            events.removeLast();
+        }
         QVERIFY2(focusMovedTo(events, answerStop, drill->spokenQuestion()),
                  qPrintable(describe(events)));
 

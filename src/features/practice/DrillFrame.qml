@@ -32,6 +32,10 @@ ScreenPage {
     readonly property real columnWidth: column.width
     // How much shorter than its natural height the drill's content can be made.
     property real give: 0
+    // Whether the next question is announced even as the focus comes back to the answer: a text
+    // field emptied for the new question moves its caret, and Orca takes that caret move for the
+    // focus arriving and says only the (empty) text, not the field's name.
+    property bool announceNextQuestion: false
 
     firstFocus: root.answerFocus
 
@@ -169,10 +173,10 @@ ScreenPage {
         onContinueClicked: {
             const focusStays = root.answerFocus.activeFocus
             root.drill.nextQuestion()
-            if (focusStays)
-                root.announce(root.drill.spokenQuestion)
-            else
+            if (!focusStays)
                 root._returnFocus()
+            if (focusStays || root.announceNextQuestion)
+                root.announce(root.drill.spokenQuestion)
         }
     }
 
