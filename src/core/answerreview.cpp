@@ -5,6 +5,7 @@
 
 #include "binaryformat.h"
 #include "explanations.h"
+#include "spokenform.h"
 
 #include <algorithm>
 
@@ -35,18 +36,32 @@ QString placeShouldBe(int place, int right)
     return QStringLiteral("The %1 place should be %2.").arg(place).arg((right & place) ? 1 : 0);
 }
 
+// "Your answer: " + answer, with nothing marked.
+AnswerReview plainLine(const QString &answer)
+{
+    const QString line = yourAnswer + answer;
+    return AnswerReview{line, {}, {}, spoken::quotedLetters(line), {}};
+}
+
 // "Your answer: " + before + digits + after, with the digits that differ from `right` marked. The
 // two strings are lined up at their right ends; a digit with nothing to match is marked too.
 AnswerReview markedLine(const QString &before, const QString &digits, const QString &after,
                         const QString &right)
 {
-    AnswerReview review{yourAnswer + before + digits + after, {}, {}};
+    AnswerReview review{yourAnswer + before + digits + after, {}, {}, {}, {}};
     const qsizetype start = yourAnswer.size() + before.size();
     const qsizetype shift = right.size() - digits.size();
+    QList<int> differing;
     for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i + shift < 0 || digits.at(i) != right.at(i + shift))
+        if (i + shift < 0 || digits.at(i) != right.at(i + shift)) {
             review.marked.append(int(start + i));
+            differing.append(int(i + 1));
+        }
     }
+    review.spoken = spoken::quotedLetters(yourAnswer + before) + spoken::binary(digits) +
+                    spoken::quotedLetters(after);
+    if (!differing.isEmpty())
+        review.spoken += QStringLiteral(", ") + spoken::differingDigits(differing);
     return review;
 }
 
@@ -84,10 +99,10 @@ AnswerReview binaryToDecimal(int n, const QString &answer)
 {
     // At most eight decimal digits, so the value always fits.
     const int a = answer.toInt();
-    AnswerReview review = a > 255 ? AnswerReview{yourAnswer + QString::number(a), {}, {}}
+    AnswerReview review = a > 255 ? plainLine(QString::number(a))
                                   : markedLine(QString::number(a) + QStringLiteral(" = "),
                                                binary::padded(a), {}, binary::padded(n));
-    review.slip = binaryToDecimalSlip(n, a);
+    review.slip = review.spokenSlip = binaryToDecimalSlip(n, a);
     return review;
 }
 
@@ -111,11 +126,11 @@ AnswerReview decimalToBinary(int n, const QString &digits)
 {
     AnswerReview review = markedLine(
         {}, digits, QStringLiteral(" = ") + QString::number(valueOf(digits)), binary::padded(n));
-    review.slip = decimalToBinarySlip(n, digits);
+    review.slip = review.spokenSlip = decimalToBinarySlip(n, digits);
     return review;
 }
 
-QString textToBinarySlip(const QString &letter, const QString &digits)
+QString textToBinarySlip(const QString &letter, const QString &digits, Form form)
 {
     const binary::LetterCode x = binary::letterCode(letter);
     const QString &code = x.bits;
@@ -126,13 +141,14 @@ QString textToBinarySlip(const QString &letter, const QString &digits)
     const QString prefix = digits.left(3);
     const bool casePrefix = prefix == QLatin1String("010") || prefix == QLatin1String("011");
     if (digits.mid(3) == code.mid(3) && casePrefix && prefix != code.left(3))
-        return QStringLiteral("Right position, wrong case: ") +
-               (x.upper ? QStringLiteral("uppercase letters start with 010.")
-                        : QStringLiteral("lowercase letters start with 011."));
+        return QStringLiteral("Right position, wrong case: ") + letterCaseName(x.upper) +
+               QStringLiteral(" letters start with ") + bitsIn(form, code.left(3)) + u'.';
     if (prefix == code.left(3) && valueOf(digits.mid(3)) == x.position - 1)
-        return QStringLiteral("Positions count from 1: ") + letter + QStringLiteral(" is the ") +
-               QString::number(x.position) + binary::ordinalSuffix(x.position) +
-               QStringLiteral(" letter, ") + code.mid(3) + u'.';
+        return QStringLiteral("Positions count from 1: ") +
+               (form == Form::Spoken ? spoken::letter(letter) : letter) +
+               QStringLiteral(" is the ") + QString::number(x.position) +
+               binary::ordinalSuffix(x.position) + QStringLiteral(" letter, ") +
+               bitsIn(form, code.mid(3)) + u'.';
     if (digits != code && reversed(digits) == code)
         return QStringLiteral("Your digits are in reverse order: the prefix comes first.");
     if (single(a ^ x.code))
@@ -146,11 +162,12 @@ AnswerReview textToBinary(const QString &letter, const QString &digits)
     const QString value = isLetterCode(a) ? quotedLetter(QString(QChar(a))) : QString::number(a);
     AnswerReview review =
         markedLine({}, digits, QStringLiteral(" = ") + value, binary::letterCode(letter).bits);
-    review.slip = textToBinarySlip(letter, digits);
+    review.slip = textToBinarySlip(letter, digits, Form::Shown);
+    review.spokenSlip = textToBinarySlip(letter, digits, Form::Spoken);
     return review;
 }
 
-QString binaryToTextSlip(const QString &letter, const QString &answer)
+QString binaryToTextSlip(const QString &letter, const QString &answer, Form form)
 {
     if (answer.size() > 1)
         return QStringLiteral("Answer with a single letter.");
@@ -158,11 +175,11 @@ QString binaryToTextSlip(const QString &letter, const QString &answer)
     const binary::LetterCode given = binary::letterCode(answer);
     const QString &code = x.bits;
     if (answer != letter && answer.toUpper() == letter.toUpper())
-        return QStringLiteral("Right letter, wrong case: prefix ") + code.left(3) +
+        return QStringLiteral("Right letter, wrong case: prefix ") + bitsIn(form, code.left(3)) +
                QStringLiteral(" means ") + letterCaseName(x.upper) + u'.';
     if (answer.size() == 1 && given.upper == x.upper && qAbs(given.position - x.position) == 1)
-        return QStringLiteral("Positions count from 1: ") + code.mid(3) + QStringLiteral(" is ") +
-               QString::number(x.position) + QStringLiteral(", the ") +
+        return QStringLiteral("Positions count from 1: ") + bitsIn(form, code.mid(3)) +
+               QStringLiteral(" is ") + QString::number(x.position) + QStringLiteral(", the ") +
                QString::number(x.position) + binary::ordinalSuffix(x.position) +
                QStringLiteral(" letter.");
     return {};
@@ -174,8 +191,9 @@ AnswerReview binaryToText(const QString &letter, const QString &answer)
         answer.size() == 1
             ? markedLine(quotedLetter(answer) + QStringLiteral(" = "),
                          binary::letterCode(answer).bits, {}, binary::letterCode(letter).bits)
-            : AnswerReview{yourAnswer + quotedLetter(answer), {}, {}};
-    review.slip = binaryToTextSlip(letter, answer);
+            : plainLine(quotedLetter(answer));
+    review.slip = binaryToTextSlip(letter, answer, Form::Shown);
+    review.spokenSlip = binaryToTextSlip(letter, answer, Form::Spoken);
     return review;
 }
 

@@ -21,6 +21,12 @@ struct AnswerReview
     QList<int> marked;
     // One sentence naming the slip; empty when the answer fits none.
     QString slip;
+    // The line as a screen reader says it, in one go: binary numbers digit by digit, letters with
+    // their case, then which of the learner's digits differ, counted from 1 at the left: "Your
+    // answer: 5 = 0 0 0 0 0 1 0 1, digit 5 differs".
+    QString spoken;
+    // The slip as said.
+    QString spokenSlip;
 
     // `line` cut where the marking starts or stops: plain, marked, plain, ... always starting
     // with a plain piece (empty when the line starts marked).

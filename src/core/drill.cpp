@@ -5,6 +5,7 @@
 
 #include "binaryformat.h"
 #include "explanations.h"
+#include "spokenform.h"
 
 #include <QRandomGenerator>
 
@@ -43,47 +44,76 @@ QVariant draw(Drill drill, const std::function<int(int bound)> &random)
                              : QVariant(alphabet.mid(random(int(alphabet.size())), 1));
 }
 
-QString question(Drill drill, const QVariant &question)
+QString question(Drill drill, const QVariant &question, Form form)
 {
     switch (drill) {
     case Drill::BinaryToDecimal:
-        return binary::plain(question.toInt());
+        return bitsIn(form, binary::plain(question.toInt()));
     case Drill::DecimalToBinary:
         return QString::number(question.toInt());
     case Drill::TextToBinary:
-        return question.toString();
+        return form == Form::Spoken ? spoken::letter(question.toString()) : question.toString();
     case Drill::BinaryToText:
-        return binary::letterCode(question.toString()).bits;
+        return bitsIn(form, binary::letterCode(question.toString()).bits);
     }
     return {};
 }
 
-QString correctAnswer(Drill drill, const QVariant &question)
+QString spokenQuestion(Drill drill, const QVariant &question)
+{
+    const QString asked = drill::question(drill, question, Form::Spoken);
+    switch (drill) {
+    case Drill::BinaryToDecimal:
+        return QStringLiteral("What is %1 in decimal?").arg(asked);
+    case Drill::DecimalToBinary:
+    case Drill::TextToBinary:
+        return QStringLiteral("What is %1 in binary?").arg(asked);
+    case Drill::BinaryToText:
+        return QStringLiteral("Which letter is %1?").arg(asked);
+    }
+    return {};
+}
+
+QString correctAnswer(Drill drill, const QVariant &question, Form form)
 {
     switch (drill) {
     case Drill::BinaryToDecimal:
         return QString::number(question.toInt());
     case Drill::DecimalToBinary:
-        return binary::plain(question.toInt());
+        return bitsIn(form, binary::plain(question.toInt()));
     case Drill::TextToBinary:
-        return binary::letterCode(question.toString()).bits;
+        return bitsIn(form, binary::letterCode(question.toString()).bits);
     case Drill::BinaryToText:
-        return quotedLetter(question.toString());
+        return quotedLetterIn(form, question.toString());
     }
     return {};
 }
 
-QString explanation(Drill drill, const QVariant &question)
+QString explanation(Drill drill, const QVariant &question, Form form)
 {
     switch (drill) {
     case Drill::BinaryToDecimal:
-        return binaryToDecimalExplanation(question.toInt());
+        return binaryToDecimalExplanation(question.toInt(), form);
     case Drill::DecimalToBinary:
-        return decimalToBinaryExplanation(question.toInt());
+        return decimalToBinaryExplanation(question.toInt(), form);
     case Drill::TextToBinary:
-        return textToBinaryExplanation(question.toString());
+        return textToBinaryExplanation(question.toString(), form);
     case Drill::BinaryToText:
-        return binaryToTextExplanation(question.toString());
+        return binaryToTextExplanation(question.toString(), form);
+    }
+    return {};
+}
+
+QString spokenAnswer(Drill drill, const QString &answer)
+{
+    switch (drill) {
+    case Drill::BinaryToDecimal:
+        return answer;
+    case Drill::DecimalToBinary:
+    case Drill::TextToBinary:
+        return spoken::binary(answer);
+    case Drill::BinaryToText:
+        return spoken::letter(answer);
     }
     return {};
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "explanations.h"
+
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -31,12 +33,19 @@ QVariant draw(Drill drill);
 // The same, from the given source of numbers (0 up to, not including, its bound).
 QVariant draw(Drill drill, const std::function<int(int bound)> &random);
 // The question as the card shows it: the number in binary without leading zeros, the number in
-// decimal, the letter, or the letter's eight-digit code.
-QString question(Drill drill, const QVariant &question);
-// The right answer as the feedback panel shows it.
-QString correctAnswer(Drill drill, const QVariant &question);
-// The worked explanation of the right answer.
-QString explanation(Drill drill, const QVariant &question);
+// decimal, the letter, or the letter's eight-digit code. Or as a screen reader says it.
+QString question(Drill drill, const QVariant &question, Form form = Form::Shown);
+// The question as a screen reader asks it, a whole sentence: "What is 0 1 0 0 1 0 0 1 in
+// decimal?", "What is 73 in binary?", "Which letter is 0 1 0 0 0 0 0 1?", "What is capital A in
+// binary?".
+QString spokenQuestion(Drill drill, const QVariant &question);
+// The right answer as the feedback panel shows it, or as a screen reader says it.
+QString correctAnswer(Drill drill, const QVariant &question, Form form = Form::Shown);
+// The worked explanation of the right answer, as shown or as said.
+QString explanation(Drill drill, const QVariant &question, Form form = Form::Shown);
+// The learner's answer, as far as it goes, as a screen reader says it: binary digit by digit,
+// a letter with its case.
+QString spokenAnswer(Drill drill, const QString &answer);
 // Whether the learner's answer, as the answer filter let it through, is right:
 // - binary to decimal: the same number (leading zeros don't matter);
 // - decimal to binary: the same digits read as a number, so leading zeros don't matter;

@@ -4,6 +4,7 @@
 #include "explanations.h"
 
 #include "binaryformat.h"
+#include "spokenform.h"
 
 #include <QStringList>
 
@@ -17,7 +18,17 @@ QString quotedLetter(const QString &letter)
     return u'"' + letter + u'"';
 }
 
-QString binaryToDecimalExplanation(int number)
+QString bitsIn(Form form, const QString &bits)
+{
+    return form == Form::Spoken ? spoken::binary(bits) : bits;
+}
+
+QString quotedLetterIn(Form form, const QString &letter)
+{
+    return form == Form::Spoken ? spoken::letter(letter) : quotedLetter(letter);
+}
+
+QString binaryToDecimalExplanation(int number, Form form)
 {
     const QString bits = binary::padded(number);
     const QList<int> places = binary::placeValues(bits.size());
@@ -26,13 +37,13 @@ QString binaryToDecimalExplanation(int number)
         if (bits.at(i) == u'1')
             on.append(QString::number(places.at(i)));
     }
-    return QStringLiteral("The binary was ") + bits +
+    return QStringLiteral("The binary was ") + bitsIn(form, bits) +
            QStringLiteral(".\nThe ON place values are: ") + on.join(QStringLiteral(", ")) +
            QStringLiteral(".\n") + on.join(QStringLiteral(" + ")) + QStringLiteral(" = ") +
            QString::number(number);
 }
 
-QString decimalToBinaryExplanation(int number)
+QString decimalToBinaryExplanation(int number, Form form)
 {
     QStringList steps;
     for (const binary::SubtractionStep &step :
@@ -44,28 +55,28 @@ QString decimalToBinaryExplanation(int number)
     return QStringLiteral("Start with ") + QString::number(number) +
            QStringLiteral(" and subtract place values that fit:\n") +
            steps.join(QStringLiteral(", ")) + QStringLiteral(".\nResult: ") +
-           binary::padded(number);
+           bitsIn(form, binary::padded(number));
 }
 
-QString textToBinaryExplanation(const QString &letter)
+QString textToBinaryExplanation(const QString &letter, Form form)
 {
     const binary::LetterCode code = binary::letterCode(letter);
-    return quotedLetter(letter) + QStringLiteral(" is ") + letterCaseName(code.upper) +
-           QStringLiteral(" \u2192 prefix ") +
-           (code.upper ? QStringLiteral("010") : QStringLiteral("011")) +
+    return quotedLetterIn(form, letter) + QStringLiteral(" is ") + letterCaseName(code.upper) +
+           QStringLiteral(" \u2192 prefix ") + bitsIn(form, code.bits.left(3)) +
            QStringLiteral(".\nIt is the ") + QString::number(code.position) +
            binary::ordinalSuffix(code.position) + QStringLiteral(" letter \u2192 ") +
-           code.bits.mid(3) + QStringLiteral(" in binary.\nCombined: ") + code.bits;
+           bitsIn(form, code.bits.mid(3)) + QStringLiteral(" in binary.\nCombined: ") +
+           bitsIn(form, code.bits);
 }
 
-QString binaryToTextExplanation(const QString &letter)
+QString binaryToTextExplanation(const QString &letter, Form form)
 {
     const binary::LetterCode code = binary::letterCode(letter);
-    const QString prefix = code.bits.left(3);
+    const QString prefix = bitsIn(form, code.bits.left(3));
     const QString position = QString::number(code.position);
-    return QStringLiteral("The binary was ") + code.bits + QStringLiteral(".\nPrefix ") + prefix +
-           QStringLiteral(" = ") + letterCaseName(code.upper) +
-           QStringLiteral(".\nLast 5 digits = ") + position + QStringLiteral(" = ") + position +
-           binary::ordinalSuffix(code.position) + QStringLiteral(" letter of the alphabet = ") +
-           quotedLetter(letter);
+    return QStringLiteral("The binary was ") + bitsIn(form, code.bits) +
+           QStringLiteral(".\nPrefix ") + prefix + QStringLiteral(" = ") +
+           letterCaseName(code.upper) + QStringLiteral(".\nLast 5 digits = ") + position +
+           QStringLiteral(" = ") + position + binary::ordinalSuffix(code.position) +
+           QStringLiteral(" letter of the alphabet = ") + quotedLetterIn(form, letter);
 }

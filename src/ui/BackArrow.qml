@@ -28,7 +28,13 @@ ToolButton {
         const title = below?.screenTitle ?? ""
         return "Back to " + (title === "" ? "Home" : title)
     }
-    Accessible.onPressAction: ButtonPress.press(root)
+
+    // A screen reader's "Press", listed once: Qt lists it for every button and calls this
+    // function for it, where a handler of Accessible.pressAction would list it a second time.
+    function accessiblePressAction() {
+        ButtonPress.press(root)
+    }
+
     contentItem: MaterialIcon {
         name: "arrow_back"
         size: 28

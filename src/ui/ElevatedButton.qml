@@ -25,7 +25,12 @@ Button {
     bottomPadding: 8
     focusPolicy: Qt.StrongFocus
     Accessible.name: root.text
-    Accessible.onPressAction: ButtonPress.press(root)
+
+    // A screen reader's "Press", listed once: Qt lists it for every button and calls this
+    // function for it, where a handler of Accessible.pressAction would list it a second time.
+    function accessiblePressAction() {
+        ButtonPress.press(root)
+    }
 
     contentItem: Text {
         text: root.text

@@ -29,7 +29,11 @@ Button {
     bottomPadding: 8
     focusPolicy: Qt.StrongFocus
     Accessible.name: root.spokenName
-    Accessible.onPressAction: ButtonPress.press(root)
+
+    // A screen reader's "Press", listed once (see ElevatedButton).
+    function accessiblePressAction() {
+        ButtonPress.press(root)
+    }
 
     background: Item {
         implicitWidth: 64

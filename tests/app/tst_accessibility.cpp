@@ -16,6 +16,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
@@ -168,12 +169,43 @@ QStringList readingOrderFaults(QQuickWindow *window, const QList<QQuickItem *> &
     return faults;
 }
 
-// Whether an element's name says the shown words, as they are or in their spoken form (a row
-// says "01000010" digit by digit, "B" with its case).
-bool says(const QString &name, const QString &words)
+// The shown words as a screen reader may say them: each binary number as it is written or digit by
+// digit, each letter, quoted or alone, as it is written or with its case (spokenform.h).
+QRegularExpression spokenPattern(const QString &words)
 {
-    return name.contains(words, Qt::CaseInsensitive) || name.contains(spoken::binary(words)) ||
-           name.contains(spoken::letter(words));
+    static const QRegularExpression token(QStringLiteral(R"("[A-Za-z]"|\b[01]+\b|\b[A-Za-z]\b)"));
+    QString pattern;
+    qsizetype from = 0;
+    for (auto it = token.globalMatch(words); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString shown = match.captured();
+        const QString said = shown.startsWith(u'"') ? spoken::quotedLetters(shown)
+                                                    : spoken::binary(spoken::letter(shown));
+        pattern += QRegularExpression::escape(words.mid(from, match.capturedStart() - from)) +
+                   QStringLiteral("(?:%1|%2)")
+                       .arg(QRegularExpression::escape(shown), QRegularExpression::escape(said));
+        from = match.capturedEnd();
+    }
+    return QRegularExpression(pattern + QRegularExpression::escape(words.mid(from)),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+// Whether a node's name says the shown words, and no more.
+bool says(const QAccessibleInterface *node, const QString &words)
+{
+    const QString name = node->text(QAccessible::Name);
+    return name == words ||
+           QRegularExpression(QRegularExpression::anchoredPattern(spokenPattern(words).pattern()))
+               .match(name)
+               .hasMatch();
+}
+
+// Whether what a node says, its name and its description, holds the shown words.
+bool saysAmongOthers(const QAccessibleInterface *node, const QString &words)
+{
+    return spokenPattern(words)
+        .match(node->text(QAccessible::Name) + u'\n' + node->text(QAccessible::Description))
+        .hasMatch();
 }
 
 // What a screen reader gets wrong about the words on the screen: each shown text that it cannot
@@ -201,9 +233,9 @@ QStringList readingFaults(QQuickWindow *window)
                                 aroundNode->role() != QAccessible::Pane &&
                                 (aroundNode->role() == QAccessible::Dialog
                                      ? aroundNode->text(QAccessible::Name) == words
-                                     : says(aroundNode->text(QAccessible::Name), words));
+                                     : saysAmongOthers(aroundNode, words));
         if (const QAccessibleInterface *node = tree.value(text)) {
-            if (node->text(QAccessible::Name) != words)
+            if (!says(node, words))
                 faults << describe(text) + QStringLiteral(" is read as \"%1\"")
                                                .arg(node->text(QAccessible::Name));
             else if (saidAround && shown(node))
@@ -686,8 +718,8 @@ private slots:
         App *opened = appOn(route);
         QVERIFY(opened);
         App &app = *opened;
-        const QString answer = app.evaluate("currentItem.drill.correctAnswer").toString();
-        const QString explanation = app.evaluate("currentItem.drill.explanation").toString();
+        const QString answer = app.evaluate("currentItem.drill.spokenCorrectAnswer").toString();
+        const QString explanation = app.evaluate("currentItem.drill.spokenExplanation").toString();
         const bool typed = typedDrills.contains(route);
         QVERIFY(app.step(right ? (typed ? rightTyped : rightKeyed)
                                : (typed ? wrongTyped : wrongKeyed)));
@@ -706,7 +738,7 @@ private slots:
 
         heard.clear();
         QVERIFY(app.press(QStringLiteral("continueButton")));
-        const QString question = app.evaluate("currentItem.drill.question").toString();
+        const QString question = app.evaluate("currentItem.drill.spokenQuestion").toString();
         QTRY_VERIFY(!announcement(question).isEmpty());
     }
 

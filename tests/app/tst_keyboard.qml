@@ -201,9 +201,13 @@ TestCase {
         keyClick(Qt.Key_Space)
         compare(state.showFeedback, true)
         compare(state.isCorrect, false)
+        // The focus goes on to CONTINUE, which says the verdict.
+        compare(focused(ctx).objectName, "continueButton")
 
         // The answer is put right after the verdict: it stays "Not quite!" until CONTINUE,
         // whatever is pressed.
+        tabTo(ctx, item => item.objectName === "answerField" || item.objectName === "key0",
+              "the answer")
         for (let i = 0; i < data.wrong.length; ++i)
             keyClick(Qt.Key_Backspace)
         typeText(data.right)

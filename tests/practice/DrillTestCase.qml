@@ -146,7 +146,9 @@ ScreenTestCase {
         compare(divider.height, 1)
         compare(divider.width, explanation.width)
         compare(topOf(lineRow) - bottomOf(divider), 4)
-        compare(lineRow.Accessible.name, line.replace(/[[\]]/g, ""))
+        // Said in one go, as the spoken forms make it (see tst_explanations).
+        compare(lineRow.Accessible.name, screen.drill.spokenYourAnswerLine)
+        compare(screen.drill.yourAnswerLine, line.replace(/[[\]]/g, ""))
         for (const run of answerRuns(screen)) {
             compare(run.font.pixelSize, 14)
             compare(run.font.bold, run.color === Colors.red800)
@@ -158,7 +160,7 @@ ScreenTestCase {
         compare(topOf(slipRow) - bottomOf(lineRow), 6)
         const text = findChild(shown, "slipText")
         compare(text.text, slip)
-        compare(text.Accessible.name, slip)
+        compare(text.Accessible.name, screen.drill.spokenSlip)
         compare(text.font.pixelSize, 14)
         verify(bottomOf(text) <= bottomOf(findChild(shown, "answerBox")) - 12)
         const icon = findChild(shown, "slipIcon")

@@ -7,3 +7,6 @@ tavorin_add_unit_test(tst_feedbackreader LABEL screens practice/tst_feedbackread
 tavorin_add_screen_tests(practice 35)
 tavorin_add_unit_test(tst_practicerecordscreens LABEL screens TIMEOUT 30
                       practice/tst_practicerecordscreens.cpp)
+tavorin_add_unit_test(tst_drillspeech LABEL screens TIMEOUT 90 practice/tst_drillspeech.cpp)
+# Turns the accessibility events on without a screen reader on the bus, as Qt's own tests do.
+target_link_libraries(tst_drillspeech PRIVATE Qt6::GuiPrivate)

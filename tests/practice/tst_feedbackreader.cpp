@@ -65,16 +65,20 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("slip");
         QTest::newRow("binary to decimal") << "practicebinarytodecimal" << QVariant(13) << "5"
-                                           << "Your answer: 5 = 00000101"
+                                           << "Your answer: 5 = 0 0 0 0 0 1 0 1, digit 5 differs"
                                            << "You left out the 8.";
         QTest::newRow("decimal to binary") << "practicedecimaltobinary" << QVariant(13) << "1001"
-                                           << "Your answer: 1001 = 9"
+                                           << "Your answer: 1 0 0 1 = 9, digit 2 differs"
                                            << "The 4 place should be 1.";
-        QTest::newRow("text to binary") << "practicetexttobinary" << QVariant("J") << "01001001"
-                                        << "Your answer: 01001001 = \"I\""
-                                        << "Positions count from 1: J is the 10th letter, 01010.";
-        QTest::newRow("binary to text, no slip") << "practicebinarytotext" << QVariant("J") << "q"
-                                                 << "Your answer: \"q\" = 01110001" << QString();
+        QTest::newRow("text to binary")
+            << "practicetexttobinary" << QVariant("J") << "01001001"
+            << "Your answer: 0 1 0 0 1 0 0 1 = capital I, digits 7 and 8 differ"
+            << "Positions count from 1: capital J is the 10th letter, "
+               "0 1 0 1 0.";
+        QTest::newRow("binary to text, no slip")
+            << "practicebinarytotext" << QVariant("J") << "q"
+            << "Your answer: lowercase q = 0 1 1 1 0 0 0 1, digits 3, 4, 5, 7 and 8 differ"
+            << QString();
     }
     void bothLinesAreRead()
     {
@@ -109,16 +113,7 @@ private slots:
 private:
     DrillState *openDrill(const QString &route)
     {
-        QQmlExpression(qmlContext(m_navigator), m_navigator, QStringLiteral("pop(null)"))
-            .evaluate();
-        QQmlExpression push(qmlContext(m_navigator), m_navigator,
-                            QStringLiteral("pushNamed(\"%1\")").arg(route));
-        push.evaluate();
-        if (push.hasError())
-            return nullptr;
-        if (!QTest::qWaitFor([this] { return !m_navigator->property("busy").toBool(); }))
-            return nullptr;
-        auto *screen = m_navigator->property("currentItem").value<QQuickItem *>();
+        QQuickItem *screen = tavorin::test::openScreen(m_navigator, route);
         return screen ? screen->property("drill").value<DrillState *>() : nullptr;
     }
 

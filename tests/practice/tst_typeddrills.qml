@@ -121,7 +121,7 @@ DrillTestCase {
         compare(answer.font.pixelSize, 22)
         compare(answer.font.weight, Font.DemiBold)
         compare(answer.inputMethodHints, data.keyboard)
-        compare(answer.opacity, 1)
+        compare(answer.background.visible, true)
         // Focused and empty, the field shows its hint.
         let hintShown = false
         for (let i = 0; i < answer.children.length; ++i)
@@ -161,7 +161,7 @@ DrillTestCase {
         compare(field(screen).text, data.kept)
         compare(screen.drill.answer, data.kept)
         compare(boxTexts(screen), data.kept)
-        compare(field(screen).opacity, 0)
+        compare(field(screen).background.visible, false)
         verify(field(screen).activeFocus)
     }
 
@@ -173,7 +173,7 @@ DrillTestCase {
         verify(button.enabled)
         keyClick(Qt.Key_Backspace)
         verify(!button.enabled)
-        compare(field(screen).opacity, 1)
+        compare(field(screen).background.visible, true)
     }
 
     function test_enterDoesNotCheck() {
@@ -315,7 +315,7 @@ DrillTestCase {
         verify(!panel(screen).visible)
         compare(screen.drill.isCorrect, undefined)
         compare(field(screen).text, "")
-        compare(field(screen).opacity, 1)
+        compare(field(screen).background.visible, true)
         compare(boxes(screen).length, 0)
         verify(!findChild(screen, "checkButton").enabled)
         verify(screen.drill.showPlaceValues)

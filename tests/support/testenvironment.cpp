@@ -142,4 +142,20 @@ bool startOver(QQuickItem *navigator, const QString &route)
            screen->property("routeName").toString() == route;
 }
 
+QQuickItem *openScreen(QQuickItem *navigator, const QString &route)
+{
+    const auto settled = [navigator] {
+        return QTest::qWaitFor([navigator] { return !navigator->property("busy").toBool(); });
+    };
+    QQmlExpression(qmlContext(navigator), navigator, QStringLiteral("pop(null)")).evaluate();
+    if (!settled())
+        return nullptr;
+    QQmlExpression push(qmlContext(navigator), navigator,
+                        QStringLiteral("pushNamed(\"%1\")").arg(route));
+    push.evaluate();
+    if (push.hasError() || !settled())
+        return nullptr;
+    return navigator->property("currentItem").value<QQuickItem *>();
+}
+
 } // namespace tavorin::test

@@ -44,6 +44,10 @@ bool waitUntilStill(const QQuickItem *navigator);
 // are destroyed first. False if that fails.
 bool startOver(QQuickItem *navigator, const QString &route);
 
+// Goes back to the home screen and opens the route's screen from there as the learner does, with
+// the navigator's transitions; the screen once it has come to rest, or null.
+QQuickItem *openScreen(QQuickItem *navigator, const QString &route);
+
 } // namespace tavorin::test
 
 // A main() for a Qt Test class that needs a GUI application.

@@ -25,6 +25,7 @@ TabButton {
                      + (root.TabBar.tabBar?.count ?? 0)
     Accessible.selectable: true
     Accessible.selected: root.checked
+    // A page tab lists "Press" through this handler alone: Qt lists it by itself for buttons only.
     Accessible.onPressAction: ButtonPress.press(root)
 
     contentItem: TabContent {

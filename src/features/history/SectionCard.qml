@@ -23,7 +23,11 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: root.unlocked ? "Section " + root.sectionNumber + ": " + root.title
                                    : "Section " + root.sectionNumber + ", locked"
-    Accessible.onPressAction: ButtonPress.press(root)
+
+    // A screen reader's "Press", listed once (see ElevatedButton).
+    function accessiblePressAction() {
+        ButtonPress.press(root)
+    }
 
     background: Item {
         SoftShadow {

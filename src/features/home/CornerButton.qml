@@ -25,7 +25,11 @@ AbstractButton {
     ToolTip.delay: 500
     Accessible.name: root.text
     Accessible.role: Accessible.Button
-    Accessible.onPressAction: ButtonPress.press(root)
+
+    // A screen reader's "Press", listed once (see ElevatedButton).
+    function accessiblePressAction() {
+        ButtonPress.press(root)
+    }
 
     background: Item {
         SoftShadow {

@@ -10,6 +10,13 @@ Item {
     id: root
 
     required property string digit
+    // The question, on the key a screen reader names by it; what the key does is then its
+    // description.
+    property string question
+    readonly property alias key: key
+    // Where Tab goes from the key, and the other key, which the left and right arrows reach.
+    property Item nextTab
+    property Item neighbour
 
     signal entered(string digit)
 
@@ -25,7 +32,11 @@ Item {
         radius: 15
         elevation: 2
         focusPolicy: Qt.TabFocus
-        Accessible.name: "Enter " + root.digit
+        Accessible.name: root.question !== "" ? root.question : "Enter " + root.digit
+        Accessible.description: root.question !== "" ? "Enter " + root.digit : ""
+        KeyNavigation.tab: root.nextTab
+        KeyNavigation.left: root.neighbour
+        KeyNavigation.right: root.neighbour
         onClicked: root.entered(root.digit)
     }
 }

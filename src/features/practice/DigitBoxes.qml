@@ -8,7 +8,8 @@ import Tavorin.Practice
 
 // The answer as a row of boxes, one character each. The borders are grey while answering and
 // turn green or red with the verdict. The row keeps its height while empty, so nothing below
-// it moves with the first character.
+// it moves with the first character. A screen reader reads the row as one line, binary digit by
+// digit ("0 1 0 0 1 0 0 1"), a letter with its case.
 Row {
     id: root
 
@@ -22,6 +23,8 @@ Row {
 
     objectName: "digitBoxes"
     height: 50
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.drill.spokenAnswer
 
     Repeater {
         model: root.drill.answer.length
@@ -45,7 +48,7 @@ Row {
                 border.width: 2
                 border.color: root.borderColor
 
-                ReadingText {
+                QuietText {
                     anchors.centerIn: parent
                     text: root.drill.answer.charAt(box.index)
                     font.pixelSize: 24

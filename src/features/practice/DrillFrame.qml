@@ -2,6 +2,7 @@
 // Copyright 2026 The Tavorin developers
 
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Tavorin.Ui
 import Tavorin.Ui.Access
@@ -17,19 +18,38 @@ ScreenPage {
 
     required property DrillState drill
     default property alias content: content.data
-    // What takes the keystrokes of a new question: the answer field, or the screen itself.
+    // What takes the keystrokes of a new question, and the keyboard focus as the screen opens:
+    // the answer field, or the keypad's first key. A screen reader names it by the question.
     property Item answerFocus: root
+    // The next stop of Tab after the answer field or the keypad: "Check", or CONTINUE while the
+    // feedback panel shows. None while "Check" is out of use, so that Tab goes on in the usual
+    // order rather than staying put.
+    readonly property Item nextStop: root.drill.showFeedback ? panel.continueButton
+                                     : checkButton.enabled ? checkButton : null
     // What must stay in sight while the panel shows: the learner's answer.
     property Item answerItem
     // The width of the content column.
     readonly property real columnWidth: column.width
     // How much shorter than its natural height the drill's content can be made.
     property real give: 0
+    // Whether the next question is announced even as the focus comes back to the answer: a text
+    // field emptied for the new question moves its caret, and Orca takes that caret move for the
+    // focus arriving and says only the (empty) text, not the field's name.
+    property bool announceNextQuestion: false
 
-    // After "Check" or CONTINUE pressed from the keyboard, typing goes on where the answer is
-    // entered rather than on a button that has gone out of reach.
+    firstFocus: root.answerFocus
+
+    // After CONTINUE pressed from the keyboard, typing goes on where the answer is entered rather
+    // than on a button that has gone out of reach; the answer field or first key, named by the
+    // question, tells a screen reader the new question as it takes the focus.
     function _returnFocus() {
-        root.answerFocus.forceActiveFocus()
+        root.answerFocus.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // Tells a screen reader what the learner did not move to: a verdict, the next question while
+    // the focus stays where it is, a digit keyed.
+    function announce(message: string) {
+        (announcer.item as Announcer)?.announce(message)
     }
 
     Backdrop {
@@ -98,9 +118,16 @@ ScreenPage {
                 fill: enabled ? "white" : Colors.grey300
                 labelColor: enabled ? Colors.blue800 : Colors.grey600
                 elevation: enabled ? 2 : 0
+                // Pressed from the keyboard, it gives the focus to CONTINUE, which says the verdict
+                // as it takes it; clicked, it leaves the focus where it is and the verdict is
+                // announced.
                 onClicked: {
+                    const fromKeyboard = checkButton.activeFocus
                     root.drill.checkAnswer()
-                    root._returnFocus()
+                    if (fromKeyboard)
+                        panel.continueButton.forceActiveFocus(Qt.TabFocusReason)
+                    else if (root.drill.showFeedback)
+                        root.announce(panel.spokenContent)
                 }
 
                 contentItem: QuietText {
@@ -133,33 +160,35 @@ ScreenPage {
         isCorrect: root.drill.isCorrect === true
         correctAnswer: root.drill.correctAnswer
         explanation: root.drill.explanation
+        spokenCorrectAnswer: root.drill.spokenCorrectAnswer
+        spokenExplanation: root.drill.spokenExplanation
+        spokenYourAnswerLine: root.drill.spokenYourAnswerLine
+        spokenSlip: root.drill.spokenSlip
         yourAnswerLine: root.drill.yourAnswerLine
         yourAnswerRuns: root.drill.yourAnswerRuns
         slip: root.drill.slip
         comeback: root.drill.comeback
+        // With the focus already where the answer goes (CONTINUE clicked), the new question is
+        // announced; otherwise the focus brings it.
         onContinueClicked: {
+            const focusStays = root.answerFocus.activeFocus
             root.drill.nextQuestion()
-            root._returnFocus()
+            if (!focusStays)
+                root._returnFocus()
+            if (focusStays || root.announceNextQuestion)
+                root.announce(root.drill.spokenQuestion)
         }
     }
 
-    // Tells a screen reader what the panel says as it appears, and each new question.
-    Announcer {
+    // Made once the screen is on top, and gone as it leaves: a notification that appears with
+    // the screen, or disappears with it, would be spoken empty.
+    Loader {
         id: announcer
 
-        objectName: "announcer"
-    }
+        active: root.StackView.status === StackView.Active
 
-    Connections {
-        target: root.drill
-
-        // The next question is told even when the draw repeats the last one; it is read once
-        // CONTINUE has drawn it.
-        function onVerdictChanged() {
-            if (root.drill.showFeedback)
-                announcer.announceContent(panel)
-            else
-                announcer.announceProperty(root.drill, "question")
+        sourceComponent: Announcer {
+            objectName: "announcer"
         }
     }
 }

@@ -18,14 +18,30 @@ DrillFrame {
     readonly property real _keysWidth: Math.min(root.columnWidth, 360)
 
     answerItem: boxes
+    answerFocus: key0.key
     give: 96 / 0.8 - 64
+
+    // A key changes the digits in the boxes, away from the focus: a screen reader is told.
+    function _enter(digit: string) {
+        if (root.drill.appendDigit(digit))
+            root.announce("Entered " + digit + ": " + root.drill.spokenAnswer)
+        else
+            root.announce("Only 8 digits fit")
+    }
+
+    function _erase() {
+        const digit = root.drill.removeLastDigit()
+        if (digit !== "")
+            root.announce("Erased " + digit + ": " + (root.drill.hasAnswer ? root.drill.spokenAnswer
+                                                                            : "empty"))
+    }
 
     // The keyboard's 0, 1 and Backspace work the keypad too.
     Keys.onPressed: event => {
         if (event.key === Qt.Key_0 || event.key === Qt.Key_1)
-            root.drill.appendDigit(event.key === Qt.Key_0 ? "0" : "1")
+            root._enter(event.key === Qt.Key_0 ? "0" : "1")
         else if (event.key === Qt.Key_Backspace)
-            root.drill.removeLastDigit()
+            root._erase()
         else
             return
         event.accepted = true
@@ -45,6 +61,7 @@ DrillFrame {
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 12
         text: root.drill.question
+        spokenText: root.drill.spokenCard
     }
 
     Item {
@@ -78,7 +95,7 @@ DrillFrame {
             bottomPadding: 12
             focusPolicy: Qt.TabFocus
             Accessible.name: "Backspace"
-            onClicked: root.drill.removeLastDigit()
+            onClicked: root._erase()
 
             contentItem: MaterialIcon {
                 name: "backspace"
@@ -102,18 +119,30 @@ DrillFrame {
         Layout.fillHeight: true
         spacing: 20
 
+        // The first key is named by the question, which a screen reader says as the drill opens
+        // and as each new question takes the focus back to it. After the keys, Tab goes to
+        // "Check" (or CONTINUE); the arrow keys go from key to key.
         BinaryButton {
+            id: key0
+
             Layout.fillWidth: true
             Layout.fillHeight: true
             digit: "0"
-            onEntered: digit => root.drill.appendDigit(digit)
+            question: root.drill.spokenQuestion
+            nextTab: root.nextStop
+            neighbour: key1.key
+            onEntered: digit => root._enter(digit)
         }
 
         BinaryButton {
+            id: key1
+
             Layout.fillWidth: true
             Layout.fillHeight: true
             digit: "1"
-            onEntered: digit => root.drill.appendDigit(digit)
+            nextTab: root.nextStop
+            neighbour: key0.key
+            onEntered: digit => root._enter(digit)
         }
     }
 

@@ -7,6 +7,7 @@ import Tavorin.Practice
 // Read a binary number, type its decimal value.
 TypedDrill {
     objectName: "PracticeBinaryToDecimalPage"
+    screenTitle: "Binary to Decimal"
     drill: PracticeBinaryToDecimalPageState {}
     answerHint: "Answer in Decimal"
     accepts: AnswerFilter.Digits

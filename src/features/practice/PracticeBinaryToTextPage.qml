@@ -7,6 +7,7 @@ import Tavorin.Practice
 // Read a letter's 8-digit code, type the letter.
 TypedDrill {
     objectName: "PracticeBinaryToTextPage"
+    screenTitle: "Binary to Text"
     drill: PracticeBinaryToTextPageState {}
     answerHint: "Answer with a letter"
     fieldWidth: 210

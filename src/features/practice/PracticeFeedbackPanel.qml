@@ -25,6 +25,27 @@ Item {
     property string slip
     // After a right answer to a question missed before: that it is right now. Empty otherwise.
     property string comeback
+    // The right answer, its explanation and the "Your answer" line as a screen reader says them:
+    // binary numbers digit by digit, letters with their case.
+    property string spokenCorrectAnswer: root.correctAnswer
+    property string spokenExplanation: root.explanation
+    property string spokenYourAnswerLine: root.yourAnswerLine
+    property string spokenSlip: root.slip
+    // All the panel says, one line each, as a screen reader reads it: for the announcement of a
+    // verdict, and CONTINUE's description.
+    readonly property string spokenContent: {
+        const lines = [root.isCorrect ? "Correct!" : "Not quite!"]
+        if (root.comeback !== "")
+            lines.push(root.comeback)
+        if (!root.isCorrect)
+            lines.push("The answer was:", root.spokenCorrectAnswer, root.spokenExplanation)
+        if (!root.isCorrect && root.yourAnswerLine !== "")
+            lines.push(root.spokenYourAnswerLine)
+        if (!root.isCorrect && root.slip !== "")
+            lines.push(root.spokenSlip)
+        return lines.join("\n")
+    }
+    readonly property alias continueButton: continueButton
 
     // The tallest the panel grows.
     property real maximumHeight: Infinity
@@ -155,6 +176,7 @@ Item {
                         Layout.topMargin: 4
                         Layout.fillWidth: true
                         text: root.correctAnswer
+                        Accessible.name: root.spokenCorrectAnswer
                         color: Colors.red800
                         font.pixelSize: 20
                         font.bold: true
@@ -175,6 +197,7 @@ Item {
                         Layout.topMargin: 4
                         Layout.fillWidth: true
                         text: root.explanation
+                        Accessible.name: root.spokenExplanation
                         font.pixelSize: 14
                         lineHeight: 1.5
                         wrapMode: Text.Wrap
@@ -195,7 +218,7 @@ Item {
                         visible: root.yourAnswerLine !== ""
                         Layout.topMargin: 4
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: root.yourAnswerLine
+                        Accessible.name: root.spokenYourAnswerLine
 
                         Repeater {
                             model: root.yourAnswerRuns
@@ -235,6 +258,7 @@ Item {
                             Layout.fillWidth: true
                             text: root.slip
                             textFormat: Text.PlainText
+                            Accessible.name: root.spokenSlip
                             font.pixelSize: 14
                             wrapMode: Text.Wrap
                         }
@@ -250,7 +274,8 @@ Item {
                 Layout.topMargin: 16
                 Layout.preferredHeight: 48
                 text: "CONTINUE"
-                // A press leaves the keyboard focus where it is, in the drill's answer field.
+                // A click leaves the keyboard focus where it is, in the drill's answer field. Given
+                // the focus by "Check", it says the verdict as it takes it.
                 focusPolicy: Qt.TabFocus
                 topInset: 0
                 bottomInset: 0
@@ -258,8 +283,14 @@ Item {
                 rightInset: 0
                 padding: 0
                 Accessible.name: "Continue"
-                Accessible.onPressAction: ButtonPress.press(continueButton)
+                Accessible.description: root.visible ? root.spokenContent : ""
                 onClicked: root.continueClicked()
+
+                // A screen reader's "Press", listed once: Qt lists it for every button and calls this
+                // function for it, where a handler of Accessible.pressAction would list it a second time.
+                function accessiblePressAction() {
+                    ButtonPress.press(continueButton)
+                }
 
                 contentItem: QuietText {
                     text: continueButton.text

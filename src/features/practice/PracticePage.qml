@@ -60,8 +60,12 @@ MenuPage {
         enabled: menuState.hasRecord
         focusPolicy: Qt.StrongFocus
         Accessible.name: resetButton.text
-        Accessible.onPressAction: ButtonPress.press(resetButton)
         onClicked: resetDialog.open()
+
+        // A screen reader's "Press", listed once (see ElevatedButton).
+        function accessiblePressAction() {
+            ButtonPress.press(resetButton)
+        }
 
         // On its own dark plate, readable on any part of the backdrop, enabled or not.
         contentItem: QuietText {

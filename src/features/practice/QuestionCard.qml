@@ -13,6 +13,8 @@ Item {
     id: root
 
     property string text
+    // The text as a screen reader says it, where that differs: "1 0 0 1", "capital A".
+    property string spokenText: root.text
     // Whether a tap on the card shows and hides the hint.
     property bool interactive: false
     property bool hintShown: false
@@ -41,8 +43,13 @@ Item {
         focusPolicy: root.interactive ? Qt.TabFocus : Qt.NoFocus
         Accessible.name: root.hintShown ? "Hide place values" : "Show place values"
         Accessible.ignored: !root.interactive
-        Accessible.onPressAction: ButtonPress.press(cardButton)
         onClicked: root.clicked()
+
+        // A screen reader's "Press", listed once: Qt lists it for every button and calls this
+        // function for it, where a handler of Accessible.pressAction would list it a second time.
+        function accessiblePressAction() {
+            ButtonPress.press(cardButton)
+        }
 
         background: Rectangle {
             color: "white"
@@ -76,6 +83,7 @@ Item {
         y: 8 + (root.height - 16) * metrics.ascent / metrics.height - metrics.ascent
         width: root.width - 32
         text: root.text
+        Accessible.name: root.spokenText
         color: "black"
         font.pixelSize: 48
         font.weight: Font.Black

@@ -11,7 +11,7 @@ import Tavorin.Practice
 // The drills that show a binary code and take a typed answer: the question card with its
 // place-value hint, and an answer field laid over the answer's digit boxes. The field is only
 // seen while empty, as its hint; once typing starts the boxes show the answer while the field,
-// now transparent, keeps the focus and the keystrokes. Enter does not check: only "Check" does.
+// its text and underline not drawn, keeps the focus and the keystrokes. Enter does not check: only "Check" does.
 DrillFrame {
     id: root
 
@@ -22,6 +22,7 @@ DrillFrame {
     property alias animateLineHeight: card.animateLineHeight
 
     answerFocus: field
+    announceNextQuestion: true
     answerItem: answerArea
 
     // One share of the free height above the card, two below the answer. The streak line sits at
@@ -44,6 +45,7 @@ DrillFrame {
         objectName: "questionCard"
         Layout.alignment: Qt.AlignHCenter
         text: root.drill.question
+        spokenText: root.drill.spokenCard
         interactive: true
         hintShown: root.drill.showPlaceValues
         hintValues: root.drill.placeValues
@@ -91,9 +93,19 @@ DrillFrame {
             validator: AnswerFilter {
                 id: filter
             }
-            opacity: text.length === 0 ? 1 : 0
+            // Its text is never drawn: the boxes show it. It is not faded out either, which would
+            // leave it out of a screen reader's view, so the focus coming back to it after
+            // CONTINUE would go unheard.
+            color: "transparent"
+            selectionColor: "transparent"
+            selectedTextColor: "transparent"
             focus: true
-            Accessible.name: root.answerHint
+            // Named by the question, which a screen reader says as the drill opens and as each
+            // new question takes the focus back here; the hint says how to answer. After the
+            // field, Tab goes to "Check" (or CONTINUE).
+            Accessible.name: root.drill.spokenQuestion
+            Accessible.description: root.answerHint
+            KeyNavigation.tab: root.nextStop
             onTextChanged: root.drill.answer = text
 
             cursorDelegate: Item {
@@ -103,6 +115,7 @@ DrillFrame {
             background: Item {
                 implicitWidth: 200
                 implicitHeight: 48
+                visible: field.length === 0
 
                 Rectangle {
                     anchors.bottom: parent.bottom
@@ -121,7 +134,4 @@ DrillFrame {
     Item {
         Layout.fillHeight: true
     }
-
-    // Ready to type as soon as the screen is shown.
-    StackView.onActivated: field.forceActiveFocus()
 }

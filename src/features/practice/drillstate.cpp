@@ -78,16 +78,21 @@ void DrillState::nextQuestion()
     setAnswer(QString());
 }
 
-void DrillState::appendDigit(const QString &digit)
+bool DrillState::appendDigit(const QString &digit)
 {
-    if (m_answer.size() < drill::maxAnswerLength)
-        setAnswer(m_answer + digit);
+    if (m_answer.size() >= drill::maxAnswerLength)
+        return false;
+    setAnswer(m_answer + digit);
+    return true;
 }
 
-void DrillState::removeLastDigit()
+QString DrillState::removeLastDigit()
 {
-    if (hasAnswer())
-        setAnswer(m_answer.chopped(1));
+    if (!hasAnswer())
+        return {};
+    const QString removed = m_answer.right(1);
+    setAnswer(m_answer.chopped(1));
+    return removed;
 }
 
 void DrillState::setCurrentQuestion(const QVariant &question)

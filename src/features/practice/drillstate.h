@@ -46,6 +46,15 @@ class DrillState : public QObject
     Q_PROPERTY(QString comeback READ comeback NOTIFY verdictChanged)
     // "Streak: 4 · Best: 12".
     Q_PROPERTY(QString recordLine READ recordLine NOTIFY recordChanged)
+    // The same texts as a screen reader says them (see drill.h): the question as a sentence, the
+    // answer so far, the right answer, its explanation and the "Your answer" line.
+    Q_PROPERTY(QString spokenQuestion READ spokenQuestion NOTIFY questionChanged)
+    Q_PROPERTY(QString spokenCard READ spokenCard NOTIFY questionChanged)
+    Q_PROPERTY(QString spokenAnswer READ spokenAnswer NOTIFY answerChanged)
+    Q_PROPERTY(QString spokenCorrectAnswer READ spokenCorrectAnswer NOTIFY questionChanged)
+    Q_PROPERTY(QString spokenExplanation READ spokenExplanation NOTIFY questionChanged)
+    Q_PROPERTY(QString spokenYourAnswerLine READ spokenYourAnswerLine NOTIFY verdictChanged)
+    Q_PROPERTY(QString spokenSlip READ spokenSlip NOTIFY verdictChanged)
 
 public:
     QString answer() const { return m_answer; }
@@ -66,7 +75,22 @@ public:
     QString correctAnswer() const { return drill::correctAnswer(m_drill, m_question); }
     QString explanation() const { return drill::explanation(m_drill, m_question); }
 
+    QString spokenQuestion() const { return drill::spokenQuestion(m_drill, m_question); }
+    // What the card shows, as said: "1 0 0 1 0 0 1", "capital A".
+    QString spokenCard() const { return drill::question(m_drill, m_question, Form::Spoken); }
+    QString spokenAnswer() const { return drill::spokenAnswer(m_drill, m_answer); }
+    QString spokenCorrectAnswer() const
+    {
+        return drill::correctAnswer(m_drill, m_question, Form::Spoken);
+    }
+    QString spokenExplanation() const
+    {
+        return drill::explanation(m_drill, m_question, Form::Spoken);
+    }
+
     QString yourAnswerLine() const { return m_review.line; }
+    QString spokenYourAnswerLine() const { return m_review.spoken; }
+    QString spokenSlip() const { return m_review.spokenSlip; }
     QStringList yourAnswerRuns() const { return m_review.runs(); }
     QString slip() const { return m_review.slip; }
     const AnswerReview &review() const { return m_review; }
@@ -84,10 +108,10 @@ public:
     // hint that is shown stays shown.
     Q_INVOKABLE void nextQuestion();
 
-    // The binary keypad: a digit joins the answer while it holds fewer than eight characters;
-    // backspace takes the last one off, if any.
-    Q_INVOKABLE void appendDigit(const QString &digit);
-    Q_INVOKABLE void removeLastDigit();
+    // The binary keypad: a digit joins the answer while it holds fewer than eight characters
+    // (whether it did is returned); backspace takes the last one off, if any, and returns it.
+    Q_INVOKABLE bool appendDigit(const QString &digit);
+    Q_INVOKABLE QString removeLastDigit();
 
 signals:
     void answerChanged();
