@@ -17,3 +17,6 @@ target_compile_definitions(tst_commandline PRIVATE TAVORIN_PROGRAM="$<TARGET_FIL
                            TAVORIN_PROJECT_VERSION="${PROJECT_VERSION}")
 tavorin_add_unit_test(tst_desktopkeys LABEL screens TIMEOUT 60 app/tst_desktopkeys.cpp
                       persistence/progresstesting.h)
+# What a screen reader is sent as screens open, pages arrive and dialogs open.
+tavorin_add_unit_test(tst_screenspeech LABEL screens TIMEOUT 60 app/tst_screenspeech.cpp)
+target_link_libraries(tst_screenspeech PRIVATE Qt6::GuiPrivate)

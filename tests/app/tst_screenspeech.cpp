@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
+#include "startup.h"
+#include "support/testenvironment.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+using namespace tavorin::test;
+
+namespace {
+
+// One event a screen reader is sent, with what its element says at that moment.
+struct Heard
+{
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+    // The names of the elements around it, nearest first, and of the sections among them.
+    QStringList around;
+    QStringList sections;
+};
+
+QList<Heard> heard;
+
+void record(QAccessibleEvent *event)
+{
+    QAccessibleInterface *node = event->accessibleInterface();
+    if (!node || !node->isValid())
+        return;
+    QStringList around;
+    QStringList sections;
+    for (QAccessibleInterface *up = node->parent(); up && up->isValid(); up = up->parent()) {
+        around << up->text(QAccessible::Name);
+        if (up->role() == QAccessible::Section)
+            sections << up->text(QAccessible::Name);
+    }
+    heard.append({event->type(), node->role(), node->text(QAccessible::Name), around, sections});
+}
+
+// The first event of the type whose element has the role and name, or null.
+const Heard *find(QAccessible::Event type, QAccessible::Role role, const QString &name)
+{
+    const auto found = std::find_if(heard.cbegin(), heard.cend(), [&](const Heard &h) {
+        return h.type == type && h.role == role && h.name == name;
+    });
+    return found == heard.cend() ? nullptr : &*found;
+}
+
+QString describe()
+{
+    QStringList lines;
+    for (const Heard &h : std::as_const(heard))
+        lines << QStringLiteral("%1 %2 \"%3\"").arg(h.type).arg(h.role).arg(h.name);
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+// What a screen reader is sent while a learner finds their way by ear: the screen's name and the
+// focus as a screen opens, the page that arrives in a lesson, the answer "Show Answer" reveals,
+// a dialog that opens, and Escape.
+class TestScreenSpeech : public QObject
+{
+    Q_OBJECT
+
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+    QQuickItem *m_navigator = nullptr;
+
+    QVariant evaluate(const QString &expression)
+    {
+        QQmlExpression e(qmlContext(m_navigator), m_navigator, expression);
+        const QVariant value = e.evaluate();
+        if (e.hasError())
+            qWarning() << e.error().toString();
+        return value;
+    }
+
+    QQuickItem *screen() const
+    {
+        return m_navigator->property("currentItem").value<QQuickItem *>();
+    }
+
+    // Gives the keys to the screen's item, then presses Space on it, as the learner does.
+    void pressFromTheKeyboard(const QString &objectName)
+    {
+        QQuickItem *item = findItem(screen(), objectName);
+        QVERIFY2(item, qPrintable(objectName));
+        item->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_window, Qt::Key_Space);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Without a screen reader listening, Qt drops accessibility events before they reach an
+        // update handler; the platform's accessibility is switched on as a screen reader would.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler(record);
+        QVERIFY(tavorin::loadMainWindow(m_engine));
+        m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
+        QVERIFY(m_navigator);
+    }
+
+    // A screen opened from a menu: the focus lands on its first entry inside a section named by
+    // the screen's title, which names the window too.
+    void screensOpenNamed_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("learning") << "learning"
+                                  << "Learning"
+                                  << "Binary to Decimal";
+        QTest::newRow("practice") << "practice"
+                                  << "Practice"
+                                  << "Binary to Decimal";
+        QTest::newRow("history") << "history"
+                                 << "History of Binary"
+                                 << "Section 1: Ancient Origins";
+        QTest::newRow("lesson") << "learningbinarytodecimal"
+                                << "Binary to Decimal"
+                                << "Page 1 of 5: What is Binary?";
+    }
+    void screensOpenNamed()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, title);
+        QFETCH(QString, focused);
+        QVERIFY(startOver(m_navigator, QStringLiteral("home")));
+        QVERIFY(waitUntilStill(m_navigator));
+        QCOMPARE(m_window->title(), QStringLiteral("Tavorin"));
+        heard.clear();
+        evaluate(QStringLiteral("pushNamed('%1')").arg(route));
+        QVERIFY(waitUntilStill(m_navigator));
+
+        const auto lastFocus = std::find_if(heard.crbegin(), heard.crend(), [](const Heard &h) {
+            return h.type == QAccessible::Focus;
+        });
+        QVERIFY2(lastFocus != heard.crend(), qPrintable(describe()));
+        QCOMPARE(lastFocus->name, focused);
+        QVERIFY2(lastFocus->sections.contains(title), qPrintable(lastFocus->around.join(u'|')));
+        QCOMPARE(m_window->title(), title + QStringLiteral(" – Tavorin"));
+    }
+
+    // A lesson page that arrives shows its texts to the screen reader as it comes: with the keys
+    // on Next, the page's name is announced and the keys stay; with the keys on the page, the new
+    // page's reading pane takes them and says its name.
+    void pagesArriveHeard()
+    {
+        QVERIFY(startOver(m_navigator, QStringLiteral("learningbinarytodecimal")));
+        QVERIFY(waitUntilStill(m_navigator));
+        heard.clear();
+        pressFromTheKeyboard(QStringLiteral("nextButton"));
+        QVERIFY(waitUntilStill(m_navigator));
+        QVERIFY2(
+            find(QAccessible::ObjectShow, QAccessible::Heading, QStringLiteral("Place Values")),
+            qPrintable(describe()));
+        QTRY_VERIFY2(find(QAccessible::ObjectShow, QAccessible::Notification,
+                          QStringLiteral("Page 2 of 5: Place Values")),
+                     qPrintable(describe()));
+        QCOMPARE(m_window->activeFocusItem()->objectName(), QStringLiteral("nextButton"));
+
+        findItem(screen(), QStringLiteral("nextButton"))->setFocus(false);
+        QQuickItem *pane = nullptr;
+        QTRY_VERIFY((pane = m_window->activeFocusItem()) != nullptr);
+        evaluate(QStringLiteral("currentItem._currentPage().readingItem.forceActiveFocus()"));
+        heard.clear();
+        QTest::keyClick(m_window, Qt::Key_Right);
+        QVERIFY(waitUntilStill(m_navigator));
+        QTRY_VERIFY2(find(QAccessible::Focus, QAccessible::Pane,
+                          QStringLiteral("Page 3 of 5: Reading Binary")),
+                     qPrintable(describe()));
+        QVERIFY(
+            find(QAccessible::ObjectShow, QAccessible::Heading, QStringLiteral("Reading Binary")));
+    }
+
+    // "Show Answer" gives the keys to the answer it reveals, a pane whose texts come into view.
+    void showAnswerMovesToTheAnswer()
+    {
+        QVERIFY(startOver(m_navigator, QStringLiteral("learningbinarytodecimal")));
+        evaluate(QStringLiteral("currentItem._goToPage(4)"));
+        QVERIFY(waitUntilStill(m_navigator));
+        heard.clear();
+        pressFromTheKeyboard(QStringLiteral("showAnswerButton"));
+        QVERIFY(waitUntilStill(m_navigator));
+        QTRY_VERIFY2(find(QAccessible::Focus, QAccessible::Pane, QStringLiteral("Answer")),
+                     qPrintable(describe()));
+        QCOMPARE(m_window->activeFocusItem()->objectName(), QStringLiteral("answerBlock"));
+        const bool answerShown = std::any_of(heard.cbegin(), heard.cend(), [](const Heard &h) {
+            return h.type == QAccessible::ObjectShow && h.role == QAccessible::StaticText &&
+                   h.around.contains(QStringLiteral("Answer"));
+        });
+        QVERIFY2(answerShown, qPrintable(describe()));
+    }
+
+    // A dialog takes the keys as it opens, so the screen reader moves into it; Escape closes it
+    // and leaves the screen where it was. Escape goes back as the back arrow does, and does
+    // nothing on the home screen.
+    void dialogsAndEscape()
+    {
+        QVERIFY(startOver(m_navigator, QStringLiteral("history")));
+        QVERIFY(waitUntilStill(m_navigator));
+        heard.clear();
+        evaluate(QStringLiteral("currentItem._showLockedMessage(2)"));
+        QObject *dialog = screen()->findChild<QObject *>(QStringLiteral("lockedDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTRY_VERIFY2(find(QAccessible::Focus, QAccessible::Button, QStringLiteral("Got it")),
+                     qPrintable(describe()));
+
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(waitUntilStill(m_navigator));
+        QCOMPARE(screen()->objectName(), QStringLiteral("HistoryPage"));
+
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QVERIFY(waitUntilStill(m_navigator));
+        QCOMPARE(screen()->objectName(), QStringLiteral("HomePage"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QVERIFY(waitUntilStill(m_navigator));
+        QCOMPARE(screen()->objectName(), QStringLiteral("HomePage"));
+        QCOMPARE(m_navigator->property("depth").toInt(), 1);
+    }
+};
+
+TAVORIN_TEST_MAIN(TestScreenSpeech)
+
+#include "tst_screenspeech.moc"
