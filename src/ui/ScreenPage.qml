@@ -34,10 +34,10 @@ FocusScope {
 
     property bool _frameDrawn
 
-    // A named section around everything on the screen: as the focus enters it, a screen reader
-    // says the screen's name before the item that took the focus (a section is said by its name
-    // alone; a pane would have every text inside it read out too).
-    Accessible.role: Accessible.Section
+    // A named pane around everything on the screen: as the focus enters it, a screen reader says
+    // the screen's name, and the texts in it that label no control, before the item that took
+    // the focus.
+    Accessible.role: Accessible.Pane
     Accessible.name: root.screenTitle
 
     Connections {

@@ -26,7 +26,8 @@ struct Heard
     QAccessible::Event type;
     QAccessible::Role role;
     QString name;
-    // The names of the elements around it, nearest first, and of the sections among them.
+    // The names of the elements around it, nearest first, and of the panes and sections among
+    // them (a screen's).
     QStringList around;
     QStringList sections;
 };
@@ -42,7 +43,7 @@ void record(QAccessibleEvent *event)
     QStringList sections;
     for (QAccessibleInterface *up = node->parent(); up && up->isValid(); up = up->parent()) {
         around << up->text(QAccessible::Name);
-        if (up->role() == QAccessible::Section)
+        if (up->role() == QAccessible::Section || up->role() == QAccessible::Pane)
             sections << up->text(QAccessible::Name);
     }
     heard.append({event->type(), node->role(), node->text(QAccessible::Name), around, sections});
@@ -134,7 +135,7 @@ private slots:
                                  << "Section 1: Ancient Origins";
         QTest::newRow("lesson") << "learningbinarytodecimal"
                                 << "Binary to Decimal"
-                                << "Page 1 of 5: What is Binary?";
+                                << "Binary to Decimal, page 1 of 5: What is Binary?";
     }
     void screensOpenNamed()
     {

@@ -45,9 +45,12 @@ ScreenPage {
         return (pageView.itemAt(state.currentPage) as Loader)?.item as LessonPage
     }
 
-    // What a screen reader says of a page as it arrives: "Page 2 of 5: Place Values".
-    function _pageName(page: LessonPage): string {
-        return "Page " + (state.currentPage + 1) + " of " + state.totalPages + ": " + page.title()
+    // What a screen reader says of a page as it arrives: "Page 2 of 5: Place Values"; the first,
+    // as the lesson opens, with the lesson's name: "Binary to Decimal, page 1 of 5: What is
+    // Binary?".
+    function _pageName(page: LessonPage, opening: bool): string {
+        const place = (state.currentPage + 1) + " of " + state.totalPages + ": " + page.title()
+        return opening ? root.screenTitle + ", page " + place : "Page " + place
     }
 
     // A page has arrived: its reading element is named and filled for a screen reader. It takes
@@ -56,8 +59,8 @@ ScreenPage {
     function _pageArrived(page: LessonPage) {
         if (page === null)
             return
-        page.readingName = root._pageName(page)
         const opening = root.firstFocus === null
+        page.readingName = root._pageName(page, opening)
         root.firstFocus = page.readingItem
         if (opening)
             return
@@ -109,6 +112,10 @@ ScreenPage {
         if (!state.onLastPage)
             root._goToPage(state.currentPage + 1)
     }
+
+    // The lesson's name is said with its first page (see _pageName()): a pane around the page
+    // would have the page's texts read twice.
+    Accessible.role: Accessible.Section
 
     LessonState {
         id: state
