@@ -9,8 +9,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -211,15 +209,6 @@ QList<Measure> measure(const ShownText &text, const QImage &shown, const QImage 
     return measures;
 }
 
-QVariant evaluate(QObject *scope, const QString &script)
-{
-    QQmlExpression expression(qmlContext(scope), scope, script);
-    const QVariant result = expression.evaluate();
-    if (expression.hasError())
-        qWarning("%s", qPrintable(expression.error().toString()));
-    return result;
-}
-
 } // namespace
 
 // Every text Tavorin shows can be read: its colour against the pixels actually drawn around its
@@ -311,7 +300,7 @@ private slots:
         QVERIFY(tavorin::test::startOver(m_navigator, route));
         QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         if (!script.isEmpty())
-            evaluate(screen(), script);
+            tavorin::test::evaluate(screen(), script);
         // Page turns, the answer's cross-fade, the loading of the history and the bars settle.
         QVERIFY(tavorin::test::waitUntilStill(m_navigator));
 

@@ -11,8 +11,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -40,15 +38,6 @@ class TestDesktopKeys : public QObject
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;
     QQuickItem *m_navigator = nullptr;
-
-    QVariant evaluate(QObject *scope, const QString &expression)
-    {
-        QQmlExpression e(qmlContext(scope), scope, expression);
-        const QVariant value = e.evaluate();
-        if (e.hasError())
-            qWarning() << e.error().toString();
-        return value;
-    }
 
     QQuickItem *screen() const
     {

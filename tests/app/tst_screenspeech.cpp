@@ -7,8 +7,6 @@
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -81,11 +79,7 @@ class TestScreenSpeech : public QObject
 
     QVariant evaluate(const QString &expression)
     {
-        QQmlExpression e(qmlContext(m_navigator), m_navigator, expression);
-        const QVariant value = e.evaluate();
-        if (e.hasError())
-            qWarning() << e.error().toString();
-        return value;
+        return tavorin::test::evaluate(m_navigator, expression);
     }
 
     QQuickItem *screen() const

@@ -142,6 +142,15 @@ bool startOver(QQuickItem *navigator, const QString &route)
            screen->property("routeName").toString() == route;
 }
 
+QVariant evaluate(QObject *scope, const QString &expression)
+{
+    QQmlExpression e(qmlContext(scope), scope, expression);
+    const QVariant value = e.evaluate();
+    if (e.hasError())
+        qWarning("%s", qPrintable(e.error().toString()));
+    return value;
+}
+
 QQuickItem *openScreen(QQuickItem *navigator, const QString &route)
 {
     const auto settled = [navigator] {

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QSize>
 #include <QString>
+#include <QVariant>
 
 class QQuickItem;
 
@@ -43,6 +44,10 @@ bool waitUntilStill(const QQuickItem *navigator);
 // route is home, the route's screen on it, both put in place at once. The screens of before
 // are destroyed first. False if that fails.
 bool startOver(QQuickItem *navigator, const QString &route);
+
+// Runs a QML expression in the scope object's context, as a script of that object would; its
+// errors are printed as warnings (a test that ignores none fails on them).
+QVariant evaluate(QObject *scope, const QString &expression);
 
 // Goes back to the home screen and opens the route's screen from there as the learner does, with
 // the navigator's transitions; the screen once it has come to rest, or null.
