@@ -185,11 +185,15 @@ private slots:
     }
 
     // "Show Answer" gives the keys to the answer it reveals, a pane whose texts come into view.
+    // The question above it is a binary number, which is read digit by digit.
     void showAnswerMovesToTheAnswer()
     {
         QVERIFY(startOver(m_navigator, QStringLiteral("learningbinarytodecimal")));
         evaluate(QStringLiteral("currentItem._goToPage(4)"));
         QVERIFY(waitUntilStill(m_navigator));
+        // The question's binary number, said digit by digit.
+        QVERIFY(findNode(QAccessible::queryAccessibleInterface(m_window), QAccessible::StaticText,
+                         QStringLiteral("0 0 1 0 1 0 1 0")));
         heard.clear();
         pressFromTheKeyboard(QStringLiteral("showAnswerButton"));
         QVERIFY(waitUntilStill(m_navigator));

@@ -2,10 +2,13 @@
 // Copyright 2026 The Tavorin developers
 
 import QtQuick
+import Tavorin.Core
 import Tavorin.Ui
 
 // The centred grey box holding the number a page asks about, in heavy type.
 LabelBox {
+    id: root
+
     objectName: "questionBox"
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     horizontalPadding: 16
@@ -15,4 +18,6 @@ LabelBox {
     font.pixelSize: 32
     font.weight: Font.Black
     font.letterSpacing: 4
+    // A binary number is read digit by digit, not as a decimal number.
+    Accessible.name: SpokenForm.binary(root.text)
 }
