@@ -49,7 +49,7 @@ ScreenPage {
     // Tells a screen reader what the learner did not move to: a verdict, the next question while
     // the focus stays where it is, a digit keyed.
     function announce(message: string) {
-        (announcer.item as Announcer)?.announce(message)
+        announcer.announce(message)
     }
 
     Backdrop {
@@ -180,15 +180,9 @@ ScreenPage {
         }
     }
 
-    // Made once the screen is on top, and gone as it leaves: a notification that appears with
-    // the screen, or disappears with it, would be spoken empty.
-    Loader {
+    Announcer {
         id: announcer
 
-        active: root.StackView.status === StackView.Active
-
-        sourceComponent: Announcer {
-            objectName: "announcer"
-        }
+        objectName: "announcer"
     }
 }
