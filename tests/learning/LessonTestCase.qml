@@ -21,7 +21,7 @@ ScreenTestCase {
         MyApp {}
     }
 
-    function openApp(width: int, height: int): Navigator {
+    function openApp(width: int, height: int): Item {
         const app = createTemporaryObject(appComponent, testCase, { width: width, height: height })
         verify(app)
         const navigator = findChild(app.contentItem, "navigator") as Navigator
@@ -31,7 +31,7 @@ ScreenTestCase {
 
     // Puts the route's screen on top at once: the transitions of the navigator are not what
     // these tests are about, only the screens it ends with.
-    function push(navigator: Navigator, route: string): Item {
+    function push(navigator: Item, route: string): Item {
         navigator.push(navigator.routes.screenUrl(route), { routeName: route }, StackView.Immediate)
         tryVerify(() => !navigator.busy)
         return navigator.currentItem
@@ -39,7 +39,7 @@ ScreenTestCase {
 
     // A lesson opened on the screens the learner opens it from: home, the learning menu, the
     // lesson.
-    function openLesson(route: string, width: int, height: int): LessonFrame {
+    function openLesson(route: string, width: int, height: int): Item {
         const navigator = openApp(width, height)
         push(navigator, "learning")
         const lesson = push(navigator, route) as LessonFrame
@@ -49,13 +49,13 @@ ScreenTestCase {
         return lesson
     }
 
-    function pageView(lesson: LessonFrame): SwipeView {
+    function pageView(lesson: Item): SwipeView {
         return findChild(lesson, "pageView") as SwipeView
     }
 
     // Whether no page of the lesson is being built in the background. A window closed while one
     // is can bring the test program down, so a test leaves no page half built.
-    function pagesBuilt(lesson: LessonFrame): bool {
+    function pagesBuilt(lesson: Item): bool {
         const view = pageView(lesson)
         for (let i = 0; i < view.count; ++i) {
             if ((view.itemAt(i) as Loader).status === Loader.Loading)
@@ -64,12 +64,12 @@ ScreenTestCase {
         return true
     }
 
-    function pageItem(lesson: LessonFrame, index: int): LessonPage {
+    function pageItem(lesson: Item, index: int): Item {
         return (pageView(lesson).itemAt(index) as Loader).item as LessonPage
     }
 
     // Whether the pages stand still on the page the lesson shows.
-    function settled(lesson: LessonFrame): bool {
+    function settled(lesson: Item): bool {
         const list = pageView(lesson).contentItem as ListView
         const place = lesson.lessonState.currentPage * list.width
         return !list.moving && !lesson.turning && Math.abs(list.contentX - place) < 0.5
@@ -77,14 +77,14 @@ ScreenTestCase {
 
     // Whether a turn to another page is under way and has carried the pages part of the way
     // from the page on show.
-    function turningAway(lesson: LessonFrame): bool {
+    function turningAway(lesson: Item): bool {
         const list = pageView(lesson).contentItem as ListView
         const place = lesson.lessonState.currentPage * list.width
         return lesson.turning && Math.abs(list.contentX - place) >= 0.5
     }
 
     // Turns to a page and waits until it has settled and been drawn as the learner sees it.
-    function goToPage(lesson: LessonFrame, index: int): LessonPage {
+    function goToPage(lesson: Item, index: int): Item {
         lesson._goToPage(index)
         tryVerify(() => lesson.lessonState.currentPage === index && settled(lesson)
                   && pageItem(lesson, index) !== null)
@@ -96,7 +96,7 @@ ScreenTestCase {
     // Drags the page sideways by a share of its width (positive: towards the next page) and
     // lets go, then waits until the pages have settled. A quick drag is let go of in full
     // motion; a slow one moves for most of a second and is held still before it is let go.
-    function drag(lesson: LessonFrame, share: real, quick: bool) {
+    function drag(lesson: Item, share: real, quick: bool) {
         const view = pageView(lesson)
         const from = share > 0 ? view.width * 0.8 : view.width * 0.2
         const to = from - share * view.width
@@ -110,7 +110,7 @@ ScreenTestCase {
     }
 
     // One swipe from right to left (forward) or left to right (backward) across the page.
-    function swipe(lesson: LessonFrame, forward: bool) {
+    function swipe(lesson: Item, forward: bool) {
         drag(lesson, forward ? 0.6 : -0.6, true)
     }
 

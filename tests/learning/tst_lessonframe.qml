@@ -43,14 +43,14 @@ LessonTestCase {
         }
     }
 
-    function openWatched(route: string): LessonFrame {
+    function openWatched(route: string): Item {
         const lesson = openLesson(route, 1280, 720)
         completions.clear()
         completions.target = lesson.lessonState
         return lesson
     }
 
-    function button(lesson: LessonFrame, name: string): Button {
+    function button(lesson: Item, name: string): Button {
         return findChild(lesson, name) as Button
     }
 

@@ -40,27 +40,29 @@ ScreenPage {
     // Whether the page being left had the keys: the page arriving takes them.
     property bool _readingHadFocus
 
-    // The page on show, once built.
-    function _currentPage(): LessonPage {
+    // The page on show, once built. (Signatures name plain Items: a lesson outlives the page type
+    // it would otherwise name, and Qt 6.4 keeps that type's meta-type in the lesson's.)
+    function _currentPage(): Item {
         return (pageView.itemAt(state.currentPage) as Loader)?.item as LessonPage
     }
 
     // What a screen reader says of a page as it arrives: "Page 2 of 5: Place Values"; the first,
     // as the lesson opens, with the lesson's name: "Binary to Decimal, page 1 of 5: What is
     // Binary?".
-    function _pageName(page: LessonPage, opening: bool): string {
-        const place = (state.currentPage + 1) + " of " + state.totalPages + ": " + page.title()
+    function _pageName(title: string, opening: bool): string {
+        const place = (state.currentPage + 1) + " of " + state.totalPages + ": " + title
         return opening ? root.screenTitle + ", page " + place : "Page " + place
     }
 
     // A page has arrived: its reading element is named and filled for a screen reader. It takes
     // the keys if the page before had them; otherwise the learner stays where they were (on Next)
     // and hears the page's name.
-    function _pageArrived(page: LessonPage) {
-        if (page === null)
+    function _pageArrived(item: Item) {
+        const page = item as LessonPage
+        if (!page)
             return
         const opening = root.firstFocus === null
-        page.readingName = root._pageName(page, opening)
+        page.readingName = root._pageName(page.title(), opening)
         root.firstFocus = page.readingItem
         if (opening)
             return
