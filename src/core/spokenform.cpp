@@ -33,18 +33,36 @@ QString letter(const QString &letter)
     return letter;
 }
 
-QString quotedLetters(const QString &text)
+namespace {
+
+// The text with each match of the pattern replaced by what the function makes of it.
+template<typename Replace>
+QString replaced(const QString &text, const QRegularExpression &pattern, Replace replace)
 {
-    static const QRegularExpression quoted(QStringLiteral("\"([A-Za-z])\""));
     QString result;
     qsizetype from = 0;
-    for (auto it = quoted.globalMatch(text); it.hasNext();) {
+    for (auto it = pattern.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         result += text.mid(from, match.capturedStart() - from);
-        result += letter(match.captured(1));
+        result += replace(match);
         from = match.capturedEnd();
     }
     return result + text.mid(from);
+}
+
+} // namespace
+
+QString quotedLetters(const QString &text)
+{
+    static const QRegularExpression quoted(QStringLiteral("\"([A-Za-z])\""));
+    return replaced(text, quoted, [](const auto &match) { return letter(match.captured(1)); });
+}
+
+QString sentence(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral(R"(\b(?:0[01]+|[01]{5,})\b)"));
+    return replaced(quotedLetters(text), number,
+                    [](const auto &match) { return binary(match.captured()); });
 }
 
 QString differingDigits(const QList<int> &positions)

@@ -21,6 +21,11 @@ QString letter(const QString &letter);
 // A shown text with each quoted letter spoken with its case: `The answer was: "A"` ->
 // `The answer was: capital A`.
 QString quotedLetters(const QString &text);
+// A sentence as it is said: each quoted letter with its case, and each binary number in it digit
+// by digit. A run of 0s and 1s counts as binary when it starts with 0 or has five digits or more,
+// so the decimal 10, 100 and 1000 of the lessons stay numbers: "Position 10 = 01010" -> "Position
+// 10 = 0 1 0 1 0".
+QString sentence(const QString &text);
 // Which digits of an answer differ from the right one, counted from 1 at the left: {3} ->
 // "digit 3 differs", {2, 5} -> "digits 2 and 5 differ", {1, 4, 8} -> "digits 1, 4 and 8
 // differ". Empty for none.

@@ -34,6 +34,12 @@ private slots:
         row("quoted", "\"b\" and \"C\".", "lowercase b and capital C.");
         row("quoted, a word", "\"AB\" stays", "\"AB\" stays");
         row("quoted, a digit", "\"1\" stays", "\"1\" stays");
+        row("sentence", "Position 10 = 01010", "Position 10 = 0 1 0 1 0");
+        row("sentence", "\"J\" is 01001010.", "capital J is 0 1 0 0 1 0 1 0.");
+        row("sentence", "11010010 and 010", "1 1 0 1 0 0 1 0 and 0 1 0");
+        row("sentence, decimals stay", "1000 BCE, 10× more, 100 and 11",
+            "1000 BCE, 10× more, 100 and 11");
+        row("sentence, inside a word", "x01010 01010x", "x01010 01010x");
     }
     void spokenForms()
     {
@@ -44,8 +50,10 @@ private slots:
             QCOMPARE(spoken::binary(shown), spoken);
         else if (kind.startsWith(u"letter"))
             QCOMPARE(spoken::letter(shown), spoken);
-        else
+        else if (kind.startsWith(u"quoted"))
             QCOMPARE(spoken::quotedLetters(shown), spoken);
+        else
+            QCOMPARE(spoken::sentence(shown), spoken);
     }
 
     void differingDigits_data()

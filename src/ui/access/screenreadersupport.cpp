@@ -3,6 +3,8 @@
 
 #include "screenreadersupport.h"
 
+#include "spokenform.h"
+
 #include <QAccessible>
 #include <QMetaObject>
 #include <QQmlContext>
@@ -43,7 +45,7 @@ QString SpokenText::words(const QString &text, int format)
     const bool marked = format == RichText || format == StyledText ||
                         (format == AutoText && Qt::mightBeRichText(text));
     const QString shown = marked ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
-    return shown.trimmed();
+    return spoken::sentence(shown.trimmed());
 }
 
 QString SpokenText::of(const QQuickItem *text)
