@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+
+// The small pieces of wording that every language forms its own way, made in one place for the
+// screens and the explanations alike, in the language Tavorin speaks at the time.
+namespace wording {
+
+// A letter's place in the alphabet as an ordinal: "1st", "2nd", "13th", "21st"; "10." in German.
+QString ordinal(int n);
+// A letter in quotes: "A" in English, « A » in French.
+QString quoted(const QString &letter);
+// Whether the language on show is written from right to left.
+bool rightToLeft();
+// A binary number, a letter in quotes or an equation inside a sentence: in a right-to-left
+// language it is kept in a left-to-right isolate (U+2066 ... U+2069), so "1 + 2 = 3" does not
+// reorder; elsewhere it is the text as it is.
+QString isolated(const QString &text);
+
+} // namespace wording
+
+// The same for QML.
+class Wording : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static QString ordinal(int n) { return wording::ordinal(n); }
+    Q_INVOKABLE static QString quoted(const QString &letter) { return wording::quoted(letter); }
+    Q_INVOKABLE static QString isolated(const QString &text) { return wording::isolated(text); }
+};
