@@ -6,12 +6,18 @@
 #include "binaryformat.h"
 #include "explanations.h"
 #include "spokenform.h"
+#include "wording.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
 
-const QString yourAnswer = QStringLiteral("Your answer: ");
+// The context the review's sentences are translated in.
+struct Review
+{
+    Q_DECLARE_TR_FUNCTIONS(AnswerReview)
+};
 
 QString reversed(QString digits)
 {
@@ -33,23 +39,41 @@ bool single(int x)
 
 QString placeShouldBe(int place, int right)
 {
-    return QStringLiteral("The %1 place should be %2.").arg(place).arg((right & place) ? 1 : 0);
+    return Review::tr("The %1 place should be %2.").arg(place).arg((right & place) ? 1 : 0);
 }
 
-// "Your answer: " + answer, with nothing marked.
-AnswerReview plainLine(const QString &answer)
+// What the learner answered, as shown and as said, set in the line "Your answer: ...".
+struct Answer
 {
-    const QString line = yourAnswer + answer;
-    return AnswerReview{line, {}, {}, spoken::quotedLetters(line), {}};
+    QString shown;
+    QString said;
+};
+
+QString yourAnswer(const QString &answer)
+{
+    //: %1 the learner's answer, e.g. "4 = 00000100" or "A" = 01000001.
+    return Review::tr("Your answer: %1").arg(answer);
 }
 
-// "Your answer: " + before + digits + after, with the digits that differ from `right` marked. The
-// two strings are lined up at their right ends; a digit with nothing to match is marked too.
-AnswerReview markedLine(const QString &before, const QString &digits, const QString &after,
+// The line with nothing marked.
+AnswerReview plainLine(const Answer &answer)
+{
+    return AnswerReview{
+        yourAnswer(wording::isolated(answer.shown)), {}, {}, yourAnswer(answer.said), {}};
+}
+
+// The line with the answer's `digits` between `before` and `after`, and the digits that differ
+// from `right` marked. The two strings are lined up at their right ends; a digit with nothing to
+// match is marked too.
+AnswerReview markedLine(const Answer &before, const QString &digits, const Answer &after,
                         const QString &right)
 {
-    AnswerReview review{yourAnswer + before + digits + after, {}, {}, {}, {}};
-    const qsizetype start = yourAnswer.size() + before.size();
+    const QString answer = before.shown + digits + after.shown;
+    const QString isolated = wording::isolated(answer);
+    const QString line = yourAnswer(isolated);
+    AnswerReview review{line, {}, {}, {}, {}};
+    // Where the digits landed in the line, in whatever order the language puts the sentence.
+    const qsizetype start = line.indexOf(isolated) + isolated.indexOf(answer) + before.shown.size();
     const qsizetype shift = right.size() - digits.size();
     QList<int> differing;
     for (qsizetype i = 0; i < digits.size(); ++i) {
@@ -58,11 +82,26 @@ AnswerReview markedLine(const QString &before, const QString &digits, const QStr
             differing.append(int(i + 1));
         }
     }
-    review.spoken = spoken::quotedLetters(yourAnswer + before) + spoken::binary(digits) +
-                    spoken::quotedLetters(after);
-    if (!differing.isEmpty())
-        review.spoken += QStringLiteral(", ") + spoken::differingDigits(differing);
+    const QString said = before.said + spoken::binary(digits) + after.said;
+    //: The learner's answer as a screen reader says it, then which digits differ: %1 "4 = 0 0 0
+    //: 0 0 1 0 0", %2 "digit 6 differs".
+    review.spoken =
+        differing.isEmpty()
+            ? yourAnswer(said)
+            : Review::tr("Your answer: %1, %2").arg(said, spoken::differingDigits(differing));
     return review;
+}
+
+// A letter in quotes, as shown and as said.
+Answer quotedAnswer(const QString &letter)
+{
+    return {quotedLetter(letter), spoken::letter(letter)};
+}
+
+// The same text shown and said.
+Answer plainAnswer(const QString &text)
+{
+    return {text, text};
 }
 
 bool isLetterCode(int value)
@@ -76,21 +115,22 @@ QString binaryToDecimalSlip(int n, int a)
     const int ones = int(s.count(u'1'));
     // Checked first: the question's own digits read as a decimal number are often over 255.
     if (a != n && a == s.toInt())
-        return QStringLiteral("You read the digits as a decimal number: each binary place is "
-                              "worth twice the place to its right.");
+        return Review::tr("You read the digits as a decimal number: each binary place is worth "
+                          "twice the place to its right.");
     if (a > 255)
-        return QStringLiteral("8 binary digits can hold at most 255.");
+        return Review::tr("8 binary digits can hold at most 255.");
     if (reversed(s) != s && a == valueOf(reversed(s)))
-        return QStringLiteral("You read the digits from the wrong end: the rightmost digit is "
-                              "worth 1.");
+        return Review::tr("You read the digits from the wrong end: the rightmost digit is "
+                          "worth 1.");
     if (ones != n && a == ones)
-        return QStringLiteral("You counted the 1s: add up the place values of the 1s instead.");
+        return Review::tr("You counted the 1s: add up the place values of the 1s instead.");
     if (n > 0 && a == 2 * n)
-        return QStringLiteral("Your place values start at 2: the rightmost digit is worth 1.");
+        return Review::tr("Your place values start at 2: the rightmost digit is worth 1.");
     if (single(a ^ n)) {
         const int place = a ^ n;
-        return a < n ? QStringLiteral("You left out the %1.").arg(place)
-                     : QStringLiteral("The %1 place holds 0, so it adds nothing.").arg(place);
+        //: %1 a place value: 128, 64, ..., 1.
+        return a < n ? Review::tr("You left out the %1.").arg(place)
+                     : Review::tr("The %1 place holds 0, so it adds nothing.").arg(place);
     }
     return {};
 }
@@ -99,9 +139,10 @@ AnswerReview binaryToDecimal(int n, const QString &answer)
 {
     // At most eight decimal digits, so the value always fits.
     const int a = answer.toInt();
-    AnswerReview review = a > 255 ? plainLine(QString::number(a))
-                                  : markedLine(QString::number(a) + QStringLiteral(" = "),
-                                               binary::padded(a), {}, binary::padded(n));
+    AnswerReview review = a > 255
+                              ? plainLine(plainAnswer(QString::number(a)))
+                              : markedLine(plainAnswer(QString::number(a) + QStringLiteral(" = ")),
+                                           binary::padded(a), {}, binary::padded(n));
     review.slip = review.spokenSlip = binaryToDecimalSlip(n, a);
     return review;
 }
@@ -110,13 +151,12 @@ QString decimalToBinarySlip(int n, const QString &digits)
 {
     const int a = valueOf(digits);
     if (a != n && valueOf(reversed(digits)) == n)
-        return QStringLiteral("Your digits are in reverse order: the biggest place value comes "
-                              "first.");
+        return Review::tr("Your digits are in reverse order: the biggest place value comes "
+                          "first.");
     if (n > 0 && a == 2 * n)
-        return QStringLiteral("Your answer has an extra digit at the end, which doubles its "
-                              "value.");
+        return Review::tr("Your answer has an extra digit at the end, which doubles its value.");
     if (n > 1 && a == n / 2)
-        return QStringLiteral("Your answer is missing its last digit.");
+        return Review::tr("Your answer is missing its last digit.");
     if (single(a ^ n))
         return placeShouldBe(a ^ n, n);
     return {};
@@ -125,7 +165,8 @@ QString decimalToBinarySlip(int n, const QString &digits)
 AnswerReview decimalToBinary(int n, const QString &digits)
 {
     AnswerReview review = markedLine(
-        {}, digits, QStringLiteral(" = ") + QString::number(valueOf(digits)), binary::padded(n));
+        {}, digits, plainAnswer(QStringLiteral(" = ") + QString::number(valueOf(digits))),
+        binary::padded(n));
     review.slip = review.spokenSlip = decimalToBinarySlip(n, digits);
     return review;
 }
@@ -136,21 +177,22 @@ QString textToBinarySlip(const QString &letter, const QString &digits, Form form
     const QString &code = x.bits;
     const int a = valueOf(digits);
     if (digits.size() < 8)
-        return a == x.code ? QStringLiteral("A letter's code has 8 digits: keep the leading 0.")
+        return a == x.code ? Review::tr("A letter's code has 8 digits: keep the leading 0.")
                            : QString();
     const QString prefix = digits.left(3);
     const bool casePrefix = prefix == QLatin1String("010") || prefix == QLatin1String("011");
     if (digits.mid(3) == code.mid(3) && casePrefix && prefix != code.left(3))
-        return QStringLiteral("Right position, wrong case: ") + letterCaseName(x.upper) +
-               QStringLiteral(" letters start with ") + bitsIn(form, code.left(3)) + u'.';
+        //: %1 "uppercase" or "lowercase"; %2 the 3-digit prefix.
+        return Review::tr("Right position, wrong case: %1 letters start with %2.")
+            .arg(letterCaseName(x.upper), bitsIn(form, code.left(3)));
     if (prefix == code.left(3) && valueOf(digits.mid(3)) == x.position - 1)
-        return QStringLiteral("Positions count from 1: ") +
-               (form == Form::Spoken ? spoken::letter(letter) : letter) +
-               QStringLiteral(" is the ") + QString::number(x.position) +
-               binary::ordinalSuffix(x.position) + QStringLiteral(" letter, ") +
-               bitsIn(form, code.mid(3)) + u'.';
+        //: %1 the letter; %2 its place in the alphabet as an ordinal, "13th"; %3 that place in 5
+        //: binary digits.
+        return Review::tr("Positions count from 1: %1 is the %2 letter, %3.")
+            .arg(form == Form::Spoken ? spoken::letter(letter) : letter,
+                 wording::ordinal(x.position), bitsIn(form, code.mid(3)));
     if (digits != code && reversed(digits) == code)
-        return QStringLiteral("Your digits are in reverse order: the prefix comes first.");
+        return Review::tr("Your digits are in reverse order: the prefix comes first.");
     if (single(a ^ x.code))
         return placeShouldBe(a ^ x.code, x.code);
     return {};
@@ -159,9 +201,11 @@ QString textToBinarySlip(const QString &letter, const QString &digits, Form form
 AnswerReview textToBinary(const QString &letter, const QString &digits)
 {
     const int a = valueOf(digits);
-    const QString value = isLetterCode(a) ? quotedLetter(QString(QChar(a))) : QString::number(a);
-    AnswerReview review =
-        markedLine({}, digits, QStringLiteral(" = ") + value, binary::letterCode(letter).bits);
+    const Answer value =
+        isLetterCode(a) ? quotedAnswer(QString(QChar(a))) : plainAnswer(QString::number(a));
+    AnswerReview review = markedLine(
+        {}, digits, {QStringLiteral(" = ") + value.shown, QStringLiteral(" = ") + value.said},
+        binary::letterCode(letter).bits);
     review.slip = textToBinarySlip(letter, digits, Form::Shown);
     review.spokenSlip = textToBinarySlip(letter, digits, Form::Spoken);
     return review;
@@ -170,18 +214,19 @@ AnswerReview textToBinary(const QString &letter, const QString &digits)
 QString binaryToTextSlip(const QString &letter, const QString &answer, Form form)
 {
     if (answer.size() > 1)
-        return QStringLiteral("Answer with a single letter.");
+        return Review::tr("Answer with a single letter.");
     const binary::LetterCode x = binary::letterCode(letter);
     const binary::LetterCode given = binary::letterCode(answer);
     const QString &code = x.bits;
     if (answer != letter && answer.toUpper() == letter.toUpper())
-        return QStringLiteral("Right letter, wrong case: prefix ") + bitsIn(form, code.left(3)) +
-               QStringLiteral(" means ") + letterCaseName(x.upper) + u'.';
+        //: %1 the 3-digit prefix; %2 "uppercase" or "lowercase".
+        return Review::tr("Right letter, wrong case: prefix %1 means %2.")
+            .arg(bitsIn(form, code.left(3)), letterCaseName(x.upper));
     if (answer.size() == 1 && given.upper == x.upper && qAbs(given.position - x.position) == 1)
-        return QStringLiteral("Positions count from 1: ") + bitsIn(form, code.mid(3)) +
-               QStringLiteral(" is ") + QString::number(x.position) + QStringLiteral(", the ") +
-               QString::number(x.position) + binary::ordinalSuffix(x.position) +
-               QStringLiteral(" letter.");
+        //: %1 5 binary digits; %2 their value; %3 the same as an ordinal, "13th".
+        return Review::tr("Positions count from 1: %1 is %2, the %3 letter.")
+            .arg(bitsIn(form, code.mid(3)), QString::number(x.position),
+                 wording::ordinal(x.position));
     return {};
 }
 
@@ -189,9 +234,10 @@ AnswerReview binaryToText(const QString &letter, const QString &answer)
 {
     AnswerReview review =
         answer.size() == 1
-            ? markedLine(quotedLetter(answer) + QStringLiteral(" = "),
+            ? markedLine({quotedLetter(answer) + QStringLiteral(" = "),
+                          spoken::letter(answer) + QStringLiteral(" = ")},
                          binary::letterCode(answer).bits, {}, binary::letterCode(letter).bits)
-            : plainLine(quotedLetter(answer));
+            : plainLine({quotedLetter(answer), spoken::quotedLetters(quotedLetter(answer))});
     review.slip = binaryToTextSlip(letter, answer, Form::Shown);
     review.spokenSlip = binaryToTextSlip(letter, answer, Form::Spoken);
     return review;

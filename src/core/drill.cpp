@@ -7,6 +7,7 @@
 #include "explanations.h"
 #include "spokenform.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 namespace drill {
@@ -59,17 +60,27 @@ QString question(Drill drill, const QVariant &question, Form form)
     return {};
 }
 
+namespace {
+
+// The context the drills' questions are translated in.
+struct Question
+{
+    Q_DECLARE_TR_FUNCTIONS(Question)
+};
+
+} // namespace
+
 QString spokenQuestion(Drill drill, const QVariant &question)
 {
     const QString asked = drill::question(drill, question, Form::Spoken);
     switch (drill) {
     case Drill::BinaryToDecimal:
-        return QStringLiteral("What is %1 in decimal?").arg(asked);
+        return Question::tr("What is %1 in decimal?").arg(asked);
     case Drill::DecimalToBinary:
     case Drill::TextToBinary:
-        return QStringLiteral("What is %1 in binary?").arg(asked);
+        return Question::tr("What is %1 in binary?").arg(asked);
     case Drill::BinaryToText:
-        return QStringLiteral("Which letter is %1?").arg(asked);
+        return Question::tr("Which letter is %1?").arg(asked);
     }
     return {};
 }

@@ -5,22 +5,34 @@
 
 #include "binaryformat.h"
 #include "spokenform.h"
+#include "wording.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+
+namespace {
+
+// The context the explanations' sentences are translated in.
+struct Explanation
+{
+    Q_DECLARE_TR_FUNCTIONS(Explanation)
+};
+
+} // namespace
 
 QString letterCaseName(bool upper)
 {
-    return upper ? QStringLiteral("uppercase") : QStringLiteral("lowercase");
+    return upper ? Explanation::tr("uppercase") : Explanation::tr("lowercase");
 }
 
 QString quotedLetter(const QString &letter)
 {
-    return u'"' + letter + u'"';
+    return wording::quoted(letter);
 }
 
 QString bitsIn(Form form, const QString &bits)
 {
-    return form == Form::Spoken ? spoken::binary(bits) : bits;
+    return form == Form::Spoken ? spoken::binary(bits) : wording::isolated(bits);
 }
 
 QString quotedLetterIn(Form form, const QString &letter)
@@ -37,10 +49,11 @@ QString binaryToDecimalExplanation(int number, Form form)
         if (bits.at(i) == u'1')
             on.append(QString::number(places.at(i)));
     }
-    return QStringLiteral("The binary was ") + bitsIn(form, bits) +
-           QStringLiteral(".\nThe ON place values are: ") + on.join(QStringLiteral(", ")) +
-           QStringLiteral(".\n") + on.join(QStringLiteral(" + ")) + QStringLiteral(" = ") +
-           QString::number(number);
+    //: %1 the question's 8 binary digits; %2 the place values of its 1s, as "16, 4, 1"; %3 their
+    //: sum, as "16 + 4 + 1"; %4 the number.
+    return Explanation::tr("The binary was %1.\nThe ON place values are: %2.\n%3 = %4")
+        .arg(bitsIn(form, bits), on.join(QStringLiteral(", ")),
+             wording::isolated(on.join(QStringLiteral(" + "))), QString::number(number));
 }
 
 QString decimalToBinaryExplanation(int number, Form form)
@@ -49,34 +62,39 @@ QString decimalToBinaryExplanation(int number, Form form)
     for (const binary::SubtractionStep &step :
          binary::subtractionSteps(number, binary::placeValues(8))) {
         if (step.on)
+            //: A place value that can be taken from what is left: "16 fits into 21".
             steps.append(
-                QStringLiteral("%1 fits into %2").arg(step.placeValue).arg(step.remainder));
+                Explanation::tr("%1 fits into %2").arg(step.placeValue).arg(step.remainder));
     }
-    return QStringLiteral("Start with ") + QString::number(number) +
-           QStringLiteral(" and subtract place values that fit:\n") +
-           steps.join(QStringLiteral(", ")) + QStringLiteral(".\nResult: ") +
-           bitsIn(form, binary::padded(number));
+    //: %1 the number; %2 the place values that fit, as "16 fits into 21, 4 fits into 5"; %3 the
+    //: answer's 8 binary digits.
+    return Explanation::tr("Start with %1 and subtract place values that fit:\n%2.\nResult: %3")
+        .arg(QString::number(number), steps.join(QStringLiteral(", ")),
+             bitsIn(form, binary::padded(number)));
 }
 
 QString textToBinaryExplanation(const QString &letter, Form form)
 {
     const binary::LetterCode code = binary::letterCode(letter);
-    return quotedLetterIn(form, letter) + QStringLiteral(" is ") + letterCaseName(code.upper) +
-           QStringLiteral(" \u2192 prefix ") + bitsIn(form, code.bits.left(3)) +
-           QStringLiteral(".\nIt is the ") + QString::number(code.position) +
-           binary::ordinalSuffix(code.position) + QStringLiteral(" letter \u2192 ") +
-           bitsIn(form, code.bits.mid(3)) + QStringLiteral(" in binary.\nCombined: ") +
-           bitsIn(form, code.bits);
+    //: %1 the letter in quotes; %2 "uppercase" or "lowercase"; %3 the 3-digit prefix; %4 the
+    //: letter's place in the alphabet as an ordinal, "13th"; %5 that place in 5 binary digits;
+    //: %6 all 8 digits.
+    return Explanation::tr("%1 is %2 \u2192 prefix %3.\nIt is the %4 letter \u2192 %5 in "
+                           "binary.\nCombined: %6")
+        .arg(quotedLetterIn(form, letter), letterCaseName(code.upper),
+             bitsIn(form, code.bits.left(3)), wording::ordinal(code.position),
+             bitsIn(form, code.bits.mid(3)), bitsIn(form, code.bits));
 }
 
 QString binaryToTextExplanation(const QString &letter, Form form)
 {
     const binary::LetterCode code = binary::letterCode(letter);
-    const QString prefix = bitsIn(form, code.bits.left(3));
-    const QString position = QString::number(code.position);
-    return QStringLiteral("The binary was ") + bitsIn(form, code.bits) +
-           QStringLiteral(".\nPrefix ") + prefix + QStringLiteral(" = ") +
-           letterCaseName(code.upper) + QStringLiteral(".\nLast 5 digits = ") + position +
-           QStringLiteral(" = ") + position + binary::ordinalSuffix(code.position) +
-           QStringLiteral(" letter of the alphabet = ") + quotedLetterIn(form, letter);
+    //: %1 the question's 8 binary digits; %2 its 3-digit prefix; %3 "uppercase" or "lowercase";
+    //: %4 the letter's place in the alphabet as a number; %5 the same as an ordinal, "13th";
+    //: %6 the letter in quotes.
+    return Explanation::tr("The binary was %1.\nPrefix %2 = %3.\nLast 5 digits = %4 = %5 letter "
+                           "of the alphabet = %6")
+        .arg(bitsIn(form, code.bits), bitsIn(form, code.bits.left(3)), letterCaseName(code.upper),
+             QString::number(code.position), wording::ordinal(code.position),
+             quotedLetterIn(form, letter));
 }

@@ -3,10 +3,21 @@
 
 #include "spokenform.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
 namespace spoken {
+
+namespace {
+
+// The context the spoken forms are translated in.
+struct Spoken
+{
+    Q_DECLARE_TR_FUNCTIONS(Spoken)
+};
+
+} // namespace
 
 QString binary(const QString &bits)
 {
@@ -25,11 +36,14 @@ QString letter(const QString &letter)
         return letter;
     const QChar c = letter.front();
     if (c == QLatin1Char(' '))
-        return QStringLiteral("space");
+        //: The space character, as a screen reader says it.
+        return Spoken::tr("space");
     if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-        return QStringLiteral("capital %1").arg(c);
+        //: An uppercase letter as a screen reader says it: "capital B".
+        return Spoken::tr("capital %1").arg(c);
     if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-        return QStringLiteral("lowercase %1").arg(c);
+        //: A lowercase letter as a screen reader says it: "lowercase b".
+        return Spoken::tr("lowercase %1").arg(c);
     return letter;
 }
 
@@ -70,11 +84,13 @@ QString differingDigits(const QList<int> &positions)
     if (positions.isEmpty())
         return {};
     if (positions.size() == 1)
-        return QStringLiteral("digit %1 differs").arg(positions.front());
+        //: Which digit of an answer differs from the right one, counted from 1 at the left.
+        return Spoken::tr("digit %1 differs").arg(positions.front());
     QStringList first;
     for (qsizetype i = 0; i + 1 < positions.size(); ++i)
         first << QString::number(positions.at(i));
-    return QStringLiteral("digits %1 and %2 differ")
+    //: %1 the differing digits but the last, "1, 4"; %2 the last, "8".
+    return Spoken::tr("digits %1 and %2 differ")
         .arg(first.join(QStringLiteral(", ")))
         .arg(positions.back());
 }

@@ -5,6 +5,7 @@
 
 #include "practicerecord.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -612,31 +613,35 @@ QString Failure::reason() const
 {
     switch (kind) {
     case Kind::NoConfigFolder:
-        return QStringLiteral("no home folder is set");
+        return QCoreApplication::translate("SaveProblem", "no home folder is set");
     case Kind::FolderNotCreatable:
-        return QStringLiteral("its folder cannot be created");
+        return QCoreApplication::translate("SaveProblem", "its folder cannot be created");
     case Kind::FolderReadOnly:
-        return QStringLiteral("the folder is read-only");
+        return QCoreApplication::translate("SaveProblem", "the folder is read-only");
     case Kind::FileReadOnly:
-        return QStringLiteral("the file is read-only");
+        return QCoreApplication::translate("SaveProblem", "the file is read-only");
     case Kind::DiskFull:
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("SaveProblem", "the disk is full");
     case Kind::NotAFile:
-        return QStringLiteral("something else is stored where the progress file belongs");
+        return QCoreApplication::translate(
+            "SaveProblem", "something else is stored where the progress file belongs");
     case Kind::BrokenLink:
-        return QStringLiteral("the file is a link that leads nowhere");
+        return QCoreApplication::translate("SaveProblem", "the file is a link that leads nowhere");
     case Kind::Unreadable:
-        return QStringLiteral("the file could not be read");
+        return QCoreApplication::translate("SaveProblem", "the file could not be read");
     case Kind::Locked:
-        return QStringLiteral("another program keeps the file locked");
+        return QCoreApplication::translate("SaveProblem", "another program keeps the file locked");
     case Kind::LockBlocked:
-        return QStringLiteral("something else is stored where its lock file belongs");
+        return QCoreApplication::translate("SaveProblem",
+                                           "something else is stored where its lock file belongs");
     case Kind::TooLarge:
-        return QStringLiteral("the progress file has grown too large");
+        return QCoreApplication::translate("SaveProblem", "the progress file has grown too large");
     case Kind::Other:
         break;
     }
-    return QStringLiteral("the computer reported a problem (%1)").arg(detail);
+    //: %1 the system's own message.
+    return QCoreApplication::translate("SaveProblem", "the computer reported a problem (%1)")
+        .arg(detail);
 }
 
 QString Failure::message() const

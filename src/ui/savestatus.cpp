@@ -32,11 +32,11 @@ QString SaveStatus::reason() const
 QString SaveStatus::message() const
 {
     if (m_waiting)
-        return QStringLiteral(
-            "Tavorin is waiting for another program to release your progress file.");
+        return tr("Tavorin is waiting for another program to release your progress file.");
     if (!m_failure)
         return {};
-    return QStringLiteral("Tavorin could not save your progress: %1. It will try again.")
+    //: %1 the reason, e.g. "the disk is full".
+    return tr("Tavorin could not save your progress: %1. It will try again.")
         .arg(m_failure->reason());
 }
 

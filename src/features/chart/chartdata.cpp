@@ -5,6 +5,7 @@
 
 #include "binaryformat.h"
 
+#include <QCoreApplication>
 #include <initializer_list>
 #include <utility>
 
@@ -26,7 +27,7 @@ QList<ChartEntry> entriesFor(std::initializer_list<std::pair<int, int>> ranges)
 QList<ChartEntry> symbolEntries()
 {
     // A blank cell would read as a missing row, so the space is spelt out.
-    QList<ChartEntry> entries{{32, QStringLiteral("Space")}};
+    QList<ChartEntry> entries{{32, QStringLiteral(QT_TRANSLATE_NOOP("Chart", "Space"))}};
     entries.append(entriesFor({{33, 47}, {58, 64}, {91, 96}, {123, 126}}));
     return entries;
 }
@@ -41,7 +42,8 @@ const QList<ChartCategory> &categories()
         {QStringLiteral("A - Z"), QStringLiteral("font_download"), entriesFor({{65, 90}})},
         {QStringLiteral("a - z"), QStringLiteral("text_fields"), entriesFor({{97, 122}})},
         {QStringLiteral("0 - 9"), QStringLiteral("pin"), entriesFor({{48, 57}})},
-        {QStringLiteral("Symbols"), QStringLiteral("tag"), symbolEntries()},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Chart", "Symbols")), QStringLiteral("tag"),
+         symbolEntries()},
     };
     return chart;
 }

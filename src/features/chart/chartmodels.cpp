@@ -3,6 +3,8 @@
 
 #include "chartmodels.h"
 
+#include <QCoreApplication>
+
 ChartEntryModel::ChartEntryModel(const chart::ChartCategory &category, QObject *parent)
     : QAbstractListModel(parent), m_category(category)
 {
@@ -22,7 +24,8 @@ QVariant ChartEntryModel::data(const QModelIndex &index, int role) const
     case CodeRole:
         return entry.code;
     case CharacterRole:
-        return entry.character;
+        // The space is spelt out, in the learner's language.
+        return entry.code == 32 ? QCoreApplication::translate("Chart", "Space") : entry.character;
     case BinaryRole:
         return chart::_toBinary(entry.code);
     default:
@@ -53,7 +56,7 @@ QVariant ChartCategoryModel::data(const QModelIndex &index, int role) const
     const chart::ChartCategory &category = chart::categories().at(index.row());
     switch (role) {
     case LabelRole:
-        return category.label;
+        return QCoreApplication::translate("Chart", qPrintable(category.label));
     case IconNameRole:
         return category.icon;
     case EntriesRole:

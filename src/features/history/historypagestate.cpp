@@ -40,7 +40,7 @@ void HistoryPageState::applyProgress(int unlockedSections)
 
 QString HistoryPageState::progressText() const
 {
-    return QStringLiteral("%1 of %2 sections unlocked")
+    return tr("%1 of %2 sections unlocked")
         .arg(qMin(m_unlockedSections, sectionCount()))
         .arg(sectionCount());
 }
@@ -58,12 +58,9 @@ bool HistoryPageState::isUnlocked(int index) const
 QString HistoryPageState::lockedMessage(int index) const
 {
     const int needed = index - m_unlockedSections + 1;
-    const QString noun =
-        needed == 1 ? QStringLiteral("learning section") : QStringLiteral("learning sections");
-    return QStringLiteral("Complete %1 more %2 to unlock this section!\n\n"
-                          "Head to the Learning area and finish a lesson to earn your next unlock.")
-        .arg(needed)
-        .arg(noun);
+    return tr("Complete %n more learning section(s) to unlock this section!\n\nHead to the "
+              "Learning area and finish a lesson to earn your next unlock.",
+              nullptr, needed);
 }
 
 int HistoryPageState::rowCount(const QModelIndex &parent) const

@@ -22,11 +22,12 @@ public:
     HistorySection() = default;
     HistorySection(QString title, QString icon, QString body);
 
-    QString title() const { return m_title; }
+    // The title and the body in the learner's language.
+    QString title() const;
     // The name of the section's symbol in the Material Icons font.
     QString icon() const { return m_icon; }
     // Paragraphs separated by one blank line.
-    QString body() const { return m_body; }
+    QString body() const;
 
     // The five sections, in reading order.
     static const QList<HistorySection> &all();

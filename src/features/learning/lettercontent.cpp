@@ -5,6 +5,9 @@
 
 #include "binaryformat.h"
 #include "lessoncontent.h"
+#include "wording.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -17,7 +20,9 @@ namespace letters {
 
 QString positionNote(int position)
 {
-    return QStringLiteral("  (%1%2 letter)").arg(position).arg(binary::ordinalSuffix(position));
+    //: After a letter on the lesson's list: its place in the alphabet, "13th".
+    return QCoreApplication::translate("LetterLesson", "  (%1 letter)")
+        .arg(wording::ordinal(position));
 }
 
 } // namespace letters

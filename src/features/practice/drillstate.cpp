@@ -20,15 +20,12 @@ DrillState::DrillState(Drill drill, QObject *parent)
 
 QString DrillState::comeback() const
 {
-    return m_comeback ? QStringLiteral("You got this one wrong before. Now it's right!")
-                      : QString();
+    return m_comeback ? tr("You got this one wrong before. Now it's right!") : QString();
 }
 
 QString DrillState::recordLine() const
 {
-    return QStringLiteral("Streak: %1 · Best: %2")
-        .arg(m_session.record().streak)
-        .arg(m_session.record().best);
+    return tr("Streak: %1 · Best: %2").arg(m_session.record().streak).arg(m_session.record().best);
 }
 
 void DrillState::setAnswer(const QString &answer)

@@ -22,7 +22,8 @@ QString PracticeMenuState::summary(Drill drill)
     const practice::Record record = PracticeProgress::record(drill);
     if (record.answered == 0)
         return {};
-    return QStringLiteral("%1 answered · %2 % right")
+    //: A drill's record on the practice menu: "12 answered · 75 % right".
+    return tr("%1 answered · %2 % right")
         .arg(record.answered)
         .arg(record.right * 100 / record.answered);
 }
