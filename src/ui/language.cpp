@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
+#include "language.h"
+
+#include "preferencestore.h"
+#include "wording.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QQmlEngine>
+#include <QTranslator>
+#include <chrono>
+
+namespace {
+
+const QString kLanguageKey = QStringLiteral("language");
+// Where the translations are built into Tavorin.
+const QString kTranslations = QStringLiteral(":/i18n");
+
+struct Named
+{
+    const char *code;
+    const char *name;
+};
+
+// Each in its own name, as a learner looks for it.
+constexpr Named kLanguages[] = {
+    {"en", "English"},
+    {"de", "Deutsch"},
+    {"fr", "Français"},
+    {"es", "Español"},
+    {"pt_BR", "Português (Brasil)"},
+    {"it", "Italiano"},
+    {"ar", "العربية"},
+};
+
+// The code Tavorin has for a UI language as QLocale lists it ("pt-BR", "de"): the exact one,
+// else one of the same language ("pt" gives "pt_BR"). Empty when none matches.
+QString matching(const QString &uiLanguage)
+{
+    const QString name = QString(uiLanguage).replace(u'-', u'_');
+    const QString language = name.section(u'_', 0, 0);
+    QString sameLanguage;
+    for (const Named &known : kLanguages) {
+        const QString code = QString::fromLatin1(known.code);
+        if (code.compare(name, Qt::CaseInsensitive) == 0)
+            return code;
+        if (sameLanguage.isEmpty() &&
+            code.section(u'_', 0, 0).compare(language, Qt::CaseInsensitive) == 0)
+            sameLanguage = code;
+    }
+    return sameLanguage;
+}
+
+} // namespace
+
+Language *Language::instance()
+{
+    static Language *language = nullptr;
+    if (!language)
+        language = new Language(QCoreApplication::instance());
+    return language;
+}
+
+Language *Language::create(QQmlEngine *qml, QJSEngine *engine)
+{
+    Language *language = instance();
+    QJSEngine::setObjectOwnership(language, QJSEngine::CppOwnership);
+    Q_UNUSED(engine)
+    language->watch(qml);
+    return language;
+}
+
+QStringList Language::codes()
+{
+    QStringList result;
+    for (const Named &known : kLanguages)
+        result << QString::fromLatin1(known.code);
+    return result;
+}
+
+QString Language::nativeName(const QString &code)
+{
+    for (const Named &known : kLanguages) {
+        if (code == QLatin1String(known.code))
+            return QString::fromUtf8(known.name);
+    }
+    return code;
+}
+
+QString Language::systemLanguage()
+{
+    const QStringList uiLanguages = QLocale::system().uiLanguages();
+    for (const QString &uiLanguage : uiLanguages) {
+        if (const QString code = matching(uiLanguage); !code.isEmpty())
+            return code;
+    }
+    return QStringLiteral("en");
+}
+
+bool Language::rightToLeft() const
+{
+    return wording::rightToLeft();
+}
+
+QVariantList Language::choices() const
+{
+    QVariantList list{QVariantMap{{QStringLiteral("code"), QString()},
+                                  {QStringLiteral("name"), tr("System language")}}};
+    for (const Named &known : kLanguages) {
+        list << QVariantMap{{QStringLiteral("code"), QString::fromLatin1(known.code)},
+                            {QStringLiteral("name"), QString::fromUtf8(known.name)}};
+    }
+    return list;
+}
+
+void Language::start()
+{
+    use(systemLanguage());
+}
+
+void Language::restoreChoice()
+{
+    PreferenceStore &store = PreferenceStore::shared();
+    const auto take = [this, &store] {
+        const QString stored = store.text(kLanguageKey).value_or(QString());
+        // A code Tavorin does not know, as an edited file may hold, follows the system.
+        m_chosen = codes().contains(stored) ? stored : QString();
+        use(m_chosen.isEmpty() ? systemLanguage() : m_chosen);
+    };
+    if (store.loadWithin(std::chrono::milliseconds(16)))
+        take();
+    else
+        store.load().then(this, take);
+}
+
+void Language::watch(QQmlEngine *engine)
+{
+    if (engine && !m_engines.contains(engine))
+        m_engines.append(engine);
+}
+
+void Language::choose(const QString &code)
+{
+    if (!code.isEmpty() && !codes().contains(code))
+        return;
+    PreferenceStore &store = PreferenceStore::shared();
+    if (code.isEmpty())
+        store.removeText(kLanguageKey);
+    else
+        store.setText(kLanguageKey, code);
+    store.saveAgain();
+    m_chosen = code;
+    use(code.isEmpty() ? systemLanguage() : code);
+    emit changed();
+}
+
+void Language::use(const QString &code)
+{
+    if (code == m_code && !m_translators.isEmpty())
+        return;
+    for (QTranslator *translator : std::as_const(m_translators)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    m_translators.clear();
+    // English keeps its source texts but for the plural forms ("1 more section", "2 more
+    // sections"), which its own small translation gives. Those installed last are asked first.
+    const auto load = [this](const QString &file, const QString &folder) {
+        auto *translator = new QTranslator(this);
+        if (translator->load(file, folder))
+            install(translator);
+        else
+            delete translator;
+    };
+    load(QStringLiteral("tavorin_en"), kTranslations);
+    if (code != QLatin1String("en")) {
+        // Qt's own texts, where the system has them.
+        load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        load(QStringLiteral("tavorin_") + code, kTranslations);
+    }
+    m_code = code;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    for (const QPointer<QQmlEngine> &engine : std::as_const(m_engines)) {
+        if (engine)
+            engine->retranslate();
+    }
+    emit changed();
+}
+
+void Language::install(QTranslator *translator)
+{
+    QCoreApplication::installTranslator(translator);
+    m_translators.append(translator);
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+class QTranslator;
+
+// The language Tavorin speaks. The system's languages choose it (LANGUAGE, LC_ALL, LC_MESSAGES
+// and LANG, as Qt reads them), English where none has a translation; a choice made on the home
+// screen overrides them for Tavorin alone, is kept as `language=<code>` in the preference file's
+// [General] group and takes effect at once: every translated text of the screens on show is
+// made again, and the layout turns for a right-to-left language.
+class Language : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // The code chosen on the home screen, "de"; empty to follow the system.
+    Q_PROPERTY(QString chosen READ chosen NOTIFY changed)
+    // The code of the language in use: "en" where no translation matches.
+    Q_PROPERTY(QString code READ code NOTIFY changed)
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY changed)
+    // What the language button lists: {code: "", name: "System language"}, then each language
+    // with its name in that language.
+    Q_PROPERTY(QVariantList choices READ choices NOTIFY changed)
+
+public:
+    static Language *instance();
+    static Language *create(QQmlEngine *, QJSEngine *engine);
+
+    // The codes Tavorin has translations for, English first.
+    static QStringList codes();
+    // A language's own name for itself: "Deutsch", "العربية".
+    static QString nativeName(const QString &code);
+    // The language of the system's first UI language that Tavorin has, else "en".
+    static QString systemLanguage();
+
+    QString chosen() const { return m_chosen; }
+    QString code() const { return m_code; }
+    bool rightToLeft() const;
+    QVariantList choices() const;
+
+    // Speaks the language the system asks for, before any screen is made.
+    void start();
+    // Takes the choice kept in the preference file, once it is read.
+    void restoreChoice();
+    // The engine whose translated bindings are made again on a change.
+    void watch(QQmlEngine *engine);
+
+    // Sets and keeps the choice; an empty code follows the system again.
+    Q_INVOKABLE void choose(const QString &code);
+
+signals:
+    void changed();
+
+private:
+    using QObject::QObject;
+    void use(const QString &code);
+    void install(QTranslator *translator);
+
+    QString m_chosen;
+    QString m_code;
+    QList<QTranslator *> m_translators;
+    QList<QPointer<QQmlEngine>> m_engines;
+};
