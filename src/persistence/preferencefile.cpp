@@ -547,6 +547,24 @@ void Document::setText(const QString &key, const QString &value)
     assign(section(group), name, value);
 }
 
+void Document::removeText(const QString &key)
+{
+    const auto [group, name] = splitKey(key);
+    const auto found = m_sectionPositions.constFind(group);
+    if (found == m_sectionPositions.cend())
+        return;
+    Section &section = m_sections[*found];
+    const qsizetype at = section.positions.value(name, -1);
+    if (at < 0)
+        return;
+    section.entries.removeAt(at);
+    section.positions.remove(name);
+    for (qsizetype &position : section.positions) {
+        if (position > at)
+            --position;
+    }
+}
+
 void Document::removeGroup(const QString &group)
 {
     if (const auto found = m_sectionPositions.constFind(group);
@@ -715,6 +733,8 @@ void merge(Document &document, const Changes &changes)
     };
     for (const QString &group : changes.clearedGroups)
         document.removeGroup(group);
+    for (const QString &key : changes.removedKeys)
+        document.removeText(key);
     for (const QString &key : sorted(changes.flags.keys()))
         document.setBoolean(key, changes.flags.value(key));
     for (const QString &key : sorted(changes.texts.keys()))

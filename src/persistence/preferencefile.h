@@ -52,6 +52,8 @@ public:
     QHash<QString, QString> groupTexts(const QString &group) const;
     std::optional<QString> text(const QString &key) const;
     void setText(const QString &key, const QString &value);
+    // Removes one key; the rest of its group stays in its order.
+    void removeText(const QString &key);
     void removeGroup(const QString &group);
     QByteArray serialise() const;
 
@@ -186,6 +188,7 @@ struct Changes
     QHash<QString, qint64> counts; // added to the count the file holds (practice::readCount)
     QHash<QString, qint64> maxima; // the larger of this and the file's whole number
     QStringList clearedGroups;     // removed whole, before anything above is set
+    QStringList removedKeys;       // removed alone, also before anything above is set
     // Called with a group's texts after the rest is merged; what it gives back is set in that
     // group, so that values a person edited are written back as the app reads them.
     QHash<QString, std::function<QHash<QString, QString>(const QHash<QString, QString> &)>> tidy;

@@ -210,6 +210,8 @@ void PreferenceStore::finishLoad(const preferencefile::ReadOutcome &outcome, boo
         m_loadedTexts = outcome.texts;
         for (const QString &group : std::as_const(m_clearedGroups))
             dropGroup(m_loadedTexts, group);
+        for (const QString &key : std::as_const(m_removedKeys))
+            m_loadedTexts.remove(key);
     }
     if (waited)
         setLockWaits(m_lockWaits - 1);
@@ -277,6 +279,20 @@ void PreferenceStore::clearGroup(const QString &group)
     m_clearedGroups.append(group);
 }
 
+void PreferenceStore::removeText(const QString &key)
+{
+    for (auto *values : {&m_texts, &m_loadedTexts})
+        values->remove(key);
+    m_counts.remove(key);
+    {
+        const QMutexLocker locker(&m_outbox->mutex);
+        m_outbox->counts.remove(key);
+    }
+    m_maxima.remove(key);
+    // The file drops the key before this run's values are set, so a later setText() wins.
+    m_removedKeys.append(key);
+}
+
 void PreferenceStore::setTidy(const QString &group, Tidy tidy)
 {
     m_tidy.insert(group, std::move(tidy));
@@ -293,6 +309,7 @@ preferencefile::Changes PreferenceStore::changes() const
     }
     changes.maxima = m_maxima;
     changes.clearedGroups = m_clearedGroups;
+    changes.removedKeys = m_removedKeys;
     changes.tidy = m_tidy;
     return changes;
 }
@@ -360,7 +377,12 @@ void PreferenceStore::finishWrite(const preferencefile::WriteOutcome &outcome,
         }
         for (const QString &group : written.clearedGroups)
             m_clearedGroups.removeOne(group);
+        for (const QString &key : written.removedKeys)
+            m_removedKeys.removeOne(key);
         m_loadedTexts = outcome.texts;
+        // A removal made while this write ran is not in the file yet.
+        for (const QString &key : std::as_const(m_removedKeys))
+            m_loadedTexts.remove(key);
     }
     logOnce(outcome.failure);
     if (m_saveFailure != outcome.failure) {

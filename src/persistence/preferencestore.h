@@ -103,6 +103,10 @@ public:
     // Removes the group from memory now, and from the file at the next save, with this run's
     // unsaved changes to it: no later save writes them back.
     void clearGroup(const QString &group);
+    // The same for one key, for a setting whose absence means the default: text() gives no value
+    // from now on, and the next save removes the key from the file, even when another Tavorin
+    // wrote it since. A later setText() sets it again; a key that is not there stays absent.
+    void removeText(const QString &key);
     // How every save writes a group back (see preferencefile::Changes::tidy).
     using Tidy = std::function<QHash<QString, QString>(const QHash<QString, QString> &)>;
     void setTidy(const QString &group, Tidy tidy);
@@ -154,6 +158,7 @@ private:
     QHash<QString, qint64> m_counts; // not saved yet
     QHash<QString, qint64> m_maxima;
     QStringList m_clearedGroups; // not saved yet
+    QStringList m_removedKeys;   // not saved yet
     QHash<QString, Tidy> m_tidy;
     LoadState m_loadState = LoadState::NotLoaded;
     std::vector<std::shared_ptr<QPromise<void>>> m_loadWaiters;

@@ -38,6 +38,8 @@ namespace {
 const QString kBinaryToDecimal = QStringLiteral("binary_to_decimal");
 const QByteArray kOneFlag = "[General]\nlearning_completed_binary_to_text=true\n";
 const QByteArray kJustTheNewFlag = "[General]\nlearning_completed_binary_to_decimal=true\n";
+const QByteArray kWindow = "[General]\nlearning_completed_binary_to_text=true\n\n"
+                           "[Window]\nwidth=800\nheight=600\nmaximized=false\n";
 const QString kLocked = QStringLiteral("another program keeps the file locked");
 const QString kLockBlocked = QStringLiteral("something else is stored where its lock file belongs");
 
@@ -964,6 +966,93 @@ private slots:
         QVERIFY(finishes(write));
         QCOMPARE(failureOf(write), QString());
         QCOMPARE(contentOf(m_path), kOneFlag + "first=true\nsecond=true\n");
+    }
+
+    void removesOneKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("setAgain"); // null when the key stays removed
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray withoutWidth = "[General]\nlearning_completed_binary_to_text=true\n\n"
+                                        "[Window]\nheight=600\nmaximized=true\n";
+        const QByteArray unchanged = "[General]\nlearning_completed_binary_to_text=true\n\n"
+                                     "[Window]\nwidth=800\nheight=600\nmaximized=true\n";
+        const QString loaded = QStringLiteral("after the load");
+        QTest::newRow("a key of a group") << "Window/width" << QString() << loaded << withoutWidth;
+        QTest::newRow("a key of [General], by its own name")
+            << "learning_completed_binary_to_text" << QString() << loaded
+            << QByteArray("[Window]\nwidth=800\nheight=600\nmaximized=true\n");
+        QTest::newRow("set again after the removal")
+            << "Window/width" << QStringLiteral("1024") << loaded << withoutWidth + "width=1024\n";
+        QTest::newRow("absent from its group") << "Window/left" << QString() << loaded << unchanged;
+        QTest::newRow("in a group absent from the file")
+            << "Sound/volume" << QString() << loaded << unchanged;
+        QTest::newRow("written by another Tavorin since the load")
+            << "Window/left" << QString() << "written since" << unchanged;
+        QTest::newRow("removed while an earlier save waits for the lock")
+            << "Window/width" << QString() << "save waiting" << withoutWidth;
+        QTest::newRow("kept through a failed save, written by the next")
+            << "Window/width" << QString() << "save failed" << withoutWidth;
+    }
+
+    // A setting back to its default: gone from memory at once, and from the file at the next
+    // save, which keeps everything else; an earlier save landing late does not bring it back,
+    // and a save that failed leaves it to the next. The same save sets another key of the group.
+    void removesOneKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, setAgain);
+        QFETCH(QString, when);
+        QFETCH(QByteArray, after);
+        const QString lockPath = m_path + QStringLiteral(".lock");
+        const std::optional<QString> expected =
+            setAgain.isNull() ? std::nullopt : std::optional(setAgain);
+        QVERIFY(writeFile(m_path, kWindow));
+        PreferenceStore store(m_path);
+        QVERIFY(finishes(store.load()));
+        store.setText(QStringLiteral("Window/maximized"), QStringLiteral("true"));
+
+        QLockFile otherTavorin(lockPath);
+        QFuture<void> earlier;
+        if (when == QLatin1String("written since")) {
+            QVERIFY(writeFile(m_path, kWindow + "left=40\n"));
+        } else if (when == QLatin1String("save waiting")) {
+            QVERIFY(otherTavorin.lock());
+            const auto held = std::make_shared<QSemaphore>();
+            store.setLockPatience(countingPatience(held));
+            earlier = store.saveAgain();
+            QVERIFY(held->tryAcquire(1, 5000)); // it has its values and waits
+        }
+        store.removeText(key);
+        QCOMPARE(store.text(key), std::optional<QString>());
+        if (!setAgain.isNull())
+            store.setText(key, setAgain);
+        QCOMPARE(store.text(key), expected);
+        if (earlier.isValid()) {
+            otherTavorin.unlock();
+            QVERIFY(finishes(earlier));
+            QCOMPARE(failureOf(earlier), QString());
+            QCOMPARE(store.text(key), expected);
+        } else if (when == QLatin1String("save failed")) {
+            QVERIFY(putAtLockPlace(lockPath, QStringLiteral("folder")));
+            QTest::ignoreMessage(QtWarningMsg, kSaveWarning);
+            const QFuture<void> failed = store.saveAgain();
+            QVERIFY(finishes(failed));
+            QCOMPARE(reasonOf(failed), kLockBlocked);
+            QCOMPARE(contentOf(m_path), kWindow);
+            QCOMPARE(store.text(key), expected);
+            QVERIFY(QDir().rmdir(lockPath));
+        }
+
+        const QFuture<void> save = store.saveAgain();
+        QVERIFY(finishes(save));
+        QCOMPARE(failureOf(save), QString());
+        QCOMPARE(contentOf(m_path), after);
+        QCOMPARE(store.text(key), expected);
+        PreferenceStore restarted(m_path);
+        QVERIFY(finishes(restarted.load()));
+        QCOMPARE(restarted.text(key), expected);
     }
 
     // The file stays one that QSettings, and a person, can read and edit.
