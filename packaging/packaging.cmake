@@ -107,6 +107,7 @@ set(tavorin_runtime_depends
     qml6-module-qtquick-window
     fonts-material-design-icons-iconfont
     fonts-roboto
+    # DejaVu Sans also writes Tavorin's Arabic: Roboto has no Arabic letters.
     fonts-dejavu-core
 )
 if(TAVORIN_DPKG_SHLIBDEPS)
@@ -116,5 +117,6 @@ else()
         libqt6core6 libqt6gui6 libqt6qml6 libqt6quick6 libqt6quickcontrols2-6)
 endif()
 list(JOIN tavorin_runtime_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's own texts (of its dialogs and keys) in the learner's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

@@ -5,175 +5,195 @@
     <name>AnswerReview</name>
     <message>
         <source>The %1 place should be %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون في خانة القيمة %1 الرقم %2.</translation>
     </message>
     <message>
         <source>Your answer: %1</source>
         <extracomment>%1 the learner&apos;s answer, e.g. &quot;4 = 00000100&quot; or &quot;A&quot; = 01000001.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إجابتك: %1</translation>
     </message>
     <message>
         <source>Your answer: %1, %2</source>
         <extracomment>The learner&apos;s answer as a screen reader says it, then which digits differ: %1 &quot;4 = 0 0 0 0 0 1 0 0&quot;, %2 &quot;digit 6 differs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إجابتك: %1، %2</translation>
     </message>
     <message>
         <source>You read the digits as a decimal number: each binary place is worth twice the place to its right.</source>
-        <translation type="unfinished"></translation>
+        <translation>قرأتَ الأرقام كأنها عدد عشري: في النظام الثنائي، قيمة كل خانة ضعف قيمة الخانة التي على يمينها.</translation>
     </message>
     <message>
         <source>8 binary digits can hold at most 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>أكبر عدد يمكن كتابته بـ 8 أرقام ثنائية هو 255.</translation>
     </message>
     <message>
         <source>You read the digits from the wrong end: the rightmost digit is worth 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>قرأتَ الأرقام من الطرف الخطأ: الرقم الذي في أقصى اليمين قيمته 1.</translation>
     </message>
     <message>
         <source>You counted the 1s: add up the place values of the 1s instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>عددتَ كم مرة يظهر الرقم 1: اجمع بدلًا من ذلك القيم المكانية للخانات التي فيها 1.</translation>
     </message>
     <message>
         <source>Your place values start at 2: the rightmost digit is worth 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>بدأتَ القيم المكانية من 2: الرقم الذي في أقصى اليمين قيمته 1.</translation>
     </message>
     <message>
         <source>You left out the %1.</source>
         <extracomment>%1 a place value: 128, 64, ..., 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نسيتَ أن تضيف القيمة %1.</translation>
     </message>
     <message>
         <source>The %1 place holds 0, so it adds nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>في خانة القيمة %1 يوجد 0، لذلك لا تضيف شيئًا.</translation>
     </message>
     <message>
         <source>Your digits are in reverse order: the biggest place value comes first.</source>
-        <translation type="unfinished"></translation>
+        <translation>رتّبتَ الأرقام بالعكس: أكبر قيمة مكانية تأتي أولًا، على اليسار.</translation>
     </message>
     <message>
         <source>Your answer has an extra digit at the end, which doubles its value.</source>
-        <translation type="unfinished"></translation>
+        <translation>في آخر إجابتك رقم زائد، وهذا يضاعف قيمتها.</translation>
     </message>
     <message>
         <source>Your answer is missing its last digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>إجابتك ينقصها الرقم الأخير.</translation>
     </message>
     <message>
         <source>A letter&apos;s code has 8 digits: keep the leading 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز الحرف يتكوّن من 8 أرقام: لا تحذف الرقم 0 الذي في أوله.</translation>
     </message>
     <message>
         <source>Right position, wrong case: %1 letters start with %2.</source>
         <extracomment>%1 &quot;uppercase&quot; or &quot;lowercase&quot;; %2 the 3-digit prefix.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب صحيح لكن حالة الحرف خطأ: رمز كل %1 يبدأ بـ %2.</translation>
     </message>
     <message>
         <source>Positions count from 1: %1 is the %2 letter, %3.</source>
         <extracomment>%1 the letter; %2 its place in the alphabet as an ordinal, &quot;13th&quot;; %3 that place in 5 binary digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب يبدأ من 1: %1 هو الحرف رقم %2، أي %3.</translation>
     </message>
     <message>
         <source>Your digits are in reverse order: the prefix comes first.</source>
-        <translation type="unfinished"></translation>
+        <translation>رتّبتَ الأرقام بالعكس: البادئة تأتي أولًا، على اليسار.</translation>
     </message>
     <message>
         <source>Answer with a single letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>أجب بحرف واحد فقط.</translation>
     </message>
     <message>
         <source>Right letter, wrong case: prefix %1 means %2.</source>
         <extracomment>%1 the 3-digit prefix; %2 &quot;uppercase&quot; or &quot;lowercase&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الحرف صحيح لكن حالته خطأ: البادئة %1 تدلّ على %2.</translation>
     </message>
     <message>
         <source>Positions count from 1: %1 is %2, the %3 letter.</source>
         <extracomment>%1 5 binary digits; %2 their value; %3 the same as an ordinal, &quot;13th&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب يبدأ من 1: %1 يساوي %2، أي الحرف رقم %3.</translation>
     </message>
 </context>
 <context>
     <name>Chart</name>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>علامات</translation>
     </message>
 </context>
 <context>
     <name>DrillState</name>
     <message>
         <source>You got this one wrong before. Now it&apos;s right!</source>
-        <translation type="unfinished"></translation>
+        <translation>أخطأتَ في هذا السؤال من قبل. والآن إجابتك صحيحة!</translation>
     </message>
     <message>
         <source>Streak: %1 · Best: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>السلسلة: %1 · الأفضل: %2</translation>
     </message>
 </context>
 <context>
     <name>Explanation</name>
     <message>
         <source>uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>حرف كبير</translation>
     </message>
     <message>
         <source>lowercase</source>
-        <translation type="unfinished"></translation>
+        <translation>حرف صغير</translation>
     </message>
     <message>
         <source>The binary was %1.
 The ON place values are: %2.
 %3 = %4</source>
         <extracomment>%1 the question&apos;s 8 binary digits; %2 the place values of its 1s, as &quot;16, 4, 1&quot;; %3 their sum, as &quot;16 + 4 + 1&quot;; %4 the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كان العدد الثنائي %1.
+القيم المكانية التي فيها 1 هي: %2.
+⁦%3 = %4⁩</translation>
     </message>
     <message>
         <source>%1 fits into %2</source>
         <extracomment>A place value that can be taken from what is left: &quot;16 fits into 21&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 يدخل في %2</translation>
     </message>
     <message>
         <source>Start with %1 and subtract place values that fit:
 %2.
 Result: %3</source>
         <extracomment>%1 the number; %2 the place values that fit, as &quot;16 fits into 21, 4 fits into 5&quot;; %3 the answer&apos;s 8 binary digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ بـ %1 واطرح القيم المكانية التي تدخل في الباقي:
+%2.
+النتيجة: %3</translation>
     </message>
     <message>
         <source>%1 is %2 → prefix %3.
 It is the %4 letter → %5 in binary.
 Combined: %6</source>
         <extracomment>%1 the letter in quotes; %2 &quot;uppercase&quot; or &quot;lowercase&quot;; %3 the 3-digit prefix; %4 the letter&apos;s place in the alphabet as an ordinal, &quot;13th&quot;; %5 that place in 5 binary digits; %6 all 8 digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 هو %2 → البادئة %3.
+وهو الحرف رقم %4 → %5 بالنظام الثنائي.
+الرمز كاملًا: %6</translation>
     </message>
     <message>
         <source>The binary was %1.
 Prefix %2 = %3.
 Last 5 digits = %4 = %5 letter of the alphabet = %6</source>
         <extracomment>%1 the question&apos;s 8 binary digits; %2 its 3-digit prefix; %3 &quot;uppercase&quot; or &quot;lowercase&quot;; %4 the letter&apos;s place in the alphabet as a number; %5 the same as an ordinal, &quot;13th&quot;; %6 the letter in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كان العدد الثنائي %1.
+البادئة %2 = %3.
+آخر 5 أرقام = %4 = الحرف رقم %5 في الأبجدية = %6</translation>
     </message>
 </context>
 <context>
     <name>HistoryPageState</name>
     <message>
         <source>%1 of %2 sections unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقسام المفتوحة: %1 من %2</translation>
     </message>
     <message numerus="yes">
         <source>Complete %n more learning section(s) to unlock this section!
 
 Head to the Learning area and finish a lesson to earn your next unlock.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أكمِل %n درس آخر لفتح هذا القسم!
+
+توجّه إلى صفحة التعلّم وأكمِل درسًا لتفتح القسم التالي.</numerusform>
+            <numerusform>أكمِل %n درسًا آخر لفتح هذا القسم!
+
+توجّه إلى صفحة التعلّم وأكمِل درسًا لتفتح القسم التالي.</numerusform>
+            <numerusform>أكمِل %n درسين آخرين لفتح هذا القسم!
+
+توجّه إلى صفحة التعلّم وأكمِل درسًا لتفتح القسم التالي.</numerusform>
+            <numerusform>أكمِل %n دروس أخرى لفتح هذا القسم!
+
+توجّه إلى صفحة التعلّم وأكمِل درسًا لتفتح القسم التالي.</numerusform>
+            <numerusform>أكمِل %n درسًا آخر لفتح هذا القسم!
+
+توجّه إلى صفحة التعلّم وأكمِل درسًا لتفتح القسم التالي.</numerusform>
+            <numerusform>أكمِل %n درس آخر لفتح هذا القسم!
+
+توجّه إلى صفحة التعلّم وأكمِل درسًا لتفتح القسم التالي.</numerusform>
         </translation>
     </message>
 </context>
@@ -181,7 +201,7 @@ Head to the Learning area and finish a lesson to earn your next unlock.</source>
     <name>HistorySection</name>
     <message>
         <source>Ancient Origins</source>
-        <translation type="unfinished"></translation>
+        <translation>البدايات القديمة</translation>
     </message>
     <message>
         <source>Long before computers, people noticed that the world often comes in pairs: day and night, light and dark, yes and no. Many ancient cultures saw life as a balance of two opposites. Hidden in that idea is the trick behind every computer: with just two choices, repeated often enough, you can describe almost anything.
@@ -189,11 +209,15 @@ Head to the Learning area and finish a lesson to earn your next unlock.</source>
 In ancient India, around 300 to 200 BC, a scholar named Pingala wrote the Chandaḥśāstra, a book on the rhythms of Sanskrit poetry. Every syllable of a verse is either short or long, so Pingala listed all the patterns of short and long syllables and gave each its own number, a method much like counting in binary.
 
 In China, the I Ching, or Book of Changes, is even older, going back to about 1000 BC. It is built from hexagrams: stacks of six lines, each broken or unbroken. A broken line stands for yin, an unbroken line for yang. Write yin as 0 and yang as 1, and every hexagram becomes a six-digit binary number: 64 in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل اختراع الحواسيب بزمن طويل، لاحظ الناس أن أشياء كثيرة في العالم تأتي أزواجًا: النهار والليل، والنور والظلام، ونعم ولا. ورأت حضارات قديمة كثيرة أن الحياة توازنٌ بين ضدّين. وفي هذه الفكرة تختبئ الحيلة التي يقوم عليها كل حاسوب: باختيارين اثنين فقط، إذا تكرّرا مرات كافية، تستطيع أن تصف أي شيء تقريبًا.
+
+في الهند القديمة، بين عامَي 300 و200 قبل الميلاد تقريبًا، كتب عالم اسمه Pingala كتاب Chandaḥśāstra، وهو كتاب عن إيقاعات الشعر السنسكريتي. فكل مقطع صوتي في بيت الشعر إما قصير وإما طويل، لذلك جمع Pingala كل الأنماط الممكنة من المقاطع القصيرة والطويلة، وأعطى كل نمط منها رقمًا خاصًا به، وهي طريقة تشبه كثيرًا العدّ بالنظام الثنائي.
+
+وفي الصين كتاب أقدم من ذلك، هو كتاب I Ching، أي «كتاب التغيّرات»، ويعود إلى نحو عام 1000 قبل الميلاد. ويتكوّن هذا الكتاب من أشكال تسمّى السداسيّات: في كل منها ستة خطوط بعضها فوق بعض، وكل خط إما مقطوع وإما متصل. الخط المقطوع يرمز إلى «الين»، والخط المتصل يرمز إلى «اليانغ». فإذا كتبتَ «الين» على صورة 0 و«اليانغ» على صورة 1، صارت كل سداسيّة عددًا ثنائيًا من ستة أرقام، ومجموعها 64 سداسيّة.</translation>
     </message>
     <message>
         <source>Leibniz &amp; Modern Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>نظام Leibniz الثنائي الحديث</translation>
     </message>
     <message>
         <source>The binary number system we use today was set out by Gottfried Wilhelm Leibniz, a German mathematician and philosopher who also helped to invent calculus. He worked out how to count with only 0 and 1 in 1679. He explained it in letters from 1696 but published it only in 1703.
@@ -201,11 +225,15 @@ In China, the I Ching, or Book of Changes, is even older, going back to about 10
 In 1703 Leibniz published an article in French called &quot;Explication de l&apos;Arithmétique Binaire&quot;, which means &quot;Explanation of Binary Arithmetic&quot;. It showed how every number can be written with just two digits, and it set out the rules for adding, subtracting, multiplying and dividing binary numbers. Leibniz also saw a deeper meaning in his system: 1 stood for something and 0 for nothing, and everything could be built from the two.
 
 Among the people he wrote to was Joachim Bouvet, a French missionary living in China. In 1701 Leibniz sent him his binary arithmetic. Bouvet replied that an old arrangement of the 64 I Ching hexagrams followed the same sequence: read as binary, they counted from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>أما نظام الأعداد الثنائي الذي نستخدمه اليوم، فقد وضعه Gottfried Wilhelm Leibniz، وهو عالم رياضيات وفيلسوف ألماني أسهم أيضًا في اختراع حساب التفاضل والتكامل. ففي عام 1679 توصّل إلى طريقة للعدّ باستخدام 0 و1 فقط. ثم شرحها في رسائل كتبها منذ عام 1696، لكنه لم ينشرها إلا في عام 1703.
+
+في عام 1703 نشر Leibniz مقالة بالفرنسية عنوانها &quot;Explication de l&apos;Arithmétique Binaire&quot;، ومعناه «شرح الحساب الثنائي». وقد بيّنت المقالة كيف يمكن كتابة كل عدد برقمين اثنين فقط، ووضعت قواعد جمع الأعداد الثنائية وطرحها وضربها وقسمتها. ورأى Leibniz في نظامه معنى أعمق أيضًا: فالرقم 1 يرمز إلى الشيء، والرقم 0 يرمز إلى العدم، ومن هذين الاثنين يمكن بناء كل شيء.
+
+وكان من بين الذين راسلهم Joachim Bouvet، وهو مبشّر فرنسي كان يعيش في الصين. ففي عام 1701 أرسل إليه Leibniz حسابه الثنائي. فردّ Bouvet بأن ترتيبًا قديمًا لسداسيّات كتاب I Ching الأربع والستين يتبع التسلسل نفسه: فإذا قُرئت على أنها أعداد ثنائية، كانت تعدّ من 0 إلى 63.</translation>
     </message>
     <message>
         <source>Boolean Logic &amp; Early Machines</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطق البولياني والآلات الأولى</translation>
     </message>
     <message>
         <source>In 1854 the English mathematician George Boole published a book called &quot;An Investigation of the Laws of Thought&quot;. Boole wanted to write logic as algebra. In his system every statement has one of only two values, TRUE or FALSE, and statements are combined with simple operations that we now call AND, OR and NOT.
@@ -213,11 +241,15 @@ Among the people he wrote to was Joachim Bouvet, a French missionary living in C
 For more than 80 years Boolean algebra was mostly a subject for mathematicians. Then, in 1937, Claude Shannon, a student at the Massachusetts Institute of Technology (MIT), wrote a master&apos;s thesis about electrical switching circuits. He showed that a switch that is ON or OFF behaves exactly like a 1 or a 0 in Boole&apos;s algebra, so wired-up switches can carry out any logical operation, and arithmetic too.
 
 This insight became the foundation of digital circuit design: the chips inside a phone or computer are huge collections of tiny switches that follow Boole&apos;s rules. Shannon later founded information theory, the mathematics of sending and storing messages, and he is known as the father of information theory.</source>
-        <translation type="unfinished"></translation>
+        <translation>في عام 1854 نشر عالم الرياضيات الإنجليزي George Boole كتابًا عنوانه &quot;An Investigation of the Laws of Thought&quot;، أي «بحث في قوانين الفكر». أراد Boole أن يكتب المنطق على صورة جبر. ففي نظامه تأخذ كل عبارة قيمة واحدة من قيمتين فقط: صحيح (TRUE) أو خطأ (FALSE)، وتُربط العبارات بعضها ببعض بعمليات بسيطة نسمّيها اليوم AND (و) وOR (أو) وNOT (ليس).
+
+وظلّ الجبر البولياني أكثر من 80 عامًا موضوعًا يهتمّ به علماء الرياضيات في الغالب. ثم في عام 1937 كتب Claude Shannon، وكان طالبًا في معهد ماساتشوستس للتكنولوجيا (MIT)، رسالة ماجستير عن دوائر التبديل الكهربائية. وبيّن فيها أن المفتاح الكهربائي الذي يكون مشغَّلًا (ON) أو مطفَأً (OFF) يتصرّف تمامًا مثل 1 أو 0 في جبر Boole، ولذلك تستطيع المفاتيح الموصولة بعضها ببعض أن تنفّذ أي عملية منطقية، والعمليات الحسابية أيضًا.
+
+وأصبحت هذه الفكرة أساس تصميم الدوائر الرقمية: فالرقاقات الموجودة داخل الهاتف أو الحاسوب مجموعات ضخمة من مفاتيح صغيرة جدًا تتبع قواعد Boole. وفيما بعد أسّس Shannon نظرية المعلومات، وهي الرياضيات التي تدرس إرسال الرسائل وحفظها، ويُعرف بلقب «أبي نظرية المعلومات».</translation>
     </message>
     <message>
         <source>The Computer Revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ثورة الحواسيب</translation>
     </message>
     <message>
         <source>The first large electronic computers were built in the 1940s. ENIAC, completed in 1945 at the University of Pennsylvania, filled a room and used about 18,000 vacuum tubes. It was general-purpose, able to solve many kinds of problems, but inside it still counted in decimal.
@@ -225,11 +257,15 @@ This insight became the foundation of digital circuit design: the chips inside a
 In 1945 the mathematician John von Neumann wrote a report describing a new computer called EDVAC. Its key idea was the stored program: the instructions that tell the computer what to do are kept in the same memory as the data, and both are written in binary. Almost every computer built since then follows this design.
 
 Early computers were huge, hot and often broke down. The transistor, invented in 1947 at Bell Labs, was a small, reliable switch that replaced the vacuum tube. In 1958 Jack Kilby built the first integrated circuit, several parts on one piece of material. From the 1950s to the 1970s computers shrank from whole rooms to desktops, and chips kept improving until they held millions, and now billions, of binary switches.</source>
-        <translation type="unfinished"></translation>
+        <translation>بُنيت أولى الحواسيب الإلكترونية الكبيرة في أربعينيات القرن العشرين. فحاسوب ENIAC، الذي اكتمل عام 1945 في جامعة بنسلفانيا، كان يملأ غرفة كاملة ويستخدم نحو 18,000 صمام مفرَّغ. وكان حاسوبًا متعدد الأغراض يستطيع حلّ أنواع كثيرة من المسائل، لكنه كان لا يزال يعدّ من الداخل بالنظام العشري.
+
+وفي عام 1945 كتب عالم الرياضيات John von Neumann تقريرًا يصف حاسوبًا جديدًا اسمه EDVAC. وكانت فكرته الأساسية «البرنامج المخزَّن»: فالتعليمات التي تخبر الحاسوب بما عليه أن يفعل تُحفظ في الذاكرة نفسها التي تُحفظ فيها البيانات، وكلاهما مكتوب بالنظام الثنائي. ويكاد كل حاسوب بُني منذ ذلك الحين يتبع هذا التصميم.
+
+كانت الحواسيب الأولى ضخمة وحارّة، وكثيرًا ما كانت تتعطّل. ثم جاء الترانزستور، الذي اختُرع عام 1947 في مختبرات Bell، وهو مفتاح صغير يُعتمد عليه حلّ محلّ الصمام المفرَّغ. وفي عام 1958 صنع Jack Kilby أول دائرة متكاملة، وهي عدة أجزاء على قطعة واحدة من المادة. ومن خمسينيات القرن العشرين إلى سبعينياته صغُرت الحواسيب من أجهزة تملأ غرفًا كاملة إلى أجهزة توضع على المكتب، وظلّت الرقاقات تتحسّن حتى صارت تحمل ملايين المفاتيح الثنائية، واليوم مليارات منها.</translation>
     </message>
     <message>
         <source>Binary in the Modern World</source>
-        <translation type="unfinished"></translation>
+        <translation>النظام الثنائي في عالمنا اليوم</translation>
     </message>
     <message>
         <source>Today binary is everywhere. Every photo you take, every song you play, every message you send and every web page you open is stored and moved as a long sequence of 0s and 1s.
@@ -239,14 +275,20 @@ Text becomes binary through codes such as ASCII and Unicode, which give every ch
 Pictures are made of tiny dots called pixels, each storing its amounts of red, green and blue light as binary numbers. Sound is recorded by measuring the sound wave thousands of times a second, each sample a binary number. A video is many pictures shown one after another, with sound.
 
 On the internet, data travels in small packets carrying binary addresses, which routers read to pass each packet on until it arrives. And all of it still rests on the two digits that Leibniz formalised over 300 years ago: 0 and 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>النظام الثنائي اليوم موجود في كل مكان. فكل صورة تلتقطها، وكل أغنية تشغّلها، وكل رسالة ترسلها، وكل صفحة إنترنت تفتحها، تُحفظ وتُنقل على شكل تتابع طويل من الأصفار والآحاد.
+
+ويتحوّل النص إلى النظام الثنائي عن طريق جداول رموز مثل ASCII وUnicode، تعطي كل حرف وعلامة رقمًا. فالحرف الكبير ⁦&quot;A&quot;⁩ هو 65 بالنظام العشري، أو ⁦01000001⁩ بالنظام الثنائي. ويشمل Unicode أكثر بكثير من مئة ألف حرف وعلامة، من أنظمة الكتابة في العالم كله إلى الرموز التعبيرية (الإيموجي).
+
+وتتكوّن الصور من نقاط صغيرة جدًا تسمّى البكسلات، وتحفظ كل نقطة منها مقادير الضوء الأحمر والأخضر والأزرق فيها على شكل أعداد ثنائية. ويُسجَّل الصوت بقياس الموجة الصوتية آلاف المرات في الثانية، وكل قياس منها عدد ثنائي. أما الفيديو فهو صور كثيرة تُعرض واحدة بعد الأخرى، مع الصوت.
+
+وعلى الإنترنت تنتقل البيانات في حزم صغيرة تحمل عناوين ثنائية، تقرؤها أجهزة التوجيه لتمرّر كل حزمة إلى الأمام حتى تصل إلى وجهتها. وكل هذا لا يزال قائمًا على الرقمين اللذين وضع Leibniz قواعدهما قبل أكثر من 300 عام: 0 و1.</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة النظام</translation>
     </message>
 </context>
 <context>
@@ -254,7 +296,7 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>  (%1 letter)</source>
         <extracomment>After a letter on the lesson&apos;s list: its place in the alphabet, &quot;13th&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  (الحرف رقم %1)</translation>
     </message>
 </context>
 <context>
@@ -262,27 +304,27 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>%1st</source>
         <comment>of the first letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1th</source>
         <comment>of a letter: 4th to 20th</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1st</source>
         <comment>of a letter: 21st</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1nd</source>
         <comment>of a letter: 2nd, 22nd</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1rd</source>
         <comment>of a letter: 3rd, 23rd</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -290,86 +332,86 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>%1 answered · %2 % right</source>
         <extracomment>A drill&apos;s record on the practice menu: &quot;12 answered · 75 % right&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الإجابات: %1 · الصحيحة: %2 %</translation>
     </message>
 </context>
 <context>
     <name>Question</name>
     <message>
         <source>What is %1 in decimal?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما قيمة %1 بالنظام العشري؟</translation>
     </message>
     <message>
         <source>What is %1 in binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف يُكتب %1 بالنظام الثنائي؟</translation>
     </message>
     <message>
         <source>Which letter is %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>أي حرف هو %1؟</translation>
     </message>
 </context>
 <context>
     <name>SaveProblem</name>
     <message>
         <source>no home folder is set</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحدَّد المجلد الشخصي</translation>
     </message>
     <message>
         <source>its folder cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء المجلد الخاص به</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد للقراءة فقط</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف للقراءة فقط</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>القرص ممتلئ</translation>
     </message>
     <message>
         <source>something else is stored where the progress file belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد شيء آخر في المكان المخصّص لملف التقدّم</translation>
     </message>
     <message>
         <source>the file is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف رابط لا يؤدي إلى أي مكان</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الملف</translation>
     </message>
     <message>
         <source>another program keeps the file locked</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج آخر يُبقي الملف مقفلًا</translation>
     </message>
     <message>
         <source>something else is stored where its lock file belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد شيء آخر في المكان المخصّص لملف القفل الخاص به</translation>
     </message>
     <message>
         <source>the progress file has grown too large</source>
-        <translation type="unfinished"></translation>
+        <translation>أصبح ملف التقدّم كبيرًا جدًا</translation>
     </message>
     <message>
         <source>the computer reported a problem (%1)</source>
         <extracomment>%1 the system&apos;s own message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أبلغ الحاسوب عن مشكلة (%1)</translation>
     </message>
 </context>
 <context>
     <name>SaveStatus</name>
     <message>
         <source>Tavorin is waiting for another program to release your progress file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتظر Tavorin أن يحرّر برنامج آخر ملف تقدّمك.</translation>
     </message>
     <message>
         <source>Tavorin could not save your progress: %1. It will try again.</source>
         <extracomment>%1 the reason, e.g. &quot;the disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يتمكّن Tavorin من حفظ تقدّمك: %1. سيحاول مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -377,27 +419,27 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>space</source>
         <extracomment>The space character, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مسافة</translation>
     </message>
     <message>
         <source>capital %1</source>
         <extracomment>An uppercase letter as a screen reader says it: &quot;capital B&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حرف كبير %1</translation>
     </message>
     <message>
         <source>lowercase %1</source>
         <extracomment>A lowercase letter as a screen reader says it: &quot;lowercase b&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حرف صغير %1</translation>
     </message>
     <message>
         <source>digit %1 differs</source>
         <extracomment>Which digit of an answer differs from the right one, counted from 1 at the left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الرقم في الخانة %1 مختلف</translation>
     </message>
     <message>
         <source>digits %1 and %2 differ</source>
         <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الأرقام في الخانات %1 و%2 مختلفة</translation>
     </message>
 </context>
 <context>
@@ -405,12 +447,12 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>&quot;%1&quot;</source>
         <comment>a letter in quotes</comment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>LTR</source>
         <comment>RTL in a right-to-left language, else LTR</comment>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 </TS>

@@ -5,171 +5,183 @@
     <name>AnswerReview</name>
     <message>
         <source>The %1 place should be %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1er-Stelle müsste %2 sein.</translation>
     </message>
     <message>
         <source>Your answer: %1</source>
         <extracomment>%1 the learner&apos;s answer, e.g. &quot;4 = 00000100&quot; or &quot;A&quot; = 01000001.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deine Antwort: %1</translation>
     </message>
     <message>
         <source>Your answer: %1, %2</source>
         <extracomment>The learner&apos;s answer as a screen reader says it, then which digits differ: %1 &quot;4 = 0 0 0 0 0 1 0 0&quot;, %2 &quot;digit 6 differs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deine Antwort: %1, %2</translation>
     </message>
     <message>
         <source>You read the digits as a decimal number: each binary place is worth twice the place to its right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Ziffern wie eine Dezimalzahl gelesen: Im Binärsystem ist jede Stelle doppelt so viel wert wie die Stelle rechts daneben.</translation>
     </message>
     <message>
         <source>8 binary digits can hold at most 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit 8 Binärziffern kommst du höchstens bis 255.</translation>
     </message>
     <message>
         <source>You read the digits from the wrong end: the rightmost digit is worth 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Ziffern vom falschen Ende her gelesen: Die Ziffer ganz rechts ist 1 wert.</translation>
     </message>
     <message>
         <source>You counted the 1s: add up the place values of the 1s instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Einsen gezählt: Addiere stattdessen die Stellenwerte der Einsen.</translation>
     </message>
     <message>
         <source>Your place values start at 2: the rightmost digit is worth 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Stellenwerte beginnen bei 2: Die Ziffer ganz rechts ist aber 1 wert.</translation>
     </message>
     <message>
         <source>You left out the %1.</source>
         <extracomment>%1 a place value: 128, 64, ..., 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die %1 vergessen.</translation>
     </message>
     <message>
         <source>The %1 place holds 0, so it adds nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>An der %1er-Stelle steht eine 0, dort kommt also nichts dazu.</translation>
     </message>
     <message>
         <source>Your digits are in reverse order: the biggest place value comes first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Ziffern stehen in umgekehrter Reihenfolge: Der größte Stellenwert kommt zuerst.</translation>
     </message>
     <message>
         <source>Your answer has an extra digit at the end, which doubles its value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Antwort hat am Ende eine Ziffer zu viel – dadurch verdoppelt sich ihr Wert.</translation>
     </message>
     <message>
         <source>Your answer is missing its last digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>In deiner Antwort fehlt die letzte Ziffer.</translation>
     </message>
     <message>
         <source>A letter&apos;s code has 8 digits: keep the leading 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code eines Buchstabens hat 8 Ziffern: Lass die 0 vorne stehen.</translation>
     </message>
     <message>
         <source>Right position, wrong case: %1 letters start with %2.</source>
         <extracomment>%1 &quot;uppercase&quot; or &quot;lowercase&quot;; %2 the 3-digit prefix.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Position, aber Groß und Klein vertauscht: Jeder %1 beginnt mit %2.</translation>
     </message>
     <message>
         <source>Positions count from 1: %1 is the %2 letter, %3.</source>
         <extracomment>%1 the letter; %2 its place in the alphabet as an ordinal, &quot;13th&quot;; %3 that place in 5 binary digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Positionen beginnen bei 1: %1 ist der %2 Buchstabe, also %3.</translation>
     </message>
     <message>
         <source>Your digits are in reverse order: the prefix comes first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Ziffern stehen in umgekehrter Reihenfolge: Das Präfix kommt zuerst.</translation>
     </message>
     <message>
         <source>Answer with a single letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworte mit einem einzigen Buchstaben.</translation>
     </message>
     <message>
         <source>Right letter, wrong case: prefix %1 means %2.</source>
         <extracomment>%1 the 3-digit prefix; %2 &quot;uppercase&quot; or &quot;lowercase&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richtiger Buchstabe, aber Groß und Klein vertauscht: Präfix %1 bedeutet %2.</translation>
     </message>
     <message>
         <source>Positions count from 1: %1 is %2, the %3 letter.</source>
         <extracomment>%1 5 binary digits; %2 their value; %3 the same as an ordinal, &quot;13th&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Positionen beginnen bei 1: %1 ist %2, also der %3 Buchstabe.</translation>
     </message>
 </context>
 <context>
     <name>Chart</name>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
 </context>
 <context>
     <name>DrillState</name>
     <message>
         <source>You got this one wrong before. Now it&apos;s right!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das hattest du vorhin falsch. Jetzt stimmt es!</translation>
     </message>
     <message>
         <source>Streak: %1 · Best: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie: %1 · Rekord: %2</translation>
     </message>
 </context>
 <context>
     <name>Explanation</name>
     <message>
         <source>uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Großbuchstabe</translation>
     </message>
     <message>
         <source>lowercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinbuchstabe</translation>
     </message>
     <message>
         <source>The binary was %1.
 The ON place values are: %2.
 %3 = %4</source>
         <extracomment>%1 the question&apos;s 8 binary digits; %2 the place values of its 1s, as &quot;16, 4, 1&quot;; %3 their sum, as &quot;16 + 4 + 1&quot;; %4 the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Binärzahl war %1.
+Diese Stellenwerte sind AN: %2.
+%3 = %4</translation>
     </message>
     <message>
         <source>%1 fits into %2</source>
         <extracomment>A place value that can be taken from what is left: &quot;16 fits into 21&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 passt in %2</translation>
     </message>
     <message>
         <source>Start with %1 and subtract place values that fit:
 %2.
 Result: %3</source>
         <extracomment>%1 the number; %2 the place values that fit, as &quot;16 fits into 21, 4 fits into 5&quot;; %3 the answer&apos;s 8 binary digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beginne mit %1 und ziehe die Stellenwerte ab, die hineinpassen:
+%2.
+Ergebnis: %3</translation>
     </message>
     <message>
         <source>%1 is %2 → prefix %3.
 It is the %4 letter → %5 in binary.
 Combined: %6</source>
         <extracomment>%1 the letter in quotes; %2 &quot;uppercase&quot; or &quot;lowercase&quot;; %3 the 3-digit prefix; %4 the letter&apos;s place in the alphabet as an ordinal, &quot;13th&quot;; %5 that place in 5 binary digits; %6 all 8 digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein %2 → Präfix %3.
+Es ist der %4 Buchstabe → binär %5.
+Zusammen: %6</translation>
     </message>
     <message>
         <source>The binary was %1.
 Prefix %2 = %3.
 Last 5 digits = %4 = %5 letter of the alphabet = %6</source>
         <extracomment>%1 the question&apos;s 8 binary digits; %2 its 3-digit prefix; %3 &quot;uppercase&quot; or &quot;lowercase&quot;; %4 the letter&apos;s place in the alphabet as a number; %5 the same as an ordinal, &quot;13th&quot;; %6 the letter in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Binärzahl war %1.
+Präfix %2 = %3.
+Letzte 5 Ziffern = %4 = %5 Buchstabe des Alphabets = %6</translation>
     </message>
 </context>
 <context>
     <name>HistoryPageState</name>
     <message>
         <source>%1 of %2 sections unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Abschnitten frei</translation>
     </message>
     <message numerus="yes">
         <source>Complete %n more learning section(s) to unlock this section!
 
 Head to the Learning area and finish a lesson to earn your next unlock.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Schließe noch %n Lernabschnitt ab, um diesen Abschnitt freizuschalten!
+
+Geh in den Bereich Lernen und beende eine Lektion, damit du den nächsten Abschnitt freischaltest.</numerusform>
+            <numerusform>Schließe noch %n Lernabschnitte ab, um diesen Abschnitt freizuschalten!
+
+Geh in den Bereich Lernen und beende eine Lektion, damit du den nächsten Abschnitt freischaltest.</numerusform>
         </translation>
     </message>
 </context>
@@ -177,7 +189,7 @@ Head to the Learning area and finish a lesson to earn your next unlock.</source>
     <name>HistorySection</name>
     <message>
         <source>Ancient Origins</source>
-        <translation type="unfinished"></translation>
+        <translation>Uralte Wurzeln</translation>
     </message>
     <message>
         <source>Long before computers, people noticed that the world often comes in pairs: day and night, light and dark, yes and no. Many ancient cultures saw life as a balance of two opposites. Hidden in that idea is the trick behind every computer: with just two choices, repeated often enough, you can describe almost anything.
@@ -185,11 +197,15 @@ Head to the Learning area and finish a lesson to earn your next unlock.</source>
 In ancient India, around 300 to 200 BC, a scholar named Pingala wrote the Chandaḥśāstra, a book on the rhythms of Sanskrit poetry. Every syllable of a verse is either short or long, so Pingala listed all the patterns of short and long syllables and gave each its own number, a method much like counting in binary.
 
 In China, the I Ching, or Book of Changes, is even older, going back to about 1000 BC. It is built from hexagrams: stacks of six lines, each broken or unbroken. A broken line stands for yin, an unbroken line for yang. Write yin as 0 and yang as 1, and every hexagram becomes a six-digit binary number: 64 in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange bevor es Computer gab, fiel den Menschen auf, dass die Welt oft in Paaren daherkommt: Tag und Nacht, hell und dunkel, ja und nein. Viele alte Kulturen sahen das Leben als ein Gleichgewicht aus zwei Gegensätzen. In diesem Gedanken steckt der Trick, auf dem jeder Computer beruht: Mit nur zwei Möglichkeiten, oft genug wiederholt, kann man fast alles beschreiben.
+
+Im alten Indien, etwa zwischen 300 und 200 v. Chr., schrieb ein Gelehrter namens Pingala das Chandaḥśāstra, ein Buch über die Rhythmen der Sanskrit-Dichtung. Jede Silbe eines Verses ist entweder kurz oder lang. Deshalb listete Pingala alle Muster aus kurzen und langen Silben auf und gab jedem Muster eine eigene Nummer – eine Methode, die dem Zählen im Binärsystem sehr ähnlich ist.
+
+In China ist das I Ching, das „Buch der Wandlungen“, sogar noch älter: Es reicht bis etwa 1000 v. Chr. zurück. Es ist aus Hexagrammen aufgebaut, also aus Stapeln von sechs Linien, von denen jede entweder unterbrochen oder durchgehend ist. Eine unterbrochene Linie steht für Yin, eine durchgehende für Yang. Schreibt man Yin als 0 und Yang als 1, wird jedes Hexagramm zu einer sechsstelligen Binärzahl: insgesamt 64.</translation>
     </message>
     <message>
         <source>Leibniz &amp; Modern Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Leibniz &amp; das Binärsystem</translation>
     </message>
     <message>
         <source>The binary number system we use today was set out by Gottfried Wilhelm Leibniz, a German mathematician and philosopher who also helped to invent calculus. He worked out how to count with only 0 and 1 in 1679. He explained it in letters from 1696 but published it only in 1703.
@@ -197,11 +213,15 @@ In China, the I Ching, or Book of Changes, is even older, going back to about 10
 In 1703 Leibniz published an article in French called &quot;Explication de l&apos;Arithmétique Binaire&quot;, which means &quot;Explanation of Binary Arithmetic&quot;. It showed how every number can be written with just two digits, and it set out the rules for adding, subtracting, multiplying and dividing binary numbers. Leibniz also saw a deeper meaning in his system: 1 stood for something and 0 for nothing, and everything could be built from the two.
 
 Among the people he wrote to was Joachim Bouvet, a French missionary living in China. In 1701 Leibniz sent him his binary arithmetic. Bouvet replied that an old arrangement of the 64 I Ching hexagrams followed the same sequence: read as binary, they counted from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Binärsystem, das wir heute verwenden, wurde von Gottfried Wilhelm Leibniz beschrieben. Er war ein deutscher Mathematiker und Philosoph und hat auch die Infinitesimalrechnung miterfunden. Schon 1679 fand er heraus, wie man nur mit 0 und 1 zählen kann. Ab 1696 erklärte er es in Briefen, veröffentlichte es aber erst 1703.
+
+1703 veröffentlichte Leibniz einen Artikel auf Französisch mit dem Titel „Explication de l'Arithmétique Binaire“, das heißt „Erklärung der binären Arithmetik“. Darin zeigte er, wie man jede Zahl mit nur zwei Ziffern schreiben kann, und stellte die Regeln für das Addieren, Subtrahieren, Multiplizieren und Dividieren von Binärzahlen auf. Leibniz sah in seinem System auch eine tiefere Bedeutung: Die 1 stand für etwas und die 0 für nichts, und aus beiden ließ sich alles aufbauen.
+
+Zu den Menschen, mit denen er sich Briefe schrieb, gehörte Joachim Bouvet, ein französischer Missionar, der in China lebte. 1701 schickte Leibniz ihm seine binäre Arithmetik. Bouvet antwortete, dass eine alte Anordnung der 64 Hexagramme des I Ching genau dieselbe Reihenfolge hatte: Als Binärzahlen gelesen, zählten sie von 0 bis 63.</translation>
     </message>
     <message>
         <source>Boolean Logic &amp; Early Machines</source>
-        <translation type="unfinished"></translation>
+        <translation>Boolesche Logik &amp; erste Maschinen</translation>
     </message>
     <message>
         <source>In 1854 the English mathematician George Boole published a book called &quot;An Investigation of the Laws of Thought&quot;. Boole wanted to write logic as algebra. In his system every statement has one of only two values, TRUE or FALSE, and statements are combined with simple operations that we now call AND, OR and NOT.
@@ -209,11 +229,15 @@ Among the people he wrote to was Joachim Bouvet, a French missionary living in C
 For more than 80 years Boolean algebra was mostly a subject for mathematicians. Then, in 1937, Claude Shannon, a student at the Massachusetts Institute of Technology (MIT), wrote a master&apos;s thesis about electrical switching circuits. He showed that a switch that is ON or OFF behaves exactly like a 1 or a 0 in Boole&apos;s algebra, so wired-up switches can carry out any logical operation, and arithmetic too.
 
 This insight became the foundation of digital circuit design: the chips inside a phone or computer are huge collections of tiny switches that follow Boole&apos;s rules. Shannon later founded information theory, the mathematics of sending and storing messages, and he is known as the father of information theory.</source>
-        <translation type="unfinished"></translation>
+        <translation>1854 veröffentlichte der englische Mathematiker George Boole ein Buch mit dem Titel „An Investigation of the Laws of Thought“ („Eine Untersuchung der Gesetze des Denkens“). Boole wollte Logik wie Algebra aufschreiben. In seinem System hat jede Aussage nur einen von zwei Werten, WAHR oder FALSCH, und Aussagen werden mit einfachen Verknüpfungen kombiniert, die wir heute UND, ODER und NICHT nennen.
+
+Mehr als 80 Jahre lang beschäftigten sich vor allem Mathematiker mit der booleschen Algebra. Dann, im Jahr 1937, schrieb Claude Shannon, ein Student am Massachusetts Institute of Technology (MIT), seine Masterarbeit über elektrische Schaltkreise. Er zeigte, dass sich ein Schalter, der AN oder AUS ist, genau wie eine 1 oder eine 0 in Booles Algebra verhält. Miteinander verdrahtete Schalter können also jede logische Verknüpfung ausführen – und auch rechnen.
+
+Diese Erkenntnis wurde zur Grundlage für den Bau digitaler Schaltungen: Die Chips in einem Handy oder Computer sind riesige Ansammlungen winziger Schalter, die Booles Regeln folgen. Später begründete Shannon die Informationstheorie, die Mathematik des Sendens und Speicherns von Nachrichten. Deshalb nennt man ihn den Vater der Informationstheorie.</translation>
     </message>
     <message>
         <source>The Computer Revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Computer-Revolution</translation>
     </message>
     <message>
         <source>The first large electronic computers were built in the 1940s. ENIAC, completed in 1945 at the University of Pennsylvania, filled a room and used about 18,000 vacuum tubes. It was general-purpose, able to solve many kinds of problems, but inside it still counted in decimal.
@@ -221,11 +245,15 @@ This insight became the foundation of digital circuit design: the chips inside a
 In 1945 the mathematician John von Neumann wrote a report describing a new computer called EDVAC. Its key idea was the stored program: the instructions that tell the computer what to do are kept in the same memory as the data, and both are written in binary. Almost every computer built since then follows this design.
 
 Early computers were huge, hot and often broke down. The transistor, invented in 1947 at Bell Labs, was a small, reliable switch that replaced the vacuum tube. In 1958 Jack Kilby built the first integrated circuit, several parts on one piece of material. From the 1950s to the 1970s computers shrank from whole rooms to desktops, and chips kept improving until they held millions, and now billions, of binary switches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten großen elektronischen Computer wurden in den 1940er-Jahren gebaut. ENIAC wurde 1945 an der University of Pennsylvania fertiggestellt, füllte einen ganzen Raum und hatte etwa 18.000 Elektronenröhren. Er war ein Universalrechner, der viele verschiedene Arten von Aufgaben lösen konnte, doch im Inneren rechnete er noch im Dezimalsystem.
+
+1945 schrieb der Mathematiker John von Neumann einen Bericht über einen neuen Computer namens EDVAC. Dessen wichtigste Idee war das gespeicherte Programm: Die Befehle, die dem Computer sagen, was er tun soll, liegen im selben Speicher wie die Daten, und beide sind binär geschrieben. Fast jeder Computer, der seitdem gebaut wurde, folgt diesem Bauplan.
+
+Die frühen Computer waren riesig und heiß und gingen oft kaputt. Der Transistor, 1947 in den Bell Labs erfunden, war ein kleiner, zuverlässiger Schalter, der die Elektronenröhre ersetzte. 1958 baute Jack Kilby den ersten integrierten Schaltkreis: mehrere Bauteile auf einem einzigen Stück Material. Von den 1950er- bis zu den 1970er-Jahren schrumpften Computer von der Größe ganzer Räume auf die Größe eines Schreibtischgeräts, und die Chips wurden immer besser, bis sie Millionen und heute sogar Milliarden binärer Schalter enthielten.</translation>
     </message>
     <message>
         <source>Binary in the Modern World</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Binärsystem heute</translation>
     </message>
     <message>
         <source>Today binary is everywhere. Every photo you take, every song you play, every message you send and every web page you open is stored and moved as a long sequence of 0s and 1s.
@@ -235,14 +263,20 @@ Text becomes binary through codes such as ASCII and Unicode, which give every ch
 Pictures are made of tiny dots called pixels, each storing its amounts of red, green and blue light as binary numbers. Sound is recorded by measuring the sound wave thousands of times a second, each sample a binary number. A video is many pictures shown one after another, with sound.
 
 On the internet, data travels in small packets carrying binary addresses, which routers read to pass each packet on until it arrives. And all of it still rests on the two digits that Leibniz formalised over 300 years ago: 0 and 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute steckt das Binärsystem überall drin. Jedes Foto, das du machst, jedes Lied, das du abspielst, jede Nachricht, die du verschickst, und jede Webseite, die du öffnest, wird als lange Folge von Nullen und Einsen gespeichert und übertragen.
+
+Text wird durch Codes wie ASCII und Unicode zu Binärzahlen: Sie geben jedem Zeichen eine Nummer. Der Großbuchstabe „A“ ist dezimal 65, binär 01000001. Unicode umfasst weit über hunderttausend Zeichen, von den Schriften der ganzen Welt bis zu Emojis.
+
+Bilder bestehen aus winzigen Punkten, den Pixeln. Jedes Pixel speichert als Binärzahlen, wie viel rotes, grünes und blaues Licht es hat. Töne werden aufgenommen, indem man die Schallwelle tausende Male pro Sekunde misst; jeder dieser Messwerte ist eine Binärzahl. Ein Video besteht aus vielen Bildern, die nacheinander gezeigt werden, zusammen mit Ton.
+
+Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router lesen diese Adressen und reichen jedes Paket weiter, bis es ankommt. Und all das beruht noch immer auf den zwei Ziffern, die Leibniz vor über 300 Jahren mathematisch genau beschrieben hat: 0 und 1.</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
 </context>
 <context>
@@ -250,7 +284,7 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>  (%1 letter)</source>
         <extracomment>After a letter on the lesson&apos;s list: its place in the alphabet, &quot;13th&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  (%1 Buchstabe)</translation>
     </message>
 </context>
 <context>
@@ -258,27 +292,27 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>%1st</source>
         <comment>of the first letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1th</source>
         <comment>of a letter: 4th to 20th</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1st</source>
         <comment>of a letter: 21st</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1nd</source>
         <comment>of a letter: 2nd, 22nd</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1rd</source>
         <comment>of a letter: 3rd, 23rd</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -286,86 +320,86 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>%1 answered · %2 % right</source>
         <extracomment>A drill&apos;s record on the practice menu: &quot;12 answered · 75 % right&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 beantwortet · %2 % richtig</translation>
     </message>
 </context>
 <context>
     <name>Question</name>
     <message>
         <source>What is %1 in decimal?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Dezimalzahl ist %1?</translation>
     </message>
     <message>
         <source>What is %1 in binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie schreibt man %1 binär?</translation>
     </message>
     <message>
         <source>Which letter is %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcher Buchstabe ist %1?</translation>
     </message>
 </context>
 <context>
     <name>SaveProblem</name>
     <message>
         <source>no home folder is set</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein Benutzerordner festgelegt</translation>
     </message>
     <message>
         <source>its folder cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner dafür kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner ist schreibgeschützt</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Speicherplatz ist voll</translation>
     </message>
     <message>
         <source>something else is stored where the progress file belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>dort, wo die Fortschrittsdatei hingehört, liegt etwas anderes</translation>
     </message>
     <message>
         <source>the file is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist eine Verknüpfung, die ins Leere führt</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>another program keeps the file locked</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm hält die Datei gesperrt</translation>
     </message>
     <message>
         <source>something else is stored where its lock file belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>dort, wo ihre Sperrdatei hingehört, liegt etwas anderes</translation>
     </message>
     <message>
         <source>the progress file has grown too large</source>
-        <translation type="unfinished"></translation>
+        <translation>die Fortschrittsdatei ist zu groß geworden</translation>
     </message>
     <message>
         <source>the computer reported a problem (%1)</source>
         <extracomment>%1 the system&apos;s own message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Computer hat ein Problem gemeldet (%1)</translation>
     </message>
 </context>
 <context>
     <name>SaveStatus</name>
     <message>
         <source>Tavorin is waiting for another program to release your progress file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavorin wartet, bis ein anderes Programm deine Fortschrittsdatei freigibt.</translation>
     </message>
     <message>
         <source>Tavorin could not save your progress: %1. It will try again.</source>
         <extracomment>%1 the reason, e.g. &quot;the disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tavorin konnte deinen Fortschritt nicht speichern: %1. Tavorin versucht es gleich noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -373,27 +407,27 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>space</source>
         <extracomment>The space character, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>capital %1</source>
         <extracomment>An uppercase letter as a screen reader says it: &quot;capital B&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>großes %1</translation>
     </message>
     <message>
         <source>lowercase %1</source>
         <extracomment>A lowercase letter as a screen reader says it: &quot;lowercase b&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kleines %1</translation>
     </message>
     <message>
         <source>digit %1 differs</source>
         <extracomment>Which digit of an answer differs from the right one, counted from 1 at the left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ziffer %1 weicht ab</translation>
     </message>
     <message>
         <source>digits %1 and %2 differ</source>
         <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ziffern %1 und %2 weichen ab</translation>
     </message>
 </context>
 <context>
@@ -401,12 +435,12 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>&quot;%1&quot;</source>
         <comment>a letter in quotes</comment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <source>LTR</source>
         <comment>RTL in a right-to-left language, else LTR</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

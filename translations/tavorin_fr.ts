@@ -5,171 +5,183 @@
     <name>AnswerReview</name>
     <message>
         <source>The %1 place should be %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La position qui vaut %1 devrait contenir %2.</translation>
     </message>
     <message>
         <source>Your answer: %1</source>
         <extracomment>%1 the learner&apos;s answer, e.g. &quot;4 = 00000100&quot; or &quot;A&quot; = 01000001.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ta réponse : %1</translation>
     </message>
     <message>
         <source>Your answer: %1, %2</source>
         <extracomment>The learner&apos;s answer as a screen reader says it, then which digits differ: %1 &quot;4 = 0 0 0 0 0 1 0 0&quot;, %2 &quot;digit 6 differs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ta réponse : %1, %2</translation>
     </message>
     <message>
         <source>You read the digits as a decimal number: each binary place is worth twice the place to its right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as lu les chiffres comme un nombre décimal : en binaire, chaque position vaut le double de celle à sa droite.</translation>
     </message>
     <message>
         <source>8 binary digits can hold at most 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec 8 chiffres binaires, on ne peut pas dépasser 255.</translation>
     </message>
     <message>
         <source>You read the digits from the wrong end: the rightmost digit is worth 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as lu les chiffres dans le mauvais sens : le chiffre tout à droite vaut 1.</translation>
     </message>
     <message>
         <source>You counted the 1s: add up the place values of the 1s instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as compté les 1 : additionne plutôt les valeurs de position des 1.</translation>
     </message>
     <message>
         <source>Your place values start at 2: the rightmost digit is worth 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tes valeurs de position commencent à 2 : le chiffre tout à droite vaut 1.</translation>
     </message>
     <message>
         <source>You left out the %1.</source>
         <extracomment>%1 a place value: 128, 64, ..., 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as oublié le %1.</translation>
     </message>
     <message>
         <source>The %1 place holds 0, so it adds nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La position qui vaut %1 contient 0 : elle n’ajoute rien.</translation>
     </message>
     <message>
         <source>Your digits are in reverse order: the biggest place value comes first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tes chiffres sont à l’envers : la plus grande valeur de position vient en premier.</translation>
     </message>
     <message>
         <source>Your answer has an extra digit at the end, which doubles its value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta réponse a un chiffre en trop à la fin, et cela double sa valeur.</translation>
     </message>
     <message>
         <source>Your answer is missing its last digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque le dernier chiffre de ta réponse.</translation>
     </message>
     <message>
         <source>A letter&apos;s code has 8 digits: keep the leading 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code d’une lettre a 8 chiffres : garde le 0 du début.</translation>
     </message>
     <message>
         <source>Right position, wrong case: %1 letters start with %2.</source>
         <extracomment>%1 &quot;uppercase&quot; or &quot;lowercase&quot;; %2 the 3-digit prefix.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bonne position, mais tu as confondu majuscule et minuscule : une lettre %1 commence par %2.</translation>
     </message>
     <message>
         <source>Positions count from 1: %1 is the %2 letter, %3.</source>
         <extracomment>%1 the letter; %2 its place in the alphabet as an ordinal, &quot;13th&quot;; %3 that place in 5 binary digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les positions se comptent à partir de 1 : %1 est la %2 lettre, %3.</translation>
     </message>
     <message>
         <source>Your digits are in reverse order: the prefix comes first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tes chiffres sont à l’envers : le préfixe vient en premier.</translation>
     </message>
     <message>
         <source>Answer with a single letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponds avec une seule lettre.</translation>
     </message>
     <message>
         <source>Right letter, wrong case: prefix %1 means %2.</source>
         <extracomment>%1 the 3-digit prefix; %2 &quot;uppercase&quot; or &quot;lowercase&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bonne lettre, mais tu as confondu majuscule et minuscule : le préfixe %1 indique une %2.</translation>
     </message>
     <message>
         <source>Positions count from 1: %1 is %2, the %3 letter.</source>
         <extracomment>%1 5 binary digits; %2 their value; %3 the same as an ordinal, &quot;13th&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les positions se comptent à partir de 1 : %1 vaut %2, c’est la %3 lettre.</translation>
     </message>
 </context>
 <context>
     <name>Chart</name>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles</translation>
     </message>
 </context>
 <context>
     <name>DrillState</name>
     <message>
         <source>You got this one wrong before. Now it&apos;s right!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu avais raté celle-ci. Cette fois, c’est juste !</translation>
     </message>
     <message>
         <source>Streak: %1 · Best: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Série : %1 · Record : %2</translation>
     </message>
 </context>
 <context>
     <name>Explanation</name>
     <message>
         <source>uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>majuscule</translation>
     </message>
     <message>
         <source>lowercase</source>
-        <translation type="unfinished"></translation>
+        <translation>minuscule</translation>
     </message>
     <message>
         <source>The binary was %1.
 The ON place values are: %2.
 %3 = %4</source>
         <extracomment>%1 the question&apos;s 8 binary digits; %2 the place values of its 1s, as &quot;16, 4, 1&quot;; %3 their sum, as &quot;16 + 4 + 1&quot;; %4 the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre binaire était %1.
+Les valeurs de position allumées sont : %2.
+%3 = %4</translation>
     </message>
     <message>
         <source>%1 fits into %2</source>
         <extracomment>A place value that can be taken from what is left: &quot;16 fits into 21&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tient dans %2</translation>
     </message>
     <message>
         <source>Start with %1 and subtract place values that fit:
 %2.
 Result: %3</source>
         <extracomment>%1 the number; %2 the place values that fit, as &quot;16 fits into 21, 4 fits into 5&quot;; %3 the answer&apos;s 8 binary digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pars de %1 et retire chaque valeur de position qui tient dans ce qui reste :
+%2.
+Résultat : %3</translation>
     </message>
     <message>
         <source>%1 is %2 → prefix %3.
 It is the %4 letter → %5 in binary.
 Combined: %6</source>
         <extracomment>%1 the letter in quotes; %2 &quot;uppercase&quot; or &quot;lowercase&quot;; %3 the 3-digit prefix; %4 the letter&apos;s place in the alphabet as an ordinal, &quot;13th&quot;; %5 that place in 5 binary digits; %6 all 8 digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une %2 → préfixe %3.
+C’est la %4 lettre → %5 en binaire.
+Mis bout à bout : %6</translation>
     </message>
     <message>
         <source>The binary was %1.
 Prefix %2 = %3.
 Last 5 digits = %4 = %5 letter of the alphabet = %6</source>
         <extracomment>%1 the question&apos;s 8 binary digits; %2 its 3-digit prefix; %3 &quot;uppercase&quot; or &quot;lowercase&quot;; %4 the letter&apos;s place in the alphabet as a number; %5 the same as an ordinal, &quot;13th&quot;; %6 the letter in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre binaire était %1.
+Préfixe %2 = %3.
+5 derniers chiffres = %4 = %5 lettre de l’alphabet = %6</translation>
     </message>
 </context>
 <context>
     <name>HistoryPageState</name>
     <message>
         <source>%1 of %2 sections unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties débloquées : %1 sur %2</translation>
     </message>
     <message numerus="yes">
         <source>Complete %n more learning section(s) to unlock this section!
 
 Head to the Learning area and finish a lesson to earn your next unlock.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Termine encore %n leçon pour débloquer cette partie !
+
+Va dans l’espace Apprentissage et termine une leçon pour débloquer la partie suivante.</numerusform>
+            <numerusform>Termine encore %n leçons pour débloquer cette partie !
+
+Va dans l’espace Apprentissage et termine une leçon pour débloquer la partie suivante.</numerusform>
         </translation>
     </message>
 </context>
@@ -177,7 +189,7 @@ Head to the Learning area and finish a lesson to earn your next unlock.</source>
     <name>HistorySection</name>
     <message>
         <source>Ancient Origins</source>
-        <translation type="unfinished"></translation>
+        <translation>Aux origines</translation>
     </message>
     <message>
         <source>Long before computers, people noticed that the world often comes in pairs: day and night, light and dark, yes and no. Many ancient cultures saw life as a balance of two opposites. Hidden in that idea is the trick behind every computer: with just two choices, repeated often enough, you can describe almost anything.
@@ -185,11 +197,15 @@ Head to the Learning area and finish a lesson to earn your next unlock.</source>
 In ancient India, around 300 to 200 BC, a scholar named Pingala wrote the Chandaḥśāstra, a book on the rhythms of Sanskrit poetry. Every syllable of a verse is either short or long, so Pingala listed all the patterns of short and long syllables and gave each its own number, a method much like counting in binary.
 
 In China, the I Ching, or Book of Changes, is even older, going back to about 1000 BC. It is built from hexagrams: stacks of six lines, each broken or unbroken. A broken line stands for yin, an unbroken line for yang. Write yin as 0 and yang as 1, and every hexagram becomes a six-digit binary number: 64 in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien avant les ordinateurs, les êtres humains avaient remarqué que le monde va souvent par paires : le jour et la nuit, la lumière et l’obscurité, le oui et le non. Beaucoup de cultures anciennes voyaient la vie comme un équilibre entre deux contraires. Cette idée cache l’astuce sur laquelle repose chaque ordinateur : avec seulement deux choix, répétés assez souvent, on peut décrire presque tout.
+
+Dans l’Inde ancienne, entre 300 et 200 avant J.-C. environ, un savant nommé Pingala a écrit le Chandaḥśāstra, un livre sur les rythmes de la poésie en sanskrit. Chaque syllabe d’un vers est soit brève, soit longue. Pingala a donc dressé la liste de toutes les combinaisons de syllabes brèves et longues et a donné à chacune son propre numéro, une méthode qui ressemble beaucoup au comptage en binaire.
+
+En Chine, le I Ching, ou Livre des mutations, est encore plus ancien : il remonte à environ 1000 avant J.-C. Il est construit à partir d’hexagrammes, des piles de six traits, chacun brisé ou continu. Un trait brisé représente le yin, un trait continu le yang. Écris le yin 0 et le yang 1 : chaque hexagramme devient un nombre binaire à six chiffres. Il y en a 64 en tout.</translation>
     </message>
     <message>
         <source>Leibniz &amp; Modern Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Leibniz et le binaire moderne</translation>
     </message>
     <message>
         <source>The binary number system we use today was set out by Gottfried Wilhelm Leibniz, a German mathematician and philosopher who also helped to invent calculus. He worked out how to count with only 0 and 1 in 1679. He explained it in letters from 1696 but published it only in 1703.
@@ -197,11 +213,15 @@ In China, the I Ching, or Book of Changes, is even older, going back to about 10
 In 1703 Leibniz published an article in French called &quot;Explication de l&apos;Arithmétique Binaire&quot;, which means &quot;Explanation of Binary Arithmetic&quot;. It showed how every number can be written with just two digits, and it set out the rules for adding, subtracting, multiplying and dividing binary numbers. Leibniz also saw a deeper meaning in his system: 1 stood for something and 0 for nothing, and everything could be built from the two.
 
 Among the people he wrote to was Joachim Bouvet, a French missionary living in China. In 1701 Leibniz sent him his binary arithmetic. Bouvet replied that an old arrangement of the 64 I Ching hexagrams followed the same sequence: read as binary, they counted from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système binaire que nous utilisons aujourd’hui a été décrit par Gottfried Wilhelm Leibniz, un mathématicien et philosophe allemand qui a aussi participé à l’invention du calcul infinitésimal. En 1679, il a trouvé comment compter avec seulement 0 et 1. Il l’a expliqué dans des lettres à partir de 1696, mais il ne l’a publié qu’en 1703.
+
+En 1703, Leibniz a publié un article en français intitulé « Explication de l’Arithmétique Binaire », autrement dit une explication du calcul en binaire. Il y montrait comment écrire n’importe quel nombre avec seulement deux chiffres, et il y donnait les règles pour additionner, soustraire, multiplier et diviser des nombres binaires. Leibniz voyait aussi un sens plus profond dans son système : 1 représentait quelque chose et 0 le néant, et tout pouvait être construit à partir des deux.
+
+Parmi les personnes à qui il écrivait se trouvait Joachim Bouvet, un missionnaire français qui vivait en Chine. En 1701, Leibniz lui a envoyé son arithmétique binaire. Bouvet lui a répondu qu’une ancienne disposition des 64 hexagrammes du I Ching suivait la même suite : lus en binaire, ils comptaient de 0 à 63.</translation>
     </message>
     <message>
         <source>Boolean Logic &amp; Early Machines</source>
-        <translation type="unfinished"></translation>
+        <translation>Logique booléenne et premières machines</translation>
     </message>
     <message>
         <source>In 1854 the English mathematician George Boole published a book called &quot;An Investigation of the Laws of Thought&quot;. Boole wanted to write logic as algebra. In his system every statement has one of only two values, TRUE or FALSE, and statements are combined with simple operations that we now call AND, OR and NOT.
@@ -209,11 +229,15 @@ Among the people he wrote to was Joachim Bouvet, a French missionary living in C
 For more than 80 years Boolean algebra was mostly a subject for mathematicians. Then, in 1937, Claude Shannon, a student at the Massachusetts Institute of Technology (MIT), wrote a master&apos;s thesis about electrical switching circuits. He showed that a switch that is ON or OFF behaves exactly like a 1 or a 0 in Boole&apos;s algebra, so wired-up switches can carry out any logical operation, and arithmetic too.
 
 This insight became the foundation of digital circuit design: the chips inside a phone or computer are huge collections of tiny switches that follow Boole&apos;s rules. Shannon later founded information theory, the mathematics of sending and storing messages, and he is known as the father of information theory.</source>
-        <translation type="unfinished"></translation>
+        <translation>En 1854, le mathématicien anglais George Boole a publié un livre intitulé « An Investigation of the Laws of Thought » (« Une étude des lois de la pensée »). Boole voulait écrire la logique comme de l’algèbre. Dans son système, chaque affirmation n’a que deux valeurs possibles, VRAI ou FAUX, et on combine les affirmations avec des opérations simples que l’on appelle aujourd’hui ET, OU et NON.
+
+Pendant plus de 80 ans, l’algèbre de Boole est restée surtout une affaire de mathématiciens. Puis, en 1937, Claude Shannon, un étudiant du Massachusetts Institute of Technology (MIT), a écrit un mémoire de master sur les circuits électriques à interrupteurs. Il a montré qu’un interrupteur allumé ou éteint se comporte exactement comme un 1 ou un 0 dans l’algèbre de Boole. En reliant des interrupteurs entre eux, on peut donc réaliser n’importe quelle opération logique, et même des calculs.
+
+Cette découverte est devenue la base de la conception des circuits numériques : les puces à l’intérieur d’un téléphone ou d’un ordinateur sont d’immenses ensembles de minuscules interrupteurs qui suivent les règles de Boole. Plus tard, Shannon a fondé la théorie de l’information, les mathématiques qui permettent d’envoyer et de conserver des messages, et on le surnomme le père de la théorie de l’information.</translation>
     </message>
     <message>
         <source>The Computer Revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>La révolution informatique</translation>
     </message>
     <message>
         <source>The first large electronic computers were built in the 1940s. ENIAC, completed in 1945 at the University of Pennsylvania, filled a room and used about 18,000 vacuum tubes. It was general-purpose, able to solve many kinds of problems, but inside it still counted in decimal.
@@ -221,11 +245,15 @@ This insight became the foundation of digital circuit design: the chips inside a
 In 1945 the mathematician John von Neumann wrote a report describing a new computer called EDVAC. Its key idea was the stored program: the instructions that tell the computer what to do are kept in the same memory as the data, and both are written in binary. Almost every computer built since then follows this design.
 
 Early computers were huge, hot and often broke down. The transistor, invented in 1947 at Bell Labs, was a small, reliable switch that replaced the vacuum tube. In 1958 Jack Kilby built the first integrated circuit, several parts on one piece of material. From the 1950s to the 1970s computers shrank from whole rooms to desktops, and chips kept improving until they held millions, and now billions, of binary switches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les premiers grands ordinateurs électroniques ont été construits dans les années 1940. L’ENIAC, terminé en 1945 à l’université de Pennsylvanie, occupait toute une pièce et utilisait environ 18 000 tubes à vide. C’était une machine polyvalente, capable de résoudre toutes sortes de problèmes, mais à l’intérieur, elle comptait encore en décimal.
+
+En 1945, le mathématicien John von Neumann a rédigé un rapport qui décrivait un nouvel ordinateur appelé EDVAC. Son idée principale était le programme enregistré : les instructions qui disent à l’ordinateur ce qu’il doit faire sont rangées dans la même mémoire que les données, et les unes comme les autres sont écrites en binaire. Presque tous les ordinateurs construits depuis suivent ce modèle.
+
+Les premiers ordinateurs étaient énormes, chauffaient beaucoup et tombaient souvent en panne. Le transistor, inventé en 1947 aux laboratoires Bell, était un petit interrupteur fiable qui a remplacé le tube à vide. En 1958, Jack Kilby a fabriqué le premier circuit intégré : plusieurs composants réunis sur un seul morceau de matériau. Des années 1950 aux années 1970, les ordinateurs sont passés de la taille d’une pièce entière à celle d’un bureau, et les puces n’ont cessé de s’améliorer jusqu’à contenir des millions, et aujourd’hui des milliards, d’interrupteurs binaires.</translation>
     </message>
     <message>
         <source>Binary in the Modern World</source>
-        <translation type="unfinished"></translation>
+        <translation>Le binaire aujourd’hui</translation>
     </message>
     <message>
         <source>Today binary is everywhere. Every photo you take, every song you play, every message you send and every web page you open is stored and moved as a long sequence of 0s and 1s.
@@ -235,14 +263,20 @@ Text becomes binary through codes such as ASCII and Unicode, which give every ch
 Pictures are made of tiny dots called pixels, each storing its amounts of red, green and blue light as binary numbers. Sound is recorded by measuring the sound wave thousands of times a second, each sample a binary number. A video is many pictures shown one after another, with sound.
 
 On the internet, data travels in small packets carrying binary addresses, which routers read to pass each packet on until it arrives. And all of it still rests on the two digits that Leibniz formalised over 300 years ago: 0 and 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui, le binaire est partout. Chaque photo que tu prends, chaque chanson que tu écoutes, chaque message que tu envoies et chaque page web que tu ouvres : tout cela est enregistré et transmis sous la forme d’une longue suite de 0 et de 1.
+
+Le texte devient du binaire grâce à des codes comme ASCII et Unicode, qui associent un nombre à chaque caractère. La lettre majuscule « A » vaut 65 en décimal, soit 01000001 en binaire. Unicode compte bien plus de cent mille caractères, des écritures du monde entier jusqu’aux émojis.
+
+Les images sont faites de minuscules points appelés pixels. Chaque pixel enregistre ses quantités de lumière rouge, verte et bleue sous forme de nombres binaires. Le son est enregistré en mesurant l’onde sonore des milliers de fois par seconde, et chaque mesure, appelée échantillon, est un nombre binaire. Une vidéo, c’est une suite d’images montrées l’une après l’autre, avec du son.
+
+Sur Internet, les données voyagent en petits paquets qui portent des adresses binaires. Les routeurs lisent ces adresses pour faire suivre chaque paquet jusqu’à ce qu’il arrive à destination. Et tout cela repose toujours sur les deux chiffres que Leibniz a formalisés il y a plus de 300 ans : 0 et 1.</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
 </context>
 <context>
@@ -250,7 +284,7 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>  (%1 letter)</source>
         <extracomment>After a letter on the lesson&apos;s list: its place in the alphabet, &quot;13th&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  (%1 lettre)</translation>
     </message>
 </context>
 <context>
@@ -258,27 +292,27 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>%1st</source>
         <comment>of the first letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1re</translation>
     </message>
     <message>
         <source>%1th</source>
         <comment>of a letter: 4th to 20th</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <source>%1st</source>
         <comment>of a letter: 21st</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <source>%1nd</source>
         <comment>of a letter: 2nd, 22nd</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <source>%1rd</source>
         <comment>of a letter: 3rd, 23rd</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
 </context>
 <context>
@@ -286,86 +320,86 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>%1 answered · %2 % right</source>
         <extracomment>A drill&apos;s record on the practice menu: &quot;12 answered · 75 % right&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réponses : %1 · %2 % de réussite</translation>
     </message>
 </context>
 <context>
     <name>Question</name>
     <message>
         <source>What is %1 in decimal?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien vaut %1 en décimal ?</translation>
     </message>
     <message>
         <source>What is %1 in binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris %1 en binaire.</translation>
     </message>
     <message>
         <source>Which letter is %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle lettre est %1 ?</translation>
     </message>
 </context>
 <context>
     <name>SaveProblem</name>
     <message>
         <source>no home folder is set</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier personnel n’est défini</translation>
     </message>
     <message>
         <source>its folder cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier ne peut pas être créé</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier est en lecture seule</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est en lecture seule</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <source>something else is stored where the progress file belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>autre chose occupe la place du fichier de progression</translation>
     </message>
     <message>
         <source>the file is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est un lien qui ne mène nulle part</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n’a pas pu être lu</translation>
     </message>
     <message>
         <source>another program keeps the file locked</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme garde le fichier verrouillé</translation>
     </message>
     <message>
         <source>something else is stored where its lock file belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>autre chose occupe la place de son fichier de verrouillage</translation>
     </message>
     <message>
         <source>the progress file has grown too large</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de progression est devenu trop gros</translation>
     </message>
     <message>
         <source>the computer reported a problem (%1)</source>
         <extracomment>%1 the system&apos;s own message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l’ordinateur a signalé un problème (%1)</translation>
     </message>
 </context>
 <context>
     <name>SaveStatus</name>
     <message>
         <source>Tavorin is waiting for another program to release your progress file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavorin attend qu’un autre programme libère ton fichier de progression.</translation>
     </message>
     <message>
         <source>Tavorin could not save your progress: %1. It will try again.</source>
         <extracomment>%1 the reason, e.g. &quot;the disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tavorin n’a pas pu enregistrer ta progression : %1. Il va réessayer.</translation>
     </message>
 </context>
 <context>
@@ -373,27 +407,27 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>space</source>
         <extracomment>The space character, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>espace</translation>
     </message>
     <message>
         <source>capital %1</source>
         <extracomment>An uppercase letter as a screen reader says it: &quot;capital B&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 majuscule</translation>
     </message>
     <message>
         <source>lowercase %1</source>
         <extracomment>A lowercase letter as a screen reader says it: &quot;lowercase b&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuscule</translation>
     </message>
     <message>
         <source>digit %1 differs</source>
         <extracomment>Which digit of an answer differs from the right one, counted from 1 at the left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le chiffre %1 est différent</translation>
     </message>
     <message>
         <source>digits %1 and %2 differ</source>
         <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les chiffres %1 et %2 sont différents</translation>
     </message>
 </context>
 <context>
@@ -401,12 +435,12 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>&quot;%1&quot;</source>
         <comment>a letter in quotes</comment>
-        <translation type="unfinished"></translation>
+        <translation>« %1 »</translation>
     </message>
     <message>
         <source>LTR</source>
         <comment>RTL in a right-to-left language, else LTR</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

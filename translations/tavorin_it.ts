@@ -5,171 +5,183 @@
     <name>AnswerReview</name>
     <message>
         <source>The %1 place should be %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella posizione che vale %1 ci va %2.</translation>
     </message>
     <message>
         <source>Your answer: %1</source>
         <extracomment>%1 the learner&apos;s answer, e.g. &quot;4 = 00000100&quot; or &quot;A&quot; = 01000001.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tua risposta: %1</translation>
     </message>
     <message>
         <source>Your answer: %1, %2</source>
         <extracomment>The learner&apos;s answer as a screen reader says it, then which digits differ: %1 &quot;4 = 0 0 0 0 0 1 0 0&quot;, %2 &quot;digit 6 differs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tua risposta: %1, %2</translation>
     </message>
     <message>
         <source>You read the digits as a decimal number: each binary place is worth twice the place to its right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai letto le cifre come un numero decimale: in binario ogni posizione vale il doppio di quella alla sua destra.</translation>
     </message>
     <message>
         <source>8 binary digits can hold at most 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con 8 cifre binarie si arriva al massimo a 255.</translation>
     </message>
     <message>
         <source>You read the digits from the wrong end: the rightmost digit is worth 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai letto le cifre dalla parte sbagliata: la cifra più a destra vale 1.</translation>
     </message>
     <message>
         <source>You counted the 1s: add up the place values of the 1s instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai contato gli 1: invece devi sommare i valori posizionali degli 1.</translation>
     </message>
     <message>
         <source>Your place values start at 2: the rightmost digit is worth 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi valori posizionali partono da 2: la cifra più a destra vale 1.</translation>
     </message>
     <message>
         <source>You left out the %1.</source>
         <extracomment>%1 a place value: 128, 64, ..., 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai dimenticato il valore %1.</translation>
     </message>
     <message>
         <source>The %1 place holds 0, so it adds nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella posizione che vale %1 c&apos;è 0, quindi non aggiunge niente.</translation>
     </message>
     <message>
         <source>Your digits are in reverse order: the biggest place value comes first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scritto le cifre al contrario: il valore posizionale più grande viene per primo.</translation>
     </message>
     <message>
         <source>Your answer has an extra digit at the end, which doubles its value.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua risposta ha una cifra in più alla fine, che ne raddoppia il valore.</translation>
     </message>
     <message>
         <source>Your answer is missing its last digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla tua risposta manca l&apos;ultima cifra.</translation>
     </message>
     <message>
         <source>A letter&apos;s code has 8 digits: keep the leading 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice di una lettera ha 8 cifre: non togliere lo 0 iniziale.</translation>
     </message>
     <message>
         <source>Right position, wrong case: %1 letters start with %2.</source>
         <extracomment>%1 &quot;uppercase&quot; or &quot;lowercase&quot;; %2 the 3-digit prefix.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posizione giusta, ma hai confuso maiuscola e minuscola: una lettera %1 inizia con %2.</translation>
     </message>
     <message>
         <source>Positions count from 1: %1 is the %2 letter, %3.</source>
         <extracomment>%1 the letter; %2 its place in the alphabet as an ordinal, &quot;13th&quot;; %3 that place in 5 binary digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le posizioni si contano da 1: %1 è la %2 lettera, cioè %3.</translation>
     </message>
     <message>
         <source>Your digits are in reverse order: the prefix comes first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scritto le cifre al contrario: il prefisso viene per primo.</translation>
     </message>
     <message>
         <source>Answer with a single letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rispondi con una sola lettera.</translation>
     </message>
     <message>
         <source>Right letter, wrong case: prefix %1 means %2.</source>
         <extracomment>%1 the 3-digit prefix; %2 &quot;uppercase&quot; or &quot;lowercase&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lettera giusta, ma hai confuso maiuscola e minuscola: il prefisso %1 indica una lettera %2.</translation>
     </message>
     <message>
         <source>Positions count from 1: %1 is %2, the %3 letter.</source>
         <extracomment>%1 5 binary digits; %2 their value; %3 the same as an ordinal, &quot;13th&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le posizioni si contano da 1: %1 vale %2, cioè la %3 lettera.</translation>
     </message>
 </context>
 <context>
     <name>Chart</name>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Simboli</translation>
     </message>
 </context>
 <context>
     <name>DrillState</name>
     <message>
         <source>You got this one wrong before. Now it&apos;s right!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima avevi sbagliato questa domanda. Stavolta hai risposto bene!</translation>
     </message>
     <message>
         <source>Streak: %1 · Best: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie: %1 · Record: %2</translation>
     </message>
 </context>
 <context>
     <name>Explanation</name>
     <message>
         <source>uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>maiuscola</translation>
     </message>
     <message>
         <source>lowercase</source>
-        <translation type="unfinished"></translation>
+        <translation>minuscola</translation>
     </message>
     <message>
         <source>The binary was %1.
 The ON place values are: %2.
 %3 = %4</source>
         <extracomment>%1 the question&apos;s 8 binary digits; %2 the place values of its 1s, as &quot;16, 4, 1&quot;; %3 their sum, as &quot;16 + 4 + 1&quot;; %4 the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il numero binario era %1.
+I valori posizionali accesi sono: %2.
+%3 = %4</translation>
     </message>
     <message>
         <source>%1 fits into %2</source>
         <extracomment>A place value that can be taken from what is left: &quot;16 fits into 21&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ci sta in %2</translation>
     </message>
     <message>
         <source>Start with %1 and subtract place values that fit:
 %2.
 Result: %3</source>
         <extracomment>%1 the number; %2 the place values that fit, as &quot;16 fits into 21, 4 fits into 5&quot;; %3 the answer&apos;s 8 binary digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parti da %1 e togli i valori posizionali che ci stanno:
+%2.
+Risultato: %3</translation>
     </message>
     <message>
         <source>%1 is %2 → prefix %3.
 It is the %4 letter → %5 in binary.
 Combined: %6</source>
         <extracomment>%1 the letter in quotes; %2 &quot;uppercase&quot; or &quot;lowercase&quot;; %3 the 3-digit prefix; %4 the letter&apos;s place in the alphabet as an ordinal, &quot;13th&quot;; %5 that place in 5 binary digits; %6 all 8 digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è %2 → prefisso %3.
+È la %4 lettera → %5 in binario.
+Tutto insieme: %6</translation>
     </message>
     <message>
         <source>The binary was %1.
 Prefix %2 = %3.
 Last 5 digits = %4 = %5 letter of the alphabet = %6</source>
         <extracomment>%1 the question&apos;s 8 binary digits; %2 its 3-digit prefix; %3 &quot;uppercase&quot; or &quot;lowercase&quot;; %4 the letter&apos;s place in the alphabet as a number; %5 the same as an ordinal, &quot;13th&quot;; %6 the letter in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il numero binario era %1.
+Prefisso %2 = %3.
+Ultime 5 cifre = %4 = %5 lettera dell&apos;alfabeto = %6</translation>
     </message>
 </context>
 <context>
     <name>HistoryPageState</name>
     <message>
         <source>%1 of %2 sections unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezioni sbloccate: %1 su %2</translation>
     </message>
     <message numerus="yes">
         <source>Complete %n more learning section(s) to unlock this section!
 
 Head to the Learning area and finish a lesson to earn your next unlock.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Completa ancora %n lezione per sbloccare questa sezione!
+
+Vai nell&apos;area Impara e finisci una lezione per ottenere il prossimo sblocco.</numerusform>
+            <numerusform>Completa ancora %n lezioni per sbloccare questa sezione!
+
+Vai nell&apos;area Impara e finisci una lezione per ottenere il prossimo sblocco.</numerusform>
         </translation>
     </message>
 </context>
@@ -177,7 +189,7 @@ Head to the Learning area and finish a lesson to earn your next unlock.</source>
     <name>HistorySection</name>
     <message>
         <source>Ancient Origins</source>
-        <translation type="unfinished"></translation>
+        <translation>Origini antiche</translation>
     </message>
     <message>
         <source>Long before computers, people noticed that the world often comes in pairs: day and night, light and dark, yes and no. Many ancient cultures saw life as a balance of two opposites. Hidden in that idea is the trick behind every computer: with just two choices, repeated often enough, you can describe almost anything.
@@ -185,11 +197,15 @@ Head to the Learning area and finish a lesson to earn your next unlock.</source>
 In ancient India, around 300 to 200 BC, a scholar named Pingala wrote the Chandaḥśāstra, a book on the rhythms of Sanskrit poetry. Every syllable of a verse is either short or long, so Pingala listed all the patterns of short and long syllables and gave each its own number, a method much like counting in binary.
 
 In China, the I Ching, or Book of Changes, is even older, going back to about 1000 BC. It is built from hexagrams: stacks of six lines, each broken or unbroken. A broken line stands for yin, an unbroken line for yang. Write yin as 0 and yang as 1, and every hexagram becomes a six-digit binary number: 64 in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto prima dei computer, le persone si accorsero che il mondo è fatto spesso di coppie: giorno e notte, luce e buio, sì e no. Molte culture antiche vedevano la vita come un equilibrio tra due opposti. In questa idea si nasconde il trucco su cui si basa ogni computer: con due sole scelte, ripetute abbastanza volte, si può descrivere quasi tutto.
+
+Nell&apos;antica India, intorno al 300-200 a.C., uno studioso di nome Pingala scrisse il Chandaḥśāstra, un libro sui ritmi della poesia in sanscrito. Ogni sillaba di un verso è breve oppure lunga, così Pingala elencò tutte le combinazioni di sillabe brevi e lunghe e diede a ciascuna il suo numero: un metodo molto simile al contare in binario.
+
+In Cina, l&apos;I Ching, o Libro dei mutamenti, è ancora più antico: risale al 1000 a.C. circa. È formato da esagrammi, cioè gruppi di sei linee messe una sopra l&apos;altra, ciascuna spezzata o intera. Una linea spezzata rappresenta lo yin, una linea intera lo yang. Se scrivi lo yin come 0 e lo yang come 1, ogni esagramma diventa un numero binario di sei cifre: 64 in tutto.</translation>
     </message>
     <message>
         <source>Leibniz &amp; Modern Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Leibniz e il binario moderno</translation>
     </message>
     <message>
         <source>The binary number system we use today was set out by Gottfried Wilhelm Leibniz, a German mathematician and philosopher who also helped to invent calculus. He worked out how to count with only 0 and 1 in 1679. He explained it in letters from 1696 but published it only in 1703.
@@ -197,11 +213,15 @@ In China, the I Ching, or Book of Changes, is even older, going back to about 10
 In 1703 Leibniz published an article in French called &quot;Explication de l&apos;Arithmétique Binaire&quot;, which means &quot;Explanation of Binary Arithmetic&quot;. It showed how every number can be written with just two digits, and it set out the rules for adding, subtracting, multiplying and dividing binary numbers. Leibniz also saw a deeper meaning in his system: 1 stood for something and 0 for nothing, and everything could be built from the two.
 
 Among the people he wrote to was Joachim Bouvet, a French missionary living in China. In 1701 Leibniz sent him his binary arithmetic. Bouvet replied that an old arrangement of the 64 I Ching hexagrams followed the same sequence: read as binary, they counted from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema di numerazione binario che usiamo oggi fu descritto da Gottfried Wilhelm Leibniz, un matematico e filosofo tedesco che contribuì anche a inventare il calcolo infinitesimale. Nel 1679 capì come contare usando soltanto 0 e 1. Lo spiegò in alcune lettere a partire dal 1696, ma lo pubblicò solo nel 1703.
+
+Nel 1703 Leibniz pubblicò un articolo in francese intitolato «Explication de l&apos;Arithmétique Binaire», che significa «Spiegazione dell&apos;aritmetica binaria». L&apos;articolo mostrava come ogni numero si possa scrivere con due sole cifre e fissava le regole per addizionare, sottrarre, moltiplicare e dividere i numeri binari. Leibniz vedeva nel suo sistema anche un significato più profondo: l&apos;1 rappresentava qualcosa e lo 0 il nulla, e tutto si poteva costruire partendo da questi due.
+
+Tra le persone con cui era in corrispondenza c&apos;era Joachim Bouvet, un missionario francese che viveva in Cina. Nel 1701 Leibniz gli inviò la sua aritmetica binaria. Bouvet rispose che un&apos;antica disposizione dei 64 esagrammi dell&apos;I Ching seguiva la stessa sequenza: letti come numeri binari, contavano da 0 a 63.</translation>
     </message>
     <message>
         <source>Boolean Logic &amp; Early Machines</source>
-        <translation type="unfinished"></translation>
+        <translation>Logica booleana e prime macchine</translation>
     </message>
     <message>
         <source>In 1854 the English mathematician George Boole published a book called &quot;An Investigation of the Laws of Thought&quot;. Boole wanted to write logic as algebra. In his system every statement has one of only two values, TRUE or FALSE, and statements are combined with simple operations that we now call AND, OR and NOT.
@@ -209,11 +229,15 @@ Among the people he wrote to was Joachim Bouvet, a French missionary living in C
 For more than 80 years Boolean algebra was mostly a subject for mathematicians. Then, in 1937, Claude Shannon, a student at the Massachusetts Institute of Technology (MIT), wrote a master&apos;s thesis about electrical switching circuits. He showed that a switch that is ON or OFF behaves exactly like a 1 or a 0 in Boole&apos;s algebra, so wired-up switches can carry out any logical operation, and arithmetic too.
 
 This insight became the foundation of digital circuit design: the chips inside a phone or computer are huge collections of tiny switches that follow Boole&apos;s rules. Shannon later founded information theory, the mathematics of sending and storing messages, and he is known as the father of information theory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel 1854 il matematico inglese George Boole pubblicò un libro intitolato «An Investigation of the Laws of Thought» («Un&apos;indagine sulle leggi del pensiero»). Boole voleva scrivere la logica come si scrive l&apos;algebra. Nel suo sistema ogni affermazione può avere soltanto uno tra due valori, VERO o FALSO, e le affermazioni si combinano con semplici operazioni che oggi chiamiamo AND, OR e NOT.
+
+Per più di 80 anni l&apos;algebra booleana rimase soprattutto una materia da matematici. Poi, nel 1937, Claude Shannon, uno studente del Massachusetts Institute of Technology (MIT), scrisse una tesi di laurea sui circuiti elettrici a interruttori. Dimostrò che un interruttore ACCESO o SPENTO si comporta esattamente come un 1 o uno 0 nell&apos;algebra di Boole: per questo, collegando tra loro degli interruttori, si può eseguire qualsiasi operazione logica, e anche calcoli aritmetici.
+
+Questa intuizione diventò la base della progettazione dei circuiti digitali: i chip dentro un telefono o un computer sono enormi raccolte di minuscoli interruttori che seguono le regole di Boole. In seguito Shannon fondò la teoria dell&apos;informazione, la matematica che studia come inviare e conservare i messaggi, ed è conosciuto come il padre della teoria dell&apos;informazione.</translation>
     </message>
     <message>
         <source>The Computer Revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>La rivoluzione dei computer</translation>
     </message>
     <message>
         <source>The first large electronic computers were built in the 1940s. ENIAC, completed in 1945 at the University of Pennsylvania, filled a room and used about 18,000 vacuum tubes. It was general-purpose, able to solve many kinds of problems, but inside it still counted in decimal.
@@ -221,11 +245,15 @@ This insight became the foundation of digital circuit design: the chips inside a
 In 1945 the mathematician John von Neumann wrote a report describing a new computer called EDVAC. Its key idea was the stored program: the instructions that tell the computer what to do are kept in the same memory as the data, and both are written in binary. Almost every computer built since then follows this design.
 
 Early computers were huge, hot and often broke down. The transistor, invented in 1947 at Bell Labs, was a small, reliable switch that replaced the vacuum tube. In 1958 Jack Kilby built the first integrated circuit, several parts on one piece of material. From the 1950s to the 1970s computers shrank from whole rooms to desktops, and chips kept improving until they held millions, and now billions, of binary switches.</source>
-        <translation type="unfinished"></translation>
+        <translation>I primi grandi computer elettronici furono costruiti negli anni &apos;40 del Novecento. L&apos;ENIAC, completato nel 1945 all&apos;Università della Pennsylvania, occupava un&apos;intera stanza e usava circa 18.000 valvole termoioniche. Era un computer per uso generale, capace di risolvere molti tipi di problemi, ma al suo interno contava ancora in decimale.
+
+Nel 1945 il matematico John von Neumann scrisse un rapporto che descriveva un nuovo computer chiamato EDVAC. La sua idea principale era il programma memorizzato: le istruzioni che dicono al computer che cosa fare sono conservate nella stessa memoria dei dati, e sia le une sia gli altri sono scritti in binario. Quasi tutti i computer costruiti da allora seguono questo schema.
+
+I primi computer erano enormi, diventavano molto caldi e si guastavano spesso. Il transistor, inventato nel 1947 ai Bell Labs, era un interruttore piccolo e affidabile che prese il posto della valvola termoionica. Nel 1958 Jack Kilby costruì il primo circuito integrato, cioè diversi componenti su un unico pezzo di materiale. Dagli anni &apos;50 agli anni &apos;70 i computer si rimpicciolirono, passando da intere stanze a macchine da scrivania, e i chip continuarono a migliorare fino a contenere milioni, e oggi miliardi, di interruttori binari.</translation>
     </message>
     <message>
         <source>Binary in the Modern World</source>
-        <translation type="unfinished"></translation>
+        <translation>Il binario nel mondo di oggi</translation>
     </message>
     <message>
         <source>Today binary is everywhere. Every photo you take, every song you play, every message you send and every web page you open is stored and moved as a long sequence of 0s and 1s.
@@ -235,14 +263,20 @@ Text becomes binary through codes such as ASCII and Unicode, which give every ch
 Pictures are made of tiny dots called pixels, each storing its amounts of red, green and blue light as binary numbers. Sound is recorded by measuring the sound wave thousands of times a second, each sample a binary number. A video is many pictures shown one after another, with sound.
 
 On the internet, data travels in small packets carrying binary addresses, which routers read to pass each packet on until it arrives. And all of it still rests on the two digits that Leibniz formalised over 300 years ago: 0 and 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi il binario è dappertutto. Ogni foto che scatti, ogni canzone che ascolti, ogni messaggio che mandi e ogni pagina web che apri viene conservato e trasmesso come una lunga sequenza di 0 e di 1.
+
+Il testo diventa binario grazie a codici come ASCII e Unicode, che assegnano un numero a ogni carattere. La lettera maiuscola «A» è 65 in decimale, cioè 01000001 in binario. Unicode comprende ben più di centomila caratteri, dai sistemi di scrittura di tutto il mondo alle emoji.
+
+Le immagini sono fatte di minuscoli puntini chiamati pixel, e ognuno memorizza le sue quantità di luce rossa, verde e blu come numeri binari. Il suono si registra misurando l&apos;onda sonora migliaia di volte al secondo, e ogni misura, detta campione, è un numero binario. Un video è formato da tante immagini mostrate una dopo l&apos;altra, insieme al suono.
+
+Su internet i dati viaggiano in piccoli pacchetti che portano indirizzi binari: i router li leggono per passare ogni pacchetto avanti, finché non arriva a destinazione. E tutto questo si basa ancora sulle due cifre che Leibniz descrisse con rigore più di 300 anni fa: 0 e 1.</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua del sistema</translation>
     </message>
 </context>
 <context>
@@ -250,7 +284,7 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>  (%1 letter)</source>
         <extracomment>After a letter on the lesson&apos;s list: its place in the alphabet, &quot;13th&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  (%1 lettera)</translation>
     </message>
 </context>
 <context>
@@ -258,27 +292,27 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>%1st</source>
         <comment>of the first letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1ª</translation>
     </message>
     <message>
         <source>%1th</source>
         <comment>of a letter: 4th to 20th</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1ª</translation>
     </message>
     <message>
         <source>%1st</source>
         <comment>of a letter: 21st</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1ª</translation>
     </message>
     <message>
         <source>%1nd</source>
         <comment>of a letter: 2nd, 22nd</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1ª</translation>
     </message>
     <message>
         <source>%1rd</source>
         <comment>of a letter: 3rd, 23rd</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1ª</translation>
     </message>
 </context>
 <context>
@@ -286,86 +320,86 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>%1 answered · %2 % right</source>
         <extracomment>A drill&apos;s record on the practice menu: &quot;12 answered · 75 % right&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risposte: %1 · Giuste: %2 %</translation>
     </message>
 </context>
 <context>
     <name>Question</name>
     <message>
         <source>What is %1 in decimal?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto vale %1 in decimale?</translation>
     </message>
     <message>
         <source>What is %1 in binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>Come si scrive %1 in binario?</translation>
     </message>
     <message>
         <source>Which letter is %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quale lettera è %1?</translation>
     </message>
 </context>
 <context>
     <name>SaveProblem</name>
     <message>
         <source>no home folder is set</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stata impostata una cartella home</translation>
     </message>
     <message>
         <source>its folder cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>non è possibile creare la cartella dei progressi</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella è di sola lettura</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è di sola lettura</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>il disco è pieno</translation>
     </message>
     <message>
         <source>something else is stored where the progress file belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>al posto del file dei progressi c&apos;è qualcos&apos;altro</translation>
     </message>
     <message>
         <source>the file is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è un collegamento che non porta da nessuna parte</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile leggere il file</translation>
     </message>
     <message>
         <source>another program keeps the file locked</source>
-        <translation type="unfinished"></translation>
+        <translation>un altro programma tiene bloccato il file</translation>
     </message>
     <message>
         <source>something else is stored where its lock file belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>al posto del file di blocco dei progressi c&apos;è qualcos&apos;altro</translation>
     </message>
     <message>
         <source>the progress file has grown too large</source>
-        <translation type="unfinished"></translation>
+        <translation>il file dei progressi è diventato troppo grande</translation>
     </message>
     <message>
         <source>the computer reported a problem (%1)</source>
         <extracomment>%1 the system&apos;s own message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il computer ha segnalato un problema (%1)</translation>
     </message>
 </context>
 <context>
     <name>SaveStatus</name>
     <message>
         <source>Tavorin is waiting for another program to release your progress file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavorin sta aspettando che un altro programma liberi il file dei tuoi progressi.</translation>
     </message>
     <message>
         <source>Tavorin could not save your progress: %1. It will try again.</source>
         <extracomment>%1 the reason, e.g. &quot;the disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tavorin non è riuscito a salvare i tuoi progressi: %1. Ci riproverà.</translation>
     </message>
 </context>
 <context>
@@ -373,27 +407,27 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>space</source>
         <extracomment>The space character, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>spazio</translation>
     </message>
     <message>
         <source>capital %1</source>
         <extracomment>An uppercase letter as a screen reader says it: &quot;capital B&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 maiuscola</translation>
     </message>
     <message>
         <source>lowercase %1</source>
         <extracomment>A lowercase letter as a screen reader says it: &quot;lowercase b&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuscola</translation>
     </message>
     <message>
         <source>digit %1 differs</source>
         <extracomment>Which digit of an answer differs from the right one, counted from 1 at the left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la cifra %1 è diversa</translation>
     </message>
     <message>
         <source>digits %1 and %2 differ</source>
         <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le cifre %1 e %2 sono diverse</translation>
     </message>
 </context>
 <context>
@@ -401,12 +435,12 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>&quot;%1&quot;</source>
         <comment>a letter in quotes</comment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>LTR</source>
         <comment>RTL in a right-to-left language, else LTR</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

@@ -5,171 +5,183 @@
     <name>AnswerReview</name>
     <message>
         <source>The %1 place should be %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A casa do %1 deveria ser %2.</translation>
     </message>
     <message>
         <source>Your answer: %1</source>
         <extracomment>%1 the learner&apos;s answer, e.g. &quot;4 = 00000100&quot; or &quot;A&quot; = 01000001.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua resposta: %1</translation>
     </message>
     <message>
         <source>Your answer: %1, %2</source>
         <extracomment>The learner&apos;s answer as a screen reader says it, then which digits differ: %1 &quot;4 = 0 0 0 0 0 1 0 0&quot;, %2 &quot;digit 6 differs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua resposta: %1, %2</translation>
     </message>
     <message>
         <source>You read the digits as a decimal number: each binary place is worth twice the place to its right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você leu os dígitos como um número decimal: em binário, cada casa vale o dobro da casa à sua direita.</translation>
     </message>
     <message>
         <source>8 binary digits can hold at most 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>8 dígitos binários guardam no máximo 255.</translation>
     </message>
     <message>
         <source>You read the digits from the wrong end: the rightmost digit is worth 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você leu os dígitos pelo lado errado: o dígito mais à direita vale 1.</translation>
     </message>
     <message>
         <source>You counted the 1s: add up the place values of the 1s instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você contou quantos 1 existem: em vez disso, some os valores posicionais de cada 1.</translation>
     </message>
     <message>
         <source>Your place values start at 2: the rightmost digit is worth 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus valores posicionais começam em 2: o dígito mais à direita vale 1.</translation>
     </message>
     <message>
         <source>You left out the %1.</source>
         <extracomment>%1 a place value: 128, 64, ..., 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Você esqueceu o %1.</translation>
     </message>
     <message>
         <source>The %1 place holds 0, so it adds nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>A casa do %1 tem 0, então não soma nada.</translation>
     </message>
     <message>
         <source>Your digits are in reverse order: the biggest place value comes first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus dígitos estão na ordem inversa: o maior valor posicional vem primeiro.</translation>
     </message>
     <message>
         <source>Your answer has an extra digit at the end, which doubles its value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua resposta tem um dígito a mais no final, e isso dobra o valor dela.</translation>
     </message>
     <message>
         <source>Your answer is missing its last digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o último dígito na sua resposta.</translation>
     </message>
     <message>
         <source>A letter&apos;s code has 8 digits: keep the leading 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>O código de uma letra tem 8 dígitos: não esqueça o 0 do começo.</translation>
     </message>
     <message>
         <source>Right position, wrong case: %1 letters start with %2.</source>
         <extracomment>%1 &quot;uppercase&quot; or &quot;lowercase&quot;; %2 the 3-digit prefix.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posição certa, mas você trocou maiúscula e minúscula: toda letra %1 começa com %2.</translation>
     </message>
     <message>
         <source>Positions count from 1: %1 is the %2 letter, %3.</source>
         <extracomment>%1 the letter; %2 its place in the alphabet as an ordinal, &quot;13th&quot;; %3 that place in 5 binary digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As posições começam a contar do 1: %1 é a %2 letra, %3.</translation>
     </message>
     <message>
         <source>Your digits are in reverse order: the prefix comes first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus dígitos estão na ordem inversa: o prefixo vem primeiro.</translation>
     </message>
     <message>
         <source>Answer with a single letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Responda com uma letra só.</translation>
     </message>
     <message>
         <source>Right letter, wrong case: prefix %1 means %2.</source>
         <extracomment>%1 the 3-digit prefix; %2 &quot;uppercase&quot; or &quot;lowercase&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letra certa, mas você trocou maiúscula e minúscula: o prefixo %1 indica letra %2.</translation>
     </message>
     <message>
         <source>Positions count from 1: %1 is %2, the %3 letter.</source>
         <extracomment>%1 5 binary digits; %2 their value; %3 the same as an ordinal, &quot;13th&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As posições começam a contar do 1: %1 é %2, a %3 letra.</translation>
     </message>
 </context>
 <context>
     <name>Chart</name>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolos</translation>
     </message>
 </context>
 <context>
     <name>DrillState</name>
     <message>
         <source>You got this one wrong before. Now it&apos;s right!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você tinha errado esta antes. Agora acertou!</translation>
     </message>
     <message>
         <source>Streak: %1 · Best: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequência: %1 · Recorde: %2</translation>
     </message>
 </context>
 <context>
     <name>Explanation</name>
     <message>
         <source>uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>maiúscula</translation>
     </message>
     <message>
         <source>lowercase</source>
-        <translation type="unfinished"></translation>
+        <translation>minúscula</translation>
     </message>
     <message>
         <source>The binary was %1.
 The ON place values are: %2.
 %3 = %4</source>
         <extracomment>%1 the question&apos;s 8 binary digits; %2 the place values of its 1s, as &quot;16, 4, 1&quot;; %3 their sum, as &quot;16 + 4 + 1&quot;; %4 the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O número binário era %1.
+Os valores posicionais LIGADOS são: %2.
+%3 = %4</translation>
     </message>
     <message>
         <source>%1 fits into %2</source>
         <extracomment>A place value that can be taken from what is left: &quot;16 fits into 21&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 cabe em %2</translation>
     </message>
     <message>
         <source>Start with %1 and subtract place values that fit:
 %2.
 Result: %3</source>
         <extracomment>%1 the number; %2 the place values that fit, as &quot;16 fits into 21, 4 fits into 5&quot;; %3 the answer&apos;s 8 binary digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comece com %1 e subtraia os valores posicionais que cabem:
+%2.
+Resultado: %3</translation>
     </message>
     <message>
         <source>%1 is %2 → prefix %3.
 It is the %4 letter → %5 in binary.
 Combined: %6</source>
         <extracomment>%1 the letter in quotes; %2 &quot;uppercase&quot; or &quot;lowercase&quot;; %3 the 3-digit prefix; %4 the letter&apos;s place in the alphabet as an ordinal, &quot;13th&quot;; %5 that place in 5 binary digits; %6 all 8 digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 é %2 → prefixo %3.
+É a %4 letra → %5 em binário.
+Juntando tudo: %6</translation>
     </message>
     <message>
         <source>The binary was %1.
 Prefix %2 = %3.
 Last 5 digits = %4 = %5 letter of the alphabet = %6</source>
         <extracomment>%1 the question&apos;s 8 binary digits; %2 its 3-digit prefix; %3 &quot;uppercase&quot; or &quot;lowercase&quot;; %4 the letter&apos;s place in the alphabet as a number; %5 the same as an ordinal, &quot;13th&quot;; %6 the letter in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O número binário era %1.
+Prefixo %2 = %3.
+Últimos 5 dígitos = %4 = %5 letra do alfabeto = %6</translation>
     </message>
 </context>
 <context>
     <name>HistoryPageState</name>
     <message>
         <source>%1 of %2 sections unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 seções desbloqueadas</translation>
     </message>
     <message numerus="yes">
         <source>Complete %n more learning section(s) to unlock this section!
 
 Head to the Learning area and finish a lesson to earn your next unlock.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Conclua mais %n seção de aprendizado para desbloquear esta seção!
+
+Vá até a área de Aprendizado e termine uma lição para ganhar o seu próximo desbloqueio.</numerusform>
+            <numerusform>Conclua mais %n seções de aprendizado para desbloquear esta seção!
+
+Vá até a área de Aprendizado e termine uma lição para ganhar o seu próximo desbloqueio.</numerusform>
         </translation>
     </message>
 </context>
@@ -177,7 +189,7 @@ Head to the Learning area and finish a lesson to earn your next unlock.</source>
     <name>HistorySection</name>
     <message>
         <source>Ancient Origins</source>
-        <translation type="unfinished"></translation>
+        <translation>Origens antigas</translation>
     </message>
     <message>
         <source>Long before computers, people noticed that the world often comes in pairs: day and night, light and dark, yes and no. Many ancient cultures saw life as a balance of two opposites. Hidden in that idea is the trick behind every computer: with just two choices, repeated often enough, you can describe almost anything.
@@ -185,11 +197,15 @@ Head to the Learning area and finish a lesson to earn your next unlock.</source>
 In ancient India, around 300 to 200 BC, a scholar named Pingala wrote the Chandaḥśāstra, a book on the rhythms of Sanskrit poetry. Every syllable of a verse is either short or long, so Pingala listed all the patterns of short and long syllables and gave each its own number, a method much like counting in binary.
 
 In China, the I Ching, or Book of Changes, is even older, going back to about 1000 BC. It is built from hexagrams: stacks of six lines, each broken or unbroken. A broken line stands for yin, an unbroken line for yang. Write yin as 0 and yang as 1, and every hexagram becomes a six-digit binary number: 64 in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito antes dos computadores, as pessoas já tinham percebido que o mundo muitas vezes vem em pares: dia e noite, luz e escuridão, sim e não. Muitas culturas antigas viam a vida como um equilíbrio entre dois opostos. Escondido nessa ideia está o truque por trás de todo computador: com apenas duas opções, repetidas vezes suficientes, é possível descrever quase tudo.
+
+Na Índia antiga, por volta de 300 a 200 a.C., um estudioso chamado Pingala escreveu o Chandaḥśāstra, um livro sobre os ritmos da poesia em sânscrito. Cada sílaba de um verso é curta ou longa, então Pingala listou todos os padrões de sílabas curtas e longas e deu a cada um deles um número próprio, um método muito parecido com contar em binário.
+
+Na China, o I Ching, ou Livro das Mutações, é ainda mais antigo: remonta a cerca de 1000 a.C. Ele é formado por hexagramas, que são pilhas de seis linhas, cada uma partida ou inteira. Uma linha partida representa o yin, e uma linha inteira, o yang. Escreva o yin como 0 e o yang como 1, e cada hexagrama vira um número binário de seis dígitos: são 64 ao todo.</translation>
     </message>
     <message>
         <source>Leibniz &amp; Modern Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Leibniz e o binário moderno</translation>
     </message>
     <message>
         <source>The binary number system we use today was set out by Gottfried Wilhelm Leibniz, a German mathematician and philosopher who also helped to invent calculus. He worked out how to count with only 0 and 1 in 1679. He explained it in letters from 1696 but published it only in 1703.
@@ -197,11 +213,15 @@ In China, the I Ching, or Book of Changes, is even older, going back to about 10
 In 1703 Leibniz published an article in French called &quot;Explication de l&apos;Arithmétique Binaire&quot;, which means &quot;Explanation of Binary Arithmetic&quot;. It showed how every number can be written with just two digits, and it set out the rules for adding, subtracting, multiplying and dividing binary numbers. Leibniz also saw a deeper meaning in his system: 1 stood for something and 0 for nothing, and everything could be built from the two.
 
 Among the people he wrote to was Joachim Bouvet, a French missionary living in China. In 1701 Leibniz sent him his binary arithmetic. Bouvet replied that an old arrangement of the 64 I Ching hexagrams followed the same sequence: read as binary, they counted from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema de numeração binário que usamos hoje foi apresentado por Gottfried Wilhelm Leibniz, um matemático e filósofo alemão que também ajudou a inventar o cálculo. Em 1679, ele descobriu como contar usando apenas 0 e 1. Explicou a ideia em cartas a partir de 1696, mas só a publicou em 1703.
+
+Em 1703, Leibniz publicou um artigo em francês chamado “Explication de l&apos;Arithmétique Binaire”, que quer dizer “Explicação da Aritmética Binária”. O artigo mostrava como qualquer número pode ser escrito com apenas dois dígitos e apresentava as regras para somar, subtrair, multiplicar e dividir números binários. Leibniz também via um significado mais profundo no seu sistema: o 1 representava algo e o 0, o nada, e tudo podia ser construído a partir dos dois.
+
+Entre as pessoas com quem ele trocava cartas estava Joachim Bouvet, um missionário francês que vivia na China. Em 1701, Leibniz enviou a ele a sua aritmética binária. Bouvet respondeu que uma antiga disposição dos 64 hexagramas do I Ching seguia a mesma sequência: lidos como números binários, eles contavam de 0 a 63.</translation>
     </message>
     <message>
         <source>Boolean Logic &amp; Early Machines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lógica booleana e primeiras máquinas</translation>
     </message>
     <message>
         <source>In 1854 the English mathematician George Boole published a book called &quot;An Investigation of the Laws of Thought&quot;. Boole wanted to write logic as algebra. In his system every statement has one of only two values, TRUE or FALSE, and statements are combined with simple operations that we now call AND, OR and NOT.
@@ -209,11 +229,15 @@ Among the people he wrote to was Joachim Bouvet, a French missionary living in C
 For more than 80 years Boolean algebra was mostly a subject for mathematicians. Then, in 1937, Claude Shannon, a student at the Massachusetts Institute of Technology (MIT), wrote a master&apos;s thesis about electrical switching circuits. He showed that a switch that is ON or OFF behaves exactly like a 1 or a 0 in Boole&apos;s algebra, so wired-up switches can carry out any logical operation, and arithmetic too.
 
 This insight became the foundation of digital circuit design: the chips inside a phone or computer are huge collections of tiny switches that follow Boole&apos;s rules. Shannon later founded information theory, the mathematics of sending and storing messages, and he is known as the father of information theory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em 1854, o matemático inglês George Boole publicou um livro chamado “An Investigation of the Laws of Thought” (“Uma investigação sobre as leis do pensamento”). Boole queria escrever a lógica na forma de álgebra. No sistema dele, toda afirmação tem apenas um de dois valores, VERDADEIRO ou FALSO, e as afirmações são combinadas por meio de operações simples que hoje chamamos de E, OU e NÃO (em inglês, AND, OR e NOT).
+
+Por mais de 80 anos, a álgebra booleana foi principalmente um assunto de matemáticos. Então, em 1937, Claude Shannon, um estudante do Instituto de Tecnologia de Massachusetts (MIT), escreveu uma dissertação de mestrado sobre circuitos elétricos de comutação. Ele mostrou que um interruptor LIGADO ou DESLIGADO se comporta exatamente como um 1 ou um 0 na álgebra de Boole. Por isso, interruptores ligados entre si podem realizar qualquer operação lógica, e também contas de aritmética.
+
+Essa descoberta se tornou a base do projeto de circuitos digitais: os chips dentro de um celular ou de um computador são enormes conjuntos de interruptores minúsculos que seguem as regras de Boole. Mais tarde, Shannon fundou a teoria da informação, a matemática de enviar e guardar mensagens, e ficou conhecido como o pai da teoria da informação.</translation>
     </message>
     <message>
         <source>The Computer Revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>A revolução dos computadores</translation>
     </message>
     <message>
         <source>The first large electronic computers were built in the 1940s. ENIAC, completed in 1945 at the University of Pennsylvania, filled a room and used about 18,000 vacuum tubes. It was general-purpose, able to solve many kinds of problems, but inside it still counted in decimal.
@@ -221,11 +245,15 @@ This insight became the foundation of digital circuit design: the chips inside a
 In 1945 the mathematician John von Neumann wrote a report describing a new computer called EDVAC. Its key idea was the stored program: the instructions that tell the computer what to do are kept in the same memory as the data, and both are written in binary. Almost every computer built since then follows this design.
 
 Early computers were huge, hot and often broke down. The transistor, invented in 1947 at Bell Labs, was a small, reliable switch that replaced the vacuum tube. In 1958 Jack Kilby built the first integrated circuit, several parts on one piece of material. From the 1950s to the 1970s computers shrank from whole rooms to desktops, and chips kept improving until they held millions, and now billions, of binary switches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os primeiros grandes computadores eletrônicos foram construídos na década de 1940. O ENIAC, concluído em 1945 na Universidade da Pensilvânia, ocupava uma sala inteira e usava cerca de 18 mil válvulas. Era um computador de uso geral, capaz de resolver muitos tipos de problemas, mas por dentro ainda contava em decimal.
+
+Em 1945, o matemático John von Neumann escreveu um relatório descrevendo um novo computador chamado EDVAC. A ideia principal era o programa armazenado: as instruções que dizem ao computador o que fazer ficam guardadas na mesma memória que os dados, e tanto umas quanto os outros são escritos em binário. Quase todos os computadores construídos desde então seguem esse modelo.
+
+Os primeiros computadores eram enormes, esquentavam muito e quebravam com frequência. O transistor, inventado em 1947 nos Laboratórios Bell, era um interruptor pequeno e confiável que substituiu a válvula. Em 1958, Jack Kilby construiu o primeiro circuito integrado, com várias peças num único pedaço de material. Dos anos 1950 aos anos 1970, os computadores encolheram do tamanho de salas inteiras até caberem em cima de uma mesa, e os chips não pararam de melhorar até terem milhões, e hoje bilhões, de interruptores binários.</translation>
     </message>
     <message>
         <source>Binary in the Modern World</source>
-        <translation type="unfinished"></translation>
+        <translation>O binário no mundo moderno</translation>
     </message>
     <message>
         <source>Today binary is everywhere. Every photo you take, every song you play, every message you send and every web page you open is stored and moved as a long sequence of 0s and 1s.
@@ -235,14 +263,20 @@ Text becomes binary through codes such as ASCII and Unicode, which give every ch
 Pictures are made of tiny dots called pixels, each storing its amounts of red, green and blue light as binary numbers. Sound is recorded by measuring the sound wave thousands of times a second, each sample a binary number. A video is many pictures shown one after another, with sound.
 
 On the internet, data travels in small packets carrying binary addresses, which routers read to pass each packet on until it arrives. And all of it still rests on the two digits that Leibniz formalised over 300 years ago: 0 and 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje o binário está em toda parte. Cada foto que você tira, cada música que você ouve, cada mensagem que você envia e cada página da internet que você abre é guardada e transmitida como uma longa sequência de zeros e uns.
+
+Um texto vira binário por meio de códigos como o ASCII e o Unicode, que dão um número a cada caractere. A letra maiúscula “A” é 65 em decimal, ou 01000001 em binário. O Unicode abrange bem mais de cem mil caracteres, dos sistemas de escrita do mundo inteiro até os emojis.
+
+As imagens são feitas de pontinhos chamados pixels, e cada um guarda as suas quantidades de luz vermelha, verde e azul como números binários. O som é gravado medindo a onda sonora milhares de vezes por segundo, e cada uma dessas amostras é um número binário. Um vídeo é uma série de imagens mostradas uma depois da outra, com som.
+
+Na internet, os dados viajam em pequenos pacotes que levam endereços binários; os roteadores leem esses endereços para passar cada pacote adiante até que ele chegue ao destino. E tudo isso ainda se apoia nos dois dígitos que Leibniz formalizou há mais de 300 anos: 0 e 1.</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do sistema</translation>
     </message>
 </context>
 <context>
@@ -250,7 +284,7 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>  (%1 letter)</source>
         <extracomment>After a letter on the lesson&apos;s list: its place in the alphabet, &quot;13th&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  (%1 letra)</translation>
     </message>
 </context>
 <context>
@@ -258,27 +292,27 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>%1st</source>
         <comment>of the first letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1ª</translation>
     </message>
     <message>
         <source>%1th</source>
         <comment>of a letter: 4th to 20th</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1ª</translation>
     </message>
     <message>
         <source>%1st</source>
         <comment>of a letter: 21st</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1ª</translation>
     </message>
     <message>
         <source>%1nd</source>
         <comment>of a letter: 2nd, 22nd</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1ª</translation>
     </message>
     <message>
         <source>%1rd</source>
         <comment>of a letter: 3rd, 23rd</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1ª</translation>
     </message>
 </context>
 <context>
@@ -286,86 +320,86 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>%1 answered · %2 % right</source>
         <extracomment>A drill&apos;s record on the practice menu: &quot;12 answered · 75 % right&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 respondidas · %2% de acertos</translation>
     </message>
 </context>
 <context>
     <name>Question</name>
     <message>
         <source>What is %1 in decimal?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto é %1 em decimal?</translation>
     </message>
     <message>
         <source>What is %1 in binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto é %1 em binário?</translation>
     </message>
     <message>
         <source>Which letter is %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que letra é %1?</translation>
     </message>
 </context>
 <context>
     <name>SaveProblem</name>
     <message>
         <source>no home folder is set</source>
-        <translation type="unfinished"></translation>
+        <translation>não há pasta pessoal definida</translation>
     </message>
     <message>
         <source>its folder cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar a pasta dele</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta é somente leitura</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo é somente leitura</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>o disco está cheio</translation>
     </message>
     <message>
         <source>something else is stored where the progress file belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>há outra coisa guardada no lugar do arquivo de progresso</translation>
     </message>
     <message>
         <source>the file is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo é um link que não leva a lugar nenhum</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler o arquivo</translation>
     </message>
     <message>
         <source>another program keeps the file locked</source>
-        <translation type="unfinished"></translation>
+        <translation>outro programa está bloqueando o arquivo</translation>
     </message>
     <message>
         <source>something else is stored where its lock file belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>há outra coisa guardada no lugar do arquivo de bloqueio dele</translation>
     </message>
     <message>
         <source>the progress file has grown too large</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de progresso ficou grande demais</translation>
     </message>
     <message>
         <source>the computer reported a problem (%1)</source>
         <extracomment>%1 the system&apos;s own message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o computador informou um problema (%1)</translation>
     </message>
 </context>
 <context>
     <name>SaveStatus</name>
     <message>
         <source>Tavorin is waiting for another program to release your progress file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tavorin está esperando outro programa liberar o seu arquivo de progresso.</translation>
     </message>
     <message>
         <source>Tavorin could not save your progress: %1. It will try again.</source>
         <extracomment>%1 the reason, e.g. &quot;the disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Tavorin não conseguiu salvar o seu progresso: %1. Ele vai tentar de novo.</translation>
     </message>
 </context>
 <context>
@@ -373,27 +407,27 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>space</source>
         <extracomment>The space character, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>espaço</translation>
     </message>
     <message>
         <source>capital %1</source>
         <extracomment>An uppercase letter as a screen reader says it: &quot;capital B&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 maiúsculo</translation>
     </message>
     <message>
         <source>lowercase %1</source>
         <extracomment>A lowercase letter as a screen reader says it: &quot;lowercase b&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 minúsculo</translation>
     </message>
     <message>
         <source>digit %1 differs</source>
         <extracomment>Which digit of an answer differs from the right one, counted from 1 at the left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o dígito %1 difere</translation>
     </message>
     <message>
         <source>digits %1 and %2 differ</source>
         <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>os dígitos %1 e %2 diferem</translation>
     </message>
 </context>
 <context>
@@ -401,12 +435,12 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>&quot;%1&quot;</source>
         <comment>a letter in quotes</comment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>LTR</source>
         <comment>RTL in a right-to-left language, else LTR</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

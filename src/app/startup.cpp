@@ -4,6 +4,7 @@
 #include "startup.h"
 
 #include "commandline.h"
+#include "language.h"
 #include "preferencestore.h"
 #include "savestatus.h"
 #include "windowplacement.h"
@@ -64,8 +65,13 @@ void configureApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("io.tavorin.Tavorin"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    // Material's own face, for plain texts as much as for controls.
+    // The system's language, before any text is made; the learner's own choice follows once the
+    // preference file is read (loadMainWindow).
+    Language::instance()->start();
+    // Material's own face, for plain texts as much as for controls; Arabic, which Roboto lacks,
+    // in DejaVu Sans.
     QFont font(QStringLiteral("Roboto"));
+    font.setFamilies({QStringLiteral("Roboto"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(14);
     QGuiApplication::setFont(font);
     // The save notice follows the saves of the shared store, and asks it to save again.
@@ -87,6 +93,7 @@ void configureApplication()
 void prepareEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    Language::instance()->watch(&engine);
 }
 
 bool loadMainWindow(QQmlApplicationEngine &engine)
@@ -103,6 +110,8 @@ bool loadMainWindow(QQmlApplicationEngine &engine)
     const QList<QQmlAbstractUrlInterceptor *> interceptors = engine.urlInterceptors();
     for (QQmlAbstractUrlInterceptor *interceptor : interceptors)
         engine.removeUrlInterceptor(interceptor);
+    // Before the window shows: a language chosen on the home screen is spoken from the start.
+    Language::instance()->restoreChoice();
     auto *window = engine.rootObjects().isEmpty()
                        ? nullptr
                        : qobject_cast<QWindow *>(engine.rootObjects().constFirst());

@@ -91,9 +91,8 @@ QString Language::nativeName(const QString &code)
     return code;
 }
 
-QString Language::systemLanguage()
+QString Language::systemLanguage(const QStringList &uiLanguages)
 {
-    const QStringList uiLanguages = QLocale::system().uiLanguages();
     for (const QString &uiLanguage : uiLanguages) {
         if (const QString code = matching(uiLanguage); !code.isEmpty())
             return code;
@@ -104,17 +103,6 @@ QString Language::systemLanguage()
 bool Language::rightToLeft() const
 {
     return wording::rightToLeft();
-}
-
-QVariantList Language::choices() const
-{
-    QVariantList list{QVariantMap{{QStringLiteral("code"), QString()},
-                                  {QStringLiteral("name"), tr("System language")}}};
-    for (const Named &known : kLanguages) {
-        list << QVariantMap{{QStringLiteral("code"), QString::fromLatin1(known.code)},
-                            {QStringLiteral("name"), QString::fromUtf8(known.name)}};
-    }
-    return list;
 }
 
 void Language::start()

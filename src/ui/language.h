@@ -4,10 +4,10 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -29,9 +29,8 @@ class Language : public QObject
     // The code of the language in use: "en" where no translation matches.
     Q_PROPERTY(QString code READ code NOTIFY changed)
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY changed)
-    // What the language button lists: {code: "", name: "System language"}, then each language
-    // with its name in that language.
-    Q_PROPERTY(QVariantList choices READ choices NOTIFY changed)
+    // What the language button lists: "" (the system's language), then each code, English first.
+    Q_PROPERTY(QStringList choices READ choices CONSTANT)
 
 public:
     static Language *instance();
@@ -39,15 +38,16 @@ public:
 
     // The codes Tavorin has translations for, English first.
     static QStringList codes();
+    static QStringList choices() { return QStringList{QString()} + codes(); }
     // A language's own name for itself: "Deutsch", "العربية".
-    static QString nativeName(const QString &code);
-    // The language of the system's first UI language that Tavorin has, else "en".
-    static QString systemLanguage();
+    Q_INVOKABLE static QString nativeName(const QString &code);
+    // The language of the first of these UI languages (as QLocale lists them: "pt-BR", "de")
+    // that Tavorin has, else "en"; the system's own when none are given.
+    static QString systemLanguage(const QStringList &uiLanguages = QLocale::system().uiLanguages());
 
     QString chosen() const { return m_chosen; }
     QString code() const { return m_code; }
     bool rightToLeft() const;
-    QVariantList choices() const;
 
     // Speaks the language the system asks for, before any screen is made.
     void start();

@@ -221,7 +221,8 @@ QStringList readingFaults(QQuickWindow *window)
     for (QQuickItem *text : std::as_const(texts)) {
         if (markedDecorative(text))
             continue;
-        const QString words = SpokenText::of(text);
+        // As shown: each binary number may be said as written or digit by digit.
+        const QString words = SpokenText::shownBy(text);
         const QQuickItem *around = text->parentItem();
         while (around && !tree.contains(const_cast<QQuickItem *>(around)))
             around = around->parentItem();

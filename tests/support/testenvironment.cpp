@@ -51,6 +51,9 @@ void prepareEnvironment(QSize screen)
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
     }
     qputenv("XDG_CONFIG_HOME", configDir().path().toLocal8Bit());
+    // Tests read Tavorin in English, whatever the machine's language; a test of another language
+    // chooses it.
+    qputenv("LANGUAGE", "en");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString runtime = configDir().path() + QStringLiteral("/runtime");
         QDir().mkpath(runtime);

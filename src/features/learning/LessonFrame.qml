@@ -59,7 +59,7 @@ ScreenPage {
     // and hears the page's name.
     function _pageArrived(item: Item) {
         const page = item as LessonPage
-        if (!page)
+        if (page === null)
             return
         const opening = root.firstFocus === null
         page.readingName = root._pageName(page.title(), opening)

@@ -38,19 +38,29 @@ QObject *accessibleOf(const QQuickItem *item)
     return nullptr;
 }
 
-} // namespace
-
-QString SpokenText::words(const QString &text, int format)
+QString plainWords(const QString &text, int format)
 {
     const bool marked = format == RichText || format == StyledText ||
                         (format == AutoText && Qt::mightBeRichText(text));
     const QString shown = marked ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
-    return spoken::sentence(shown.trimmed());
+    return shown.trimmed();
+}
+
+} // namespace
+
+QString SpokenText::words(const QString &text, int format)
+{
+    return spoken::sentence(plainWords(text, format));
 }
 
 QString SpokenText::of(const QQuickItem *text)
 {
-    return words(text->property("text").toString(), text->property("textFormat").toInt());
+    return spoken::sentence(shownBy(text));
+}
+
+QString SpokenText::shownBy(const QQuickItem *text)
+{
+    return plainWords(text->property("text").toString(), text->property("textFormat").toInt());
 }
 
 bool ButtonPress::press(QQuickItem *button)

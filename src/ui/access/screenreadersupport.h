@@ -22,11 +22,14 @@ class SpokenText : public QObject
 public:
     using QObject::QObject;
 
-    // The text with any markup taken out (a StyledText's <b>, a RichText's entities), trimmed.
-    // `format` is the Text's textFormat.
+    // The text with any markup taken out (a StyledText's <b>, a RichText's entities), trimmed,
+    // and said as meant: binary numbers digit by digit, quoted letters with their case
+    // (spokenform.h). `format` is the Text's textFormat.
     Q_INVOKABLE static QString words(const QString &text, int format);
-    // The words of a Text item as it shows them.
+    // The words of a Text item, as said.
     static QString of(const QQuickItem *text);
+    // The words of a Text item as it shows them, markup taken out.
+    static QString shownBy(const QQuickItem *text);
 };
 
 // What a click does, for the keys and the screen reader's "Press" that stand in for one: a
