@@ -62,7 +62,9 @@ ScreenPage {
         if (!page)
             return
         const opening = root.firstFocus === null
-        page.readingName = root._pageName(page.title(), opening)
+        // Through the page's function: Qt 6.4's qmlcachegen crashes compiling an assignment to a
+        // property of the page cast from an Item.
+        page.nameReading(root._pageName(page.title(), opening))
         root.firstFocus = page.readingItem
         if (opening)
             return
