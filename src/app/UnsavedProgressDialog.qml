@@ -13,12 +13,12 @@ CardDialog {
     signal tryAgain
     signal quitAnyway
 
-    title: "Your progress is not saved yet."
+    title: qsTr("Your progress is not saved yet.")
     iconName: "error_outline"
     iconColor: Colors.red700
-    dismissText: "Quit anyway"
+    dismissText: qsTr("Quit anyway")
     dismissName: "quitAnywayButton"
-    actionText: "Try again"
+    actionText: qsTr("Try again")
     actionName: "tryAgainButton"
     actionFocused: true
     onDismissClicked: root.quitAnyway()

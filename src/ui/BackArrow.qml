@@ -26,7 +26,10 @@ ToolButton {
         const view = root.screen.navigator
         const below = view?.get(root.screen.StackView.index - 1, StackView.DontLoad) as ScreenPage
         const title = below?.screenTitle ?? ""
-        return "Back to " + (title === "" ? "Home" : title)
+        //: The home screen, as the back arrow names it: "Back to Home".
+        const homeName = qsTr("Home")
+        //: The back arrow's name for a screen reader: %1 is the screen it returns to.
+        return qsTr("Back to %1").arg(title === "" ? homeName : title)
     }
 
     // A screen reader's "Press", listed once: Qt lists it for every button and calls this

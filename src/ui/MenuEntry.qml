@@ -18,7 +18,9 @@ ElevatedButton {
     labelSize: 30
     elevation: 8
     bottomPadding: root.subtitle === "" ? 8 : 34
-    Accessible.name: root.subtitle === "" ? root.text : root.text + ", " + root.subtitle
+    //: A menu entry as a screen reader names it: its label, then the line under it.
+    Accessible.name: root.subtitle === "" ? root.text
+                                          : qsTr("%1, %2").arg(root.text).arg(root.subtitle)
     onClicked: root.navigate(root.route)
 
     Text {

@@ -37,7 +37,8 @@ StackView {
     // alone on the home screen.
     readonly property string windowTitle: {
         const title = (root.currentItem as ScreenPage)?.screenTitle ?? ""
-        return title === "" ? "Tavorin" : title + " – Tavorin"
+        //: The window's title on every screen but home: the screen's name, then the app's.
+        return title === "" ? "Tavorin" : qsTr("%1 – Tavorin").arg(title)
     }
 
     // Goes back one screen as a click on the back arrow of the screen on top does, for the

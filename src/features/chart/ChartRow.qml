@@ -31,8 +31,10 @@ Rectangle {
     }
     // A screen reader reads the row as one line: "66, capital B, 0 1 0 0 0 0 1 0".
     Accessible.role: Accessible.ListItem
-    Accessible.name: root.code + ", " + SpokenForm.letter(root.character) + ", "
-                     + SpokenForm.binary(root.binary)
+    //: A row of the chart as a screen reader reads it: the decimal code, the character and the
+    //: binary code, each as it is said.
+    Accessible.name: qsTr("%1, %2, %3").arg(root.code).arg(SpokenForm.letter(root.character))
+                                       .arg(SpokenForm.binary(root.binary))
     Accessible.description: root.ListView.isCurrentItem ? root.columnNames : ""
     Accessible.focusable: true
 

@@ -21,8 +21,8 @@ TabButton {
     padding: 4
     focusPolicy: Qt.StrongFocus
     // "A - Z, tab 1 of 4", a page tab that says whether it is the selected one.
-    Accessible.name: root.label + ", tab " + (root.TabBar.index + 1) + " of "
-                     + (root.TabBar.tabBar?.count ?? 0)
+    Accessible.name: qsTr("%1, tab %2 of %3").arg(root.label).arg(root.TabBar.index + 1)
+                                             .arg(root.TabBar.tabBar?.count ?? 0)
     Accessible.selectable: true
     Accessible.selected: root.checked
     // A page tab lists "Press" through this handler alone: Qt lists it by itself for buttons only.

@@ -130,7 +130,8 @@ Item {
                 width: header.width - 16
 
                 ColumnTitle {
-                    text: "DEC"
+                    //: The head of the chart's column of decimal codes, short for "decimal".
+                    text: qsTr("DEC")
                     share: 2
                 }
 
@@ -140,7 +141,8 @@ Item {
                 }
 
                 ColumnTitle {
-                    text: "BINARY"
+                    //: The head of the chart's column of binary codes.
+                    text: qsTr("BINARY")
                     share: 3
                 }
             }
@@ -176,7 +178,8 @@ Item {
                 // with 26 items").
                 cacheBuffer: 40 * 60
                 Accessible.role: Accessible.List
-                Accessible.name: root.label + " codes"
+                //: A chart table as a screen reader names it: %1 is its tab's label, as "A - Z".
+                Accessible.name: qsTr("%1 codes").arg(root.label)
 
                 ScrollBar.vertical: CardScrollBar {
                     flickable: list

@@ -13,11 +13,13 @@ import Tavorin.Chart
 ScreenPage {
     id: root
 
-    // The columns of every table, as the subtitle shows them.
-    readonly property var columnNames: ["Decimal", "ASCII", "Binary"]
+    // The columns of every table, as the subtitle shows them. ASCII is the code's name in every
+    // language.
+    //: The chart's columns, as the line under its title names them.
+    readonly property var columnNames: [qsTr("Decimal"), "ASCII", qsTr("Binary")]
 
     objectName: "SupportPage"
-    screenTitle: "Reference Chart"
+    screenTitle: qsTr("Reference Chart")
     // The current row of the first tab's table.
     firstFocus: tabView.count > 0 ? (root._table(0)?.list ?? null) : null
 

@@ -123,7 +123,8 @@ ScreenPage {
                     objectName: "positionLine"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: "Section " + (root.sectionIndex + 1) + " of " + root.totalSections
+                    text: qsTr("Section %1 of %2").arg(root.sectionIndex + 1)
+                                                  .arg(root.totalSections)
                     color: Colors.blue700
                     font.pixelSize: 14
                     font.weight: Font.DemiBold

@@ -53,7 +53,7 @@ ScreenPage {
 
         y: 50
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "History of Binary"
+        text: qsTr("History of Binary")
         color: Colors.blue800
         font.pixelSize: 32
         font.bold: true
@@ -90,7 +90,7 @@ ScreenPage {
             visible: pageState.loading
             running: pageState.loading
             Material.accent: "white"
-            Accessible.name: "Loading progress"
+            Accessible.name: qsTr("Loading progress")
         }
 
         ListView {

@@ -14,12 +14,12 @@ CardDialog {
     signal goToLearning
 
     // Shown by the header; a screen reader names the dialog by it.
-    title: "Section Locked"
+    title: qsTr("Section Locked")
     iconName: "lock"
     iconColor: Colors.orange700
-    dismissText: "Got it"
+    dismissText: qsTr("Got it")
     dismissName: "gotItButton"
-    actionText: "Go to Learning"
+    actionText: qsTr("Go to Learning")
     actionName: "goToLearningButton"
     onDismissClicked: root.close()
     onActionClicked: root.goToLearning()

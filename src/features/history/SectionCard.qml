@@ -21,8 +21,8 @@ AbstractButton {
     padding: 16
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
-    Accessible.name: root.unlocked ? "Section " + root.sectionNumber + ": " + root.title
-                                   : "Section " + root.sectionNumber + ", locked"
+    Accessible.name: root.unlocked ? qsTr("Section %1: %2").arg(root.sectionNumber).arg(root.title)
+                                   : qsTr("Section %1, locked").arg(root.sectionNumber)
 
     // A screen reader's "Press", listed once (see ElevatedButton).
     function accessiblePressAction() {
@@ -83,7 +83,7 @@ AbstractButton {
             Text {
                 objectName: "sectionNumber"
                 Layout.fillWidth: true
-                text: "Section " + root.sectionNumber
+                text: qsTr("Section %1").arg(root.sectionNumber)
                 color: root.unlocked ? Colors.blue700 : Colors.grey800
                 font.pixelSize: 12
                 font.weight: Font.DemiBold

@@ -10,10 +10,10 @@ import Tavorin.Ui
 CardDialog {
     id: root
 
-    title: "About Tavorin"
+    title: qsTr("About Tavorin")
     iconName: "info_outline"
     iconColor: Colors.blue700
-    actionText: "Close"
+    actionText: qsTr("Close")
     actionName: "closeAboutButton"
     actionFocused: true
     onActionClicked: root.close()
@@ -35,7 +35,7 @@ CardDialog {
         ReadingText {
             objectName: "aboutVersion"
             Layout.fillWidth: true
-            text: "Version " + Qt.application.version
+            text: qsTr("Version %1").arg(Qt.application.version)
             color: Qt.rgba(0, 0, 0, 0.6)
             font.pixelSize: 14
         }
@@ -44,7 +44,7 @@ CardDialog {
             objectName: "aboutSummary"
             Layout.fillWidth: true
             Layout.topMargin: 12
-            text: "Learn how numbers and letters are written in binary."
+            text: qsTr("Learn how numbers and letters are written in binary.")
             color: Qt.rgba(0, 0, 0, 0.87)
             font.pixelSize: 16
             wrapMode: Text.WordWrap
@@ -53,7 +53,7 @@ CardDialog {
         ReadingText {
             objectName: "aboutCopyright"
             Layout.fillWidth: true
-            text: "Copyright 2026 The Tavorin developers"
+            text: qsTr("Copyright 2026 The Tavorin developers")
             color: Qt.rgba(0, 0, 0, 0.7)
             font.pixelSize: 14
             wrapMode: Text.WordWrap
@@ -62,7 +62,7 @@ CardDialog {
         ReadingText {
             Layout.fillWidth: true
             Layout.topMargin: 16
-            text: "Licence"
+            text: qsTr("Licence")
             color: Colors.blue700
             font.pixelSize: 14
             font.weight: Font.DemiBold
@@ -72,7 +72,7 @@ CardDialog {
         ReadingText {
             objectName: "aboutLicence"
             Layout.fillWidth: true
-            text: "GNU General Public License, version 3 or later"
+            text: qsTr("GNU General Public License, version 3 or later")
             color: Qt.rgba(0, 0, 0, 0.87)
             font.pixelSize: 14
             wrapMode: Text.WordWrap
@@ -82,7 +82,7 @@ CardDialog {
         FlatButton {
             objectName: "licenceButton"
             Layout.leftMargin: -12
-            text: "Read the licence"
+            text: qsTr("Read the licence")
             iconName: "description"
             labelSize: 14
             onClicked: licenceDialog.open()
@@ -91,7 +91,7 @@ CardDialog {
         ReadingText {
             Layout.fillWidth: true
             Layout.topMargin: 12
-            text: "Fonts"
+            text: qsTr("Fonts")
             color: Colors.blue700
             font.pixelSize: 14
             font.weight: Font.DemiBold
@@ -99,8 +99,10 @@ CardDialog {
         }
 
         Repeater {
-            model: ["Material Icons — Apache License 2.0", "Roboto — Apache License 2.0",
-                    "DejaVu Sans Mono — Bitstream Vera and DejaVu licence"]
+            //: The fonts Tavorin uses, each with its licence. The font names stay as they are.
+            model: [qsTr("Material Icons — Apache License 2.0"),
+                    qsTr("Roboto — Apache License 2.0"),
+                    qsTr("DejaVu Sans Mono — Bitstream Vera and DejaVu licence")]
 
             ReadingText {
                 id: credit

@@ -34,7 +34,7 @@ ScreenPage {
         y: 20
         width: Math.max(100, implicitWidth)
         height: Math.max(50, implicitHeight)
-        text: "History"
+        text: qsTr("History")
         fill: Qt.rgba(1, 1, 1, 0.9)
         labelSize: 24
         elevation: 4
@@ -52,7 +52,7 @@ ScreenPage {
         objectName: "aboutButton"
         x: helpButton.x - 12 - width
         y: helpButton.y
-        text: "About Tavorin"
+        text: qsTr("About Tavorin")
         iconName: "info_outline"
         onClicked: root._openAbout()
     }
@@ -63,7 +63,7 @@ ScreenPage {
         objectName: "helpButton"
         x: root.width - 20 - width
         y: 45 - height / 2
-        text: "Reference Chart"
+        text: qsTr("Reference Chart")
         iconName: "help_outline"
         onClicked: root._navigateToSupport()
     }
@@ -95,7 +95,8 @@ ScreenPage {
 
         ShadowedTitle {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Made Simple"
+            //: The home screen's headline, the line under "Tavorin".
+            text: qsTr("Made Simple")
             pixelSize: 36
             // The title's second line, not a heading of its own.
             Accessible.role: Accessible.StaticText
@@ -110,7 +111,7 @@ ScreenPage {
             objectName: "learningButton"
             width: parent.width
             height: Math.max(100, implicitHeight)
-            text: "Learning"
+            text: qsTr("Learning")
             labelSize: 36
             elevation: 8
             onClicked: root._navigateToLearning()
@@ -125,7 +126,8 @@ ScreenPage {
             objectName: "practiceButton"
             width: parent.width
             height: Math.max(100, implicitHeight)
-            text: "Practice"
+            //: The home screen's button into the practice drills.
+            text: qsTr("Practice")
             labelSize: 36
             elevation: 8
             onClicked: root._navigateToPractice()

@@ -13,10 +13,10 @@ CardDialog {
 
     property bool _keysUsed
 
-    title: "GNU General Public License, version 3"
+    title: qsTr("GNU General Public License, version 3")
     iconName: "description"
     iconColor: Colors.blue700
-    actionText: "Close"
+    actionText: qsTr("Close")
     actionName: "closeLicenceButton"
     height: Math.min(root.implicitHeight, root.parent.height - 80)
     onActionClicked: root.close()

@@ -37,7 +37,8 @@ Column {
     ReadingText {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.form === BitColumn.LabelAbove
-        text: root.isOn ? "ON" : "OFF"
+        //: Under a binary digit: the digit is 1 (ON) or 0 (OFF), so its place value counts or not.
+        text: root.isOn ? qsTr("ON") : qsTr("OFF")
         color: root.isOn ? Colors.green800 : Colors.grey700
         font.pixelSize: 11
         font.weight: Font.DemiBold

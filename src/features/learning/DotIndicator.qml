@@ -15,7 +15,7 @@ Row {
     rightPadding: 4
     spacing: 8
     Accessible.role: Accessible.Indicator
-    Accessible.name: "Page " + (root.current + 1) + " of " + root.count
+    Accessible.name: qsTr("Page %1 of %2").arg(root.current + 1).arg(root.count)
 
     Repeater {
         model: root.count

@@ -8,29 +8,29 @@ import Tavorin.Ui
 // completed.
 MenuPage {
     objectName: "LearningPage"
-    title: "Learning"
+    title: qsTr("Learning")
 
     MenuEntry {
         objectName: "binaryToDecimal"
-        text: "Binary to Decimal"
+        text: qsTr("Binary to Decimal")
         route: "learningbinarytodecimal"
     }
 
     MenuEntry {
         objectName: "binaryToText"
-        text: "Binary to Text"
+        text: qsTr("Binary to Text")
         route: "learningbinarytotext"
     }
 
     MenuEntry {
         objectName: "decimalToBinary"
-        text: "Decimal to Binary"
+        text: qsTr("Decimal to Binary")
         route: "learningdecimaltobinary"
     }
 
     MenuEntry {
         objectName: "textToBinary"
-        text: "Text to Binary"
+        text: qsTr("Text to Binary")
         route: "learningtexttobinary"
     }
 }

@@ -13,7 +13,7 @@ LessonFrame {
 
     objectName: "LessonBinaryToDecimalPage"
     lessonKey: "binary_to_decimal"
-    screenTitle: "Binary to Decimal"
+    screenTitle: qsTr("Binary to Decimal")
     drillRoute: "practicebinarytodecimal"
     pages: [page1, page2, page3, page4, page5]
 
@@ -31,11 +31,11 @@ LessonFrame {
 
         LessonPage {
             PageTitle {
-                text: "What is Binary?"
+                text: qsTr("What is Binary?")
             }
 
             BodyText {
-                text: "You count with 10 digits every day:"
+                text: qsTr("You count with 10 digits every day:")
             }
 
             DigitRow {
@@ -46,11 +46,11 @@ LessonFrame {
             }
 
             Caption {
-                text: "This is called Decimal (base 10)"
+                text: qsTr("This is called Decimal (base 10)")
             }
 
             BodyText {
-                text: "Computers only use 2 digits:"
+                text: qsTr("Computers only use 2 digits:")
             }
 
             DigitRow {
@@ -60,11 +60,12 @@ LessonFrame {
             }
 
             Caption {
-                text: "This is called Binary (base 2)"
+                text: qsTr("This is called Binary (base 2)")
             }
 
             TipPanel {
-                text: "Every number you know (like 42 or 255) can be written using just 0s and 1s."
+                text: qsTr("Every number you know (like 42 or 255) can be written using just 0s "
+                         + "and 1s.")
             }
         }
     }
@@ -74,11 +75,11 @@ LessonFrame {
 
         LessonPage {
             PageTitle {
-                text: "Place Values"
+                text: qsTr("Place Values")
             }
 
             BodyText {
-                text: "In decimal, each position is worth 10× more than the one to its right:"
+                text: qsTr("In decimal, each position is worth 10× more than the one to its right:")
             }
 
             ValueRow {
@@ -88,7 +89,7 @@ LessonFrame {
             }
 
             BodyText {
-                text: "In binary, each position is worth 2× more:"
+                text: qsTr("In binary, each position is worth 2× more:")
             }
 
             ValueRow {
@@ -98,11 +99,11 @@ LessonFrame {
             }
 
             Caption {
-                text: "Each position doubles from right to left"
+                text: qsTr("Each position doubles from right to left")
             }
 
             BodyText {
-                text: "These values come from powers of 2:"
+                text: qsTr("These values come from powers of 2:")
             }
 
             PowersRow {
@@ -110,8 +111,9 @@ LessonFrame {
             }
 
             TipPanel {
-                text: "An 8-digit binary number can represent any value from 0 to 255. Need bigger "
-                      + "numbers? Just add more digits! For example, 16 digits gets you up to 65,535."
+                text: qsTr("An 8-digit binary number can represent any value from 0 to 255. Need "
+                         + "bigger numbers? Just add more digits! For example, 16 digits gets you "
+                         + "up to 65,535.")
             }
         }
     }
@@ -121,15 +123,15 @@ LessonFrame {
 
         LessonPage {
             PageTitle {
-                text: "Reading Binary"
+                text: qsTr("Reading Binary")
             }
 
             BodyText {
-                text: "Each digit in binary is either ON (1) or OFF (0)."
+                text: qsTr("Each digit in binary is either ON (1) or OFF (0).")
             }
 
             BodyText {
-                text: "Let's read the number:"
+                text: qsTr("Let's read the number:")
             }
 
             QuestionBox {
@@ -143,8 +145,8 @@ LessonFrame {
             }
 
             TipPanel {
-                text: "Only the ON bits matter! Ignore anything that is OFF. Here the 16, 4, and 1 "
-                      + "positions are ON."
+                text: qsTr("Only the ON bits matter! Ignore anything that is OFF. Here the 16, 4, "
+                         + "and 1 positions are ON.")
             }
         }
     }
@@ -154,11 +156,12 @@ LessonFrame {
 
         LessonPage {
             PageTitle {
-                text: "Adding It Up"
+                text: qsTr("Adding It Up")
             }
 
             BodyText {
-                text: "From the last page, we found the ON positions. Now just add them together:"
+                text: qsTr("From the last page, we found the ON positions. Now just add them "
+                         + "together:")
             }
 
             BitRow {
@@ -172,26 +175,27 @@ LessonFrame {
             }
 
             BodyText {
-                text: "That's it! Three steps to convert any binary number:"
+                text: qsTr("That's it! Three steps to convert any binary number:")
             }
 
             StepRow {
                 number: "1"
-                text: "Write out the place values"
+                text: qsTr("Write out the place values")
             }
 
             StepRow {
                 number: "2"
-                text: "Find which positions are ON"
+                text: qsTr("Find which positions are ON")
             }
 
             StepRow {
                 number: "3"
-                text: "Add the ON values together"
+                text: qsTr("Add the ON values together")
             }
 
             TipPanel {
-                text: "00010101 in binary = 21 in decimal!"
+                text: qsTr("%1 in binary = %2 in decimal!").arg(Wording.isolated("00010101"))
+                                                           .arg(21)
                 fontSize: 18
                 bold: true
             }
@@ -202,9 +206,10 @@ LessonFrame {
         id: page5
 
         TryItPage {
-            instruction: "Use the three steps to convert this binary number. Take your time, then "
-                         + "tap below to check!"
-            closingText: "You've learned how to read binary! Head to Practice to test your skills."
+            instruction: qsTr("Use the three steps to convert this binary number. Take your time, "
+                            + "then tap below to check!")
+            closingText: qsTr("You've learned how to read binary! Head to Practice to test your "
+                            + "skills.")
             question: QuestionBox {
                 text: LessonMath.bitString(LessonContent.readingQuestion)
             }

@@ -13,7 +13,7 @@ LessonFrame {
 
     objectName: "LessonBinaryToTextPage"
     lessonKey: "binary_to_text"
-    screenTitle: "Binary to Text"
+    screenTitle: qsTr("Binary to Text")
     drillRoute: "practicebinarytotext"
     pages: [page1, page2, page3, page4, page5]
 
@@ -23,7 +23,6 @@ LessonFrame {
     }
 
     component AnswerArrow: ReadingText {
-        text: " → "
         color: Colors.grey700
         font.pixelSize: 16
     }
@@ -33,12 +32,12 @@ LessonFrame {
 
         LessonPage {
             PageTitle {
-                text: "What is ASCII?"
+                text: qsTr("What is ASCII?")
             }
 
             BodyText {
-                text: "Computers only understand numbers. So every letter is assigned a number "
-                      + "using a system called ASCII."
+                text: qsTr("Computers only understand numbers. So every letter is assigned a "
+                         + "number using a system called ASCII.")
             }
 
             CharMapRow {
@@ -69,8 +68,8 @@ LessonFrame {
             }
 
             TipPanel {
-                text: "You could convert binary to decimal, then look up the character. But "
-                      + "there's a much faster shortcut!"
+                text: qsTr("You could convert binary to decimal, then look up the character. But "
+                         + "there's a much faster shortcut!")
             }
         }
     }
@@ -80,27 +79,29 @@ LessonFrame {
 
         LessonPage {
             PageTitle {
-                text: "The 3 + 5 Split"
+                text: qsTr("The 3 + 5 Split")
             }
 
             BodyText {
-                text: "Every letter in binary is 8 digits. The shortcut is to split it into two "
-                      + "parts:"
+                text: qsTr("Every letter in binary is 8 digits. The shortcut is to split it into "
+                         + "two parts:")
             }
 
             SplitDiagram {
                 prefixDigits: "010"
-                prefixHint: "Upper or lowercase?"
-                prefixLabel: "First 3 digits"
+                prefixHint: qsTr("Upper or lowercase?")
+                prefixLabel: qsTr("First 3 digits")
                 positionDigits: "00111"
-                positionHint: "Position in alphabet"
-                positionLabel: "Last 5 digits"
+                positionHint: qsTr("Position in alphabet")
+                positionLabel: qsTr("Last 5 digits")
             }
 
             PrefixPanel {}
 
             TipPanel {
-                text: "Just two prefixes to remember: 010 for UPPER, 011 for lower."
+                //: %1 and %2 are the binary prefixes of upper- and lowercase letters.
+                text: qsTr("Just two prefixes to remember: %1 for UPPER, %2 for lower.")
+                          .arg(Wording.isolated("010")).arg(Wording.isolated("011"))
             }
         }
     }
@@ -110,12 +111,12 @@ LessonFrame {
 
         LessonPage {
             PageTitle {
-                text: "The Last 5 Digits"
+                text: qsTr("The Last 5 Digits")
             }
 
             BodyText {
-                text: "The last 5 digits tell you the position in the alphabet. Convert them to "
-                      + "decimal using the place values:"
+                text: qsTr("The last 5 digits tell you the position in the alphabet. Convert them "
+                         + "to decimal using the place values:")
             }
 
             PlaceValueTiles {}
@@ -131,7 +132,8 @@ LessonFrame {
             }
 
             TipPanel {
-                text: "The last 5 digits give you a number from 1–26, which matches A–Z perfectly!"
+                text: qsTr("The last 5 digits give you a number from 1–26, which matches A–Z "
+                         + "perfectly!")
             }
         }
     }
@@ -141,25 +143,27 @@ LessonFrame {
 
         LessonPage {
             PageTitle {
-                text: "Full Example"
+                text: qsTr("Full Example")
             }
 
             BodyText {
-                text: "Let's convert this binary to a letter:"
+                text: qsTr("Let's convert this binary to a letter:")
             }
 
             SplitDiagram {
                 prefixDigits: "010"
                 prefixHint: ""
-                prefixLabel: "Prefix"
+                //: The first 3 digits of a letter's code, which give its case.
+                prefixLabel: qsTr("Prefix")
                 positionDigits: "01010"
                 positionHint: ""
-                positionLabel: "Position"
+                //: The last 5 digits of a letter's code, which give its position in the alphabet.
+                positionLabel: qsTr("Position")
             }
 
             ExampleStep {
                 number: "1"
-                title: "Check the prefix"
+                title: qsTr("Check the prefix")
 
                 LetterPanel {
                     fill: Colors.blue50
@@ -179,7 +183,8 @@ LessonFrame {
 
                         ReadingText {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "Uppercase"
+                            //: The case the prefix 010 stands for.
+                            text: qsTr("Uppercase")
                             color: Colors.blue800
                             font.pixelSize: 18
                             font.weight: Font.DemiBold
@@ -190,7 +195,7 @@ LessonFrame {
 
             ExampleStep {
                 number: "2"
-                title: "Convert last 5 digits"
+                title: qsTr("Convert last 5 digits")
 
                 Column {
                     id: positionSum
@@ -231,10 +236,12 @@ LessonFrame {
 
             ExampleStep {
                 number: "3"
-                title: "Find the 10th letter"
+                //: %1 is an ordinal number, as "10th": the letter's position in the alphabet.
+                title: qsTr("Find the %1 letter").arg(Wording.ordinal(10))
 
                 ResultBox {
-                    text: "10th letter → J"
+                    //: %1 is an ordinal number, as "10th"; %2 the letter in that position.
+                    text: qsTr("%1 letter → %2").arg(Wording.ordinal(10)).arg("J")
                 }
             }
 
@@ -249,15 +256,15 @@ LessonFrame {
         id: page5
 
         TryItPage {
-            instruction: "Use the shortcut to figure out what letter this is:"
-            closingText: "You've learned the shortcut! Head to Practice to test your skills."
+            instruction: qsTr("Use the shortcut to figure out what letter this is:")
+            closingText: qsTr("You've learned the shortcut! Head to Practice to test your skills.")
             question: SplitDiagram {
                 prefixDigits: "011"
-                prefixHint: "Upper or lower?"
-                prefixLabel: "Prefix"
+                prefixHint: qsTr("Upper or lower?")
+                prefixLabel: qsTr("Prefix")
                 positionDigits: "01000"
-                positionHint: "Which letter?"
-                positionLabel: "Position"
+                positionHint: qsTr("Which letter?")
+                positionLabel: qsTr("Position")
             }
             answer: Column {
                 width: parent.width
@@ -272,10 +279,18 @@ LessonFrame {
                         spacing: 8
 
                         Row {
+                            id: prefixLine
+
+                            // The sentence's texts before, between and after its coloured parts.
+                            //: %1 is the prefix's binary digits, %2 the case they stand for.
+                            //: Keep %1 before %2.
+                            readonly property list<string> pieces:
+                                qsTr("Prefix: %1 → %2").split(/%\d/)
+
                             AnswerLabel {
                                 id: prefixLabel
 
-                                text: "Prefix: "
+                                text: prefixLine.pieces[0]
                             }
 
                             CodeText {
@@ -286,22 +301,42 @@ LessonFrame {
 
                             AnswerArrow {
                                 anchors.baseline: prefixLabel.baseline
+                                text: prefixLine.pieces[1]
                             }
 
                             ReadingText {
                                 anchors.baseline: prefixLabel.baseline
-                                text: "Lowercase"
+                                //: The case the prefix 011 stands for.
+                                text: qsTr("Lowercase")
                                 color: Colors.decimal
                                 font.pixelSize: 16
                                 font.weight: Font.DemiBold
                             }
+
+                            // What a translation may say after the case.
+                            AnswerLabel {
+                                anchors.baseline: prefixLabel.baseline
+                                visible: text !== ""
+                                text: prefixLine.pieces[2] ?? ""
+                            }
                         }
 
                         Row {
+                            id: positionLine
+
+                            //: %1 is the position's binary digits, %2 an ordinal number, as
+                            //: "8th": the letter's position in the alphabet. Keep %1 before %2.
+                            readonly property list<string> pieces:
+                                qsTr("Position: %1 → %2 letter").split(/%\d/)
+
+                            // The ordinal's ending after its number, unemphasised: "th" of "8th".
+                            readonly property string ordinalEnding:
+                                Wording.ordinal(8).replace(/^8/, "")
+
                             AnswerLabel {
                                 id: positionLabel
 
-                                text: "Position: "
+                                text: positionLine.pieces[0]
                             }
 
                             CodeText {
@@ -312,6 +347,7 @@ LessonFrame {
 
                             AnswerArrow {
                                 anchors.baseline: positionLabel.baseline
+                                text: positionLine.pieces[1]
                             }
 
                             ReadingText {
@@ -324,7 +360,7 @@ LessonFrame {
 
                             AnswerLabel {
                                 anchors.baseline: positionLabel.baseline
-                                text: "th letter"
+                                text: positionLine.ordinalEnding + (positionLine.pieces[2] ?? "")
                             }
                         }
                     }

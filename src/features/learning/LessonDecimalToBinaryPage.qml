@@ -11,7 +11,7 @@ import Tavorin.Learning
 LessonFrame {
     objectName: "LessonDecimalToBinaryPage"
     lessonKey: "decimal_to_binary"
-    screenTitle: "Decimal to Binary"
+    screenTitle: qsTr("Decimal to Binary")
     drillRoute: "practicedecimaltobinary"
     pages: [page1, page2, page3, page4, page5]
 
@@ -20,11 +20,11 @@ LessonFrame {
 
         LessonPage {
             PageTitle {
-                text: "Going Backwards"
+                text: qsTr("Going Backwards")
             }
 
             BodyText {
-                text: "Before, we converted binary to decimal by adding up place values."
+                text: qsTr("Before, we converted binary to decimal by adding up place values.")
             }
 
             ResultBox {
@@ -33,8 +33,8 @@ LessonFrame {
             }
 
             BodyText {
-                text: "Now we need to go the other way. Given a decimal number, how do we write it "
-                      + "in binary?"
+                text: qsTr("Now we need to go the other way. Given a decimal number, how do we "
+                         + "write it in binary?")
             }
 
             ResultBox {
@@ -46,8 +46,8 @@ LessonFrame {
             }
 
             TipPanel {
-                text: "The trick is to use the same place values, but this time we subtract "
-                      + "instead of add."
+                text: qsTr("The trick is to use the same place values, but this time we subtract "
+                         + "instead of add.")
             }
         }
     }
@@ -57,11 +57,11 @@ LessonFrame {
 
         LessonPage {
             PageTitle {
-                text: "The Method"
+                text: qsTr("The Method")
             }
 
             BodyText {
-                text: "Start with your place values:"
+                text: qsTr("Start with your place values:")
             }
 
             ValueRow {
@@ -71,7 +71,7 @@ LessonFrame {
             }
 
             BodyText {
-                text: "Then go left to right and ask one question for each position:"
+                text: qsTr("Then go left to right and ask one question for each position:")
             }
 
             Rectangle {
@@ -91,7 +91,7 @@ LessonFrame {
                     width: parent.width - 32
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: "\"Does this value fit into what I have left?\""
+                    text: qsTr("\"Does this value fit into what I have left?\"")
                     color: Colors.decimal
                     font.pixelSize: 17
                     font.italic: true
@@ -101,21 +101,21 @@ LessonFrame {
 
             StepRow {
                 number: "1"
-                text: "YES → write 1, subtract the value"
+                text: qsTr("YES → write 1, subtract the value")
             }
 
             StepRow {
                 number: "2"
-                text: "NO → write 0, move on"
+                text: qsTr("NO → write 0, move on")
             }
 
             StepRow {
                 number: "3"
-                text: "Repeat for every position"
+                text: qsTr("Repeat for every position")
             }
 
             TipPanel {
-                text: "That's the whole method! Let's walk through an example."
+                text: qsTr("That's the whole method! Let's walk through an example.")
             }
         }
     }
@@ -125,7 +125,7 @@ LessonFrame {
 
         LessonPage {
             PageTitle {
-                text: "Step by Step"
+                text: qsTr("Step by Step")
             }
 
             ExampleHeading {
@@ -150,7 +150,7 @@ LessonFrame {
 
         LessonPage {
             PageTitle {
-                text: "Another Example"
+                text: qsTr("Another Example")
             }
 
             ExampleHeading {
@@ -169,8 +169,8 @@ LessonFrame {
             }
 
             TipPanel {
-                text: "The same method works for any number 0–255. Just work through each place "
-                      + "value left to right!"
+                text: qsTr("The same method works for any number 0–255. Just work through each "
+                         + "place value left to right!")
             }
         }
     }
@@ -179,9 +179,10 @@ LessonFrame {
         id: page5
 
         TryItPage {
-            instruction: "Convert this decimal number to binary. Work through each place value, "
-                         + "then tap to check!"
-            closingText: "You've learned decimal to binary! Head to Practice to test your skills."
+            instruction: qsTr("Convert this decimal number to binary. Work through each place "
+                            + "value, then tap to check!")
+            closingText: qsTr("You've learned decimal to binary! Head to Practice to test your "
+                            + "skills.")
             question: QuestionBox {
                 text: "77"
                 horizontalPadding: 24

@@ -50,8 +50,12 @@ ScreenPage {
     // as the lesson opens, with the lesson's name: "Binary to Decimal, page 1 of 5: What is
     // Binary?".
     function _pageName(title: string, opening: bool): string {
-        const place = (state.currentPage + 1) + " of " + state.totalPages + ": " + title
-        return opening ? root.screenTitle + ", page " + place : "Page " + place
+        const page = state.currentPage + 1
+        //: Said as a lesson opens: the lesson's name, the page's number, the number of pages
+        //: and the page's title.
+        return opening ? qsTr("%1, page %2 of %3: %4").arg(root.screenTitle).arg(page)
+                             .arg(state.totalPages).arg(title)
+                       : qsTr("Page %1 of %2: %3").arg(page).arg(state.totalPages).arg(title)
     }
 
     // A page has arrived: its reading element is named and filled for a screen reader. It takes
@@ -62,7 +66,9 @@ ScreenPage {
         if (page === null)
             return
         const opening = root.firstFocus === null
-        page.readingName = root._pageName(page.title(), opening)
+        // Through the page's function: Qt 6.4's qmlcachegen crashes compiling an assignment to a
+        // property of the page cast from an Item.
+        page.nameReading(root._pageName(page.title(), opening))
         root.firstFocus = page.readingItem
         if (opening)
             return
@@ -252,8 +258,9 @@ ScreenPage {
 
         NavigationButton {
             objectName: "backButton"
-            text: "Back"
-            spokenName: "Previous page"
+            //: The button that turns back to the lesson's previous page.
+            text: qsTr("Back")
+            spokenName: qsTr("Previous page")
             iconName: "arrow_back_ios"
             // Invisible and inert on the first page, yet keeping its place in the row.
             opacity: state.onFirstPage ? 0 : 1
@@ -277,8 +284,10 @@ ScreenPage {
 
         NavigationButton {
             objectName: "nextButton"
-            text: state.onLastPage ? "Practice" : "Next"
-            spokenName: state.onLastPage ? "Practice" : "Next page"
+            //: On a lesson's last page, the button that goes on to the lesson's drill; before
+            //: it, the button that turns to the next page.
+            text: state.onLastPage ? qsTr("Practice") : qsTr("Next")
+            spokenName: state.onLastPage ? qsTr("Practice") : qsTr("Next page")
             iconName: state.onLastPage ? "play_arrow" : "arrow_forward_ios"
             onClicked: root._next()
         }

@@ -24,6 +24,11 @@ Item {
     property string readingName
     readonly property Item readingItem: flickable
 
+    // Names the reading element ("Page 2 of 5: Place Values").
+    function nameReading(name: string) {
+        root.readingName = name
+    }
+
     // The page's title: the text of its first heading.
     function title(): string {
         for (let i = 0; i < column.children.length; ++i) {

@@ -3,6 +3,7 @@
 
 import QtQuick
 import QtQuick.Layouts
+import Tavorin.Core
 import Tavorin.Ui
 import Tavorin.Learning
 
@@ -14,7 +15,7 @@ LessonFrame {
 
     objectName: "LessonTextToBinaryPage"
     lessonKey: "text_to_binary"
-    screenTitle: "Text to Binary"
+    screenTitle: qsTr("Text to Binary")
     drillRoute: "practicetexttobinary"
     pages: [page1, page2, page3, page4, page5]
 
@@ -24,7 +25,6 @@ LessonFrame {
     }
 
     component AnswerArrow: ReadingText {
-        text: " → "
         color: Colors.grey700
         font.pixelSize: 16
     }
@@ -49,11 +49,11 @@ LessonFrame {
 
         LessonPage {
             PageTitle {
-                text: "Going Backwards"
+                text: qsTr("Going Backwards")
             }
 
             BodyText {
-                text: "Before, we used the 3+5 shortcut to read binary as text:"
+                text: qsTr("Before, we used the 3+5 shortcut to read binary as text:")
             }
 
             ResultBox {
@@ -62,8 +62,8 @@ LessonFrame {
             }
 
             BodyText {
-                text: "Now we need to go the other way. Given a letter, how do we write it in "
-                      + "binary?"
+                text: qsTr("Now we need to go the other way. Given a letter, how do we write it in "
+                         + "binary?")
             }
 
             ResultBox {
@@ -75,8 +75,8 @@ LessonFrame {
             }
 
             TipPanel {
-                text: "The same 3+5 shortcut works in reverse! Just build the prefix and "
-                      + "position instead of reading them."
+                text: qsTr("The same 3+5 shortcut works in reverse! Just build the prefix and "
+                         + "position instead of reading them.")
             }
         }
     }
@@ -86,16 +86,16 @@ LessonFrame {
 
         LessonPage {
             PageTitle {
-                text: "The Method"
+                text: qsTr("The Method")
             }
 
             BodyText {
-                text: "Given any letter, ask two questions:"
+                text: qsTr("Given any letter, ask two questions:")
             }
 
             StepRow {
                 number: "1"
-                text: "Is it uppercase or lowercase?"
+                text: qsTr("Is it uppercase or lowercase?")
                 wrapText: true
             }
 
@@ -103,7 +103,7 @@ LessonFrame {
 
             StepRow {
                 number: "2"
-                text: "What position is it in the alphabet?"
+                text: qsTr("What position is it in the alphabet?")
                 wrapText: true
             }
 
@@ -137,12 +137,12 @@ LessonFrame {
 
             StepRow {
                 number: "3"
-                text: "Convert that position to 5-digit binary"
+                text: qsTr("Convert that position to 5-digit binary")
                 wrapText: true
             }
 
             TipPanel {
-                text: "Then just combine the 3-digit prefix with the 5-digit position. Done!"
+                text: qsTr("Then just combine the 3-digit prefix with the 5-digit position. Done!")
             }
         }
     }
@@ -152,20 +152,21 @@ LessonFrame {
 
         LessonPage {
             PageTitle {
-                text: "Converting the Position"
+                text: qsTr("Converting the Position")
             }
 
             BodyText {
-                text: "The position number needs to become 5 binary digits. Use the same "
-                      + "subtraction method from Decimal to Binary, but with only 5 place values:"
+                text: qsTr("The position number needs to become 5 binary digits. Use the same "
+                         + "subtraction method from Decimal to Binary, but with only 5 place "
+                         + "values:")
             }
 
             PlaceValueTiles {}
 
             ExampleHeading {
-                before: "Example: convert position "
+                //: %1 is a position in the alphabet, 10, which is that of the letter J.
+                sentence: qsTr("Example: convert position %1 (letter J):")
                 emphasis: "10"
-                after: " (letter J):"
             }
 
             SubtractionRows {
@@ -176,7 +177,8 @@ LessonFrame {
             }
 
             ResultBox {
-                text: "Position 10 = 01010"
+                //: %1 is a position in the alphabet, %2 the same in binary.
+                text: qsTr("Position %1 = %2").arg(10).arg(Wording.isolated("01010"))
                 font.pixelSize: 20
             }
         }
@@ -187,11 +189,11 @@ LessonFrame {
 
         LessonPage {
             PageTitle {
-                text: "Full Example"
+                text: qsTr("Full Example")
             }
 
             BodyText {
-                text: "Let's convert the letter M to binary:"
+                text: qsTr("Let's convert the letter %1 to binary:").arg("M")
             }
 
             LetterBox {
@@ -200,7 +202,7 @@ LessonFrame {
 
             ExampleStep {
                 number: "1"
-                title: "Uppercase or lowercase?"
+                title: qsTr("Uppercase or lowercase?")
 
                 LetterPanel {
                     fill: Colors.blue50
@@ -211,7 +213,7 @@ LessonFrame {
 
                         ReadingText {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "M is uppercase"
+                            text: qsTr("%1 is uppercase").arg("M")
                             color: Colors.grey700
                             font.pixelSize: 16
                         }
@@ -230,14 +232,16 @@ LessonFrame {
 
             ExampleStep {
                 number: "2"
-                title: "What position in the alphabet?"
+                title: qsTr("What position in the alphabet?")
 
                 LetterPanel {
                     fill: Colors.decimalTile
                     edge: Colors.orange200
 
                     ReadingText {
-                        text: "M is the 13th letter"
+                        //: %1 is a letter, %2 an ordinal number, as "13th": its position in
+                        //: the alphabet.
+                        text: qsTr("%1 is the %2 letter").arg("M").arg(Wording.ordinal(13))
                         color: Colors.decimal
                         font.pixelSize: 18
                         font.weight: Font.DemiBold
@@ -247,7 +251,7 @@ LessonFrame {
 
             ExampleStep {
                 number: "3"
-                title: "Convert 13 to 5-digit binary"
+                title: qsTr("Convert %1 to 5-digit binary").arg(13)
 
                 LetterPanel {
                     fill: Colors.green50
@@ -263,7 +267,7 @@ LessonFrame {
 
             ExampleStep {
                 number: "4"
-                title: "Combine prefix + position"
+                title: qsTr("Combine prefix + position")
 
                 Column {
                     spacing: 12
@@ -285,8 +289,9 @@ LessonFrame {
         id: page5
 
         TryItPage {
-            instruction: "Convert this letter to binary using the shortcut:"
-            closingText: "You've learned text to binary! Head to Practice to test your skills."
+            instruction: qsTr("Convert this letter to binary using the shortcut:")
+            closingText: qsTr("You've learned text to binary! Head to Practice to test your "
+                            + "skills.")
             question: Column {
                 width: parent.width
                 spacing: 8
@@ -299,7 +304,7 @@ LessonFrame {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: "Hint: Is it upper or lower? What position in the alphabet?"
+                    text: qsTr("Hint: Is it upper or lower? What position in the alphabet?")
                     color: Colors.grey700
                     font.pixelSize: 14
                     font.italic: true
@@ -318,19 +323,29 @@ LessonFrame {
                         spacing: 8
 
                         Row {
+                            id: caseLine
+
+                            // The sentence's texts before, between and after its coloured parts.
+                            //: %1 is the letter's case, %2 the binary prefix for it. Keep %1
+                            //: before %2.
+                            readonly property list<string> pieces:
+                                qsTr("Case: %1 → %2").split(/%\d/)
+
                             AnswerLabel {
                                 id: caseLabel
 
-                                text: "Case: "
+                                text: caseLine.pieces[0]
                             }
 
                             Accent {
                                 anchors.baseline: caseLabel.baseline
-                                text: "lowercase"
+                                //: The case of the letter r, in the middle of a sentence.
+                                text: qsTr("lowercase")
                             }
 
                             AnswerArrow {
                                 anchors.baseline: caseLabel.baseline
+                                text: caseLine.pieces[1]
                             }
 
                             CodeText {
@@ -338,28 +353,52 @@ LessonFrame {
                                 text: "011"
                                 color: Colors.purple
                             }
+
+                            // What a translation may say after the prefix.
+                            AnswerLabel {
+                                anchors.baseline: caseLabel.baseline
+                                visible: text !== ""
+                                text: caseLine.pieces[2] ?? ""
+                            }
                         }
 
                         Row {
+                            id: positionLine
+
+                            //: %1 is the letter's place in the alphabet, %2 its 5 binary
+                            //: digits. Keep %1 before %2.
+                            readonly property list<string> pieces:
+                                qsTr("Position: %1 → %2").split(/%\d/)
+
                             AnswerLabel {
                                 id: positionLabel
 
-                                text: "Position: "
+                                text: positionLine.pieces[0]
                             }
 
                             Accent {
                                 anchors.baseline: positionLabel.baseline
-                                text: "r is 18th"
+                                //: %1 is a letter, %2 an ordinal number, as "18th": the letter's
+                                //: position in the alphabet.
+                                text: qsTr("%1 is %2").arg("r").arg(Wording.ordinal(18))
                             }
 
                             AnswerArrow {
                                 anchors.baseline: positionLabel.baseline
+                                text: positionLine.pieces[1]
                             }
 
                             CodeText {
                                 anchors.baseline: positionLabel.baseline
                                 text: "10010"
                                 color: Colors.green800
+                            }
+
+                            // What a translation may say after the binary digits.
+                            AnswerLabel {
+                                anchors.baseline: positionLabel.baseline
+                                visible: text !== ""
+                                text: positionLine.pieces[2] ?? ""
                             }
                         }
                     }

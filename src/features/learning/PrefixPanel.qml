@@ -19,13 +19,13 @@ LetterPanel {
 
         PrefixBadge {
             prefix: "010"
-            caseName: "Uppercase"
+            caseName: qsTr("Uppercase")
             uppercase: true
         }
 
         PrefixBadge {
             prefix: "011"
-            caseName: "Lowercase"
+            caseName: qsTr("Lowercase")
             uppercase: false
         }
     }

@@ -29,7 +29,7 @@ Item {
 
         objectName: "showAnswerButton"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Show Answer"
+        text: qsTr("Show Answer")
         fill: Colors.blue700
         radius: 12
         elevation: 2
@@ -96,7 +96,7 @@ Item {
         activeFocusOnTab: root.shown
         // A pane named "Answer": a screen reader that comes to it reads the texts inside.
         Accessible.role: Accessible.Pane
-        Accessible.name: "Answer"
+        Accessible.name: qsTr("Answer")
         Accessible.focusable: true
 
         Behavior on opacity {

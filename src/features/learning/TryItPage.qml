@@ -15,7 +15,7 @@ LessonPage {
     property alias answer: reveal.answer
 
     PageTitle {
-        text: "Try It Yourself!"
+        text: qsTr("Try It Yourself!")
     }
 
     BodyText {

@@ -32,8 +32,9 @@ Item {
         radius: 15
         elevation: 2
         focusPolicy: Qt.TabFocus
-        Accessible.name: root.question !== "" ? root.question : "Enter " + root.digit
-        Accessible.description: root.question !== "" ? "Enter " + root.digit : ""
+        //: A key of the keypad, as a screen reader names it: %1 is the binary digit it adds.
+        Accessible.name: root.question !== "" ? root.question : qsTr("Enter %1").arg(root.digit)
+        Accessible.description: root.question !== "" ? qsTr("Enter %1").arg(root.digit) : ""
         KeyNavigation.tab: root.nextTab
         KeyNavigation.left: root.neighbour
         KeyNavigation.right: root.neighbour

@@ -108,7 +108,8 @@ ScreenPage {
                 objectName: "checkButton"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 56
-                text: "Check"
+                //: The button that checks the learner's answer.
+                text: qsTr("Check")
                 // Out of use while the feedback panel shows (the verdict stays until CONTINUE), and
                 // then out of sight, leaving its room to the drill above the panel.
                 visible: !root.drill.showFeedback

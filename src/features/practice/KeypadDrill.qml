@@ -24,16 +24,19 @@ DrillFrame {
     // A key changes the digits in the boxes, away from the focus: a screen reader is told.
     function _enter(digit: string) {
         if (root.drill.appendDigit(digit))
-            root.announce("Entered " + digit + ": " + root.drill.spokenAnswer)
+            //: Said as a key of the keypad adds a digit: the digit, then the whole answer so far.
+            root.announce(qsTr("Entered %1: %2").arg(digit).arg(root.drill.spokenAnswer))
         else
-            root.announce("Only 8 digits fit")
+            root.announce(qsTr("Only 8 digits fit"))
     }
 
     function _erase() {
         const digit = root.drill.removeLastDigit()
         if (digit !== "")
-            root.announce("Erased " + digit + ": " + (root.drill.hasAnswer ? root.drill.spokenAnswer
-                                                                            : "empty"))
+            //: Said as Backspace erases a digit: the digit, then what is left of the answer.
+            root.announce(qsTr("Erased %1: %2").arg(digit)
+                          //: What is left of the answer once its last digit is erased.
+                          .arg(root.drill.hasAnswer ? root.drill.spokenAnswer : qsTr("empty")))
     }
 
     // The keyboard's 0, 1 and Backspace work the keypad too.
@@ -94,7 +97,7 @@ DrillFrame {
             topPadding: 12
             bottomPadding: 12
             focusPolicy: Qt.TabFocus
-            Accessible.name: "Backspace"
+            Accessible.name: qsTr("Backspace")
             onClicked: root._erase()
 
             contentItem: MaterialIcon {

@@ -7,9 +7,9 @@ import Tavorin.Practice
 // Read a binary number, type its decimal value.
 TypedDrill {
     objectName: "PracticeBinaryToDecimalPage"
-    screenTitle: "Binary to Decimal"
+    screenTitle: qsTr("Binary to Decimal")
     drill: PracticeBinaryToDecimalPageState {}
-    answerHint: "Answer in Decimal"
+    answerHint: qsTr("Answer in Decimal")
     accepts: AnswerFilter.Digits
     inputMethodHints: Qt.ImhDigitsOnly
 }

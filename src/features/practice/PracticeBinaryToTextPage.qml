@@ -7,9 +7,9 @@ import Tavorin.Practice
 // Read a letter's 8-digit code, type the letter.
 TypedDrill {
     objectName: "PracticeBinaryToTextPage"
-    screenTitle: "Binary to Text"
+    screenTitle: qsTr("Binary to Text")
     drill: PracticeBinaryToTextPageState {}
-    answerHint: "Answer with a letter"
+    answerHint: qsTr("Answer with a letter")
     fieldWidth: 210
     accepts: AnswerFilter.Letters
     inputMethodHints: Qt.ImhNone

@@ -7,6 +7,6 @@ import Tavorin.Practice
 // Read a decimal number, key it in binary.
 KeypadDrill {
     objectName: "PracticeDecimalToBinaryPage"
-    screenTitle: "Decimal to Binary"
+    screenTitle: qsTr("Decimal to Binary")
     drill: PracticeDecimalToBinaryPageState {}
 }

@@ -34,11 +34,11 @@ Item {
     // All the panel says, one line each, as a screen reader reads it: for the announcement of a
     // verdict, and CONTINUE's description.
     readonly property string spokenContent: {
-        const lines = [root.isCorrect ? "Correct!" : "Not quite!"]
+        const lines = [root.isCorrect ? qsTr("Correct!") : qsTr("Not quite!")]
         if (root.comeback !== "")
             lines.push(root.comeback)
         if (!root.isCorrect)
-            lines.push("The answer was:", root.spokenCorrectAnswer, root.spokenExplanation)
+            lines.push(qsTr("The answer was:"), root.spokenCorrectAnswer, root.spokenExplanation)
         if (!root.isCorrect && root.yourAnswerLine !== "")
             lines.push(root.spokenYourAnswerLine)
         if (!root.isCorrect && root.slip !== "")
@@ -126,7 +126,7 @@ Item {
 
                 ReadingText {
                     objectName: "verdictText"
-                    text: root.isCorrect ? "Correct!" : "Not quite!"
+                    text: root.isCorrect ? qsTr("Correct!") : qsTr("Not quite!")
                     color: root.isCorrect ? Colors.green800 : Colors.red800
                     font.pixelSize: 22
                     font.bold: true
@@ -167,7 +167,7 @@ Item {
                     spacing: 0
 
                     ReadingText {
-                        text: "The answer was:"
+                        text: qsTr("The answer was:")
                         font.pixelSize: 14
                     }
 
@@ -273,7 +273,8 @@ Item {
                 Layout.fillWidth: true
                 Layout.topMargin: 16
                 Layout.preferredHeight: 48
-                text: "CONTINUE"
+                //: The button, in capitals, that goes on to the next question.
+                text: qsTr("CONTINUE")
                 // A click leaves the keyboard focus where it is, in the drill's answer field. Given
                 // the focus by "Check", it says the verdict as it takes it.
                 focusPolicy: Qt.TabFocus
@@ -282,7 +283,7 @@ Item {
                 leftInset: 0
                 rightInset: 0
                 padding: 0
-                Accessible.name: "Continue"
+                Accessible.name: qsTr("Continue")
                 Accessible.description: root.visible ? root.spokenContent : ""
                 onClicked: root.continueClicked()
 

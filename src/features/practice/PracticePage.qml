@@ -14,7 +14,8 @@ MenuPage {
     id: root
 
     objectName: "PracticePage"
-    title: "Practice"
+    //: The title of the screen that lists the drills.
+    title: qsTr("Practice")
     // Back from a drill, the record has grown.
     StackView.onActivating: menuState.refresh()
 
@@ -24,28 +25,28 @@ MenuPage {
 
     MenuEntry {
         objectName: "binaryToDecimal"
-        text: "Binary to Decimal"
+        text: qsTr("Binary to Decimal")
         route: "practicebinarytodecimal"
         subtitle: menuState.binaryToDecimal
     }
 
     MenuEntry {
         objectName: "binaryToText"
-        text: "Binary to Text"
+        text: qsTr("Binary to Text")
         route: "practicebinarytotext"
         subtitle: menuState.binaryToText
     }
 
     MenuEntry {
         objectName: "decimalToBinary"
-        text: "Decimal to Binary"
+        text: qsTr("Decimal to Binary")
         route: "practicedecimaltobinary"
         subtitle: menuState.decimalToBinary
     }
 
     MenuEntry {
         objectName: "textToBinary"
-        text: "Text to Binary"
+        text: qsTr("Text to Binary")
         route: "practicetexttobinary"
         subtitle: menuState.textToBinary
     }
@@ -55,7 +56,7 @@ MenuPage {
 
         objectName: "resetRecordButton"
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-        text: "Reset practice record"
+        text: qsTr("Reset practice record")
         flat: true
         enabled: menuState.hasRecord
         focusPolicy: Qt.StrongFocus
@@ -101,12 +102,12 @@ MenuPage {
         id: resetDialog
 
         objectName: "resetDialog"
-        title: "Reset practice record?"
+        title: qsTr("Reset practice record?")
         iconName: "restart_alt"
         iconColor: Colors.blue700
-        dismissText: "Cancel"
+        dismissText: qsTr("Cancel")
         dismissName: "cancelResetButton"
-        actionText: "Reset"
+        actionText: qsTr("Reset")
         actionName: "confirmResetButton"
         actionColor: Colors.red700
         onDismissClicked: resetDialog.close()
@@ -117,8 +118,8 @@ MenuPage {
 
         contentItem: ReadingText {
             objectName: "resetMessage"
-            text: "This clears the answers, streaks and missed questions of all four drills. "
-                  + "Finished lessons stay finished."
+            text: qsTr("This clears the answers, streaks and missed questions of all four drills. "
+                     + "Finished lessons stay finished.")
             color: Qt.rgba(0, 0, 0, 0.7)
             font.pixelSize: 16
             wrapMode: Text.WordWrap

@@ -7,7 +7,7 @@ import Tavorin.Practice
 // See a letter, key its 8-digit code in binary.
 KeypadDrill {
     objectName: "PracticeTextToBinaryPage"
-    screenTitle: "Text to Binary"
+    screenTitle: qsTr("Text to Binary")
     groupsOfFour: true
     drill: PracticeTextToBinaryPageState {}
 }

@@ -41,7 +41,7 @@ Item {
         anchors.fill: parent
         enabled: root.interactive
         focusPolicy: root.interactive ? Qt.TabFocus : Qt.NoFocus
-        Accessible.name: root.hintShown ? "Hide place values" : "Show place values"
+        Accessible.name: root.hintShown ? qsTr("Hide place values") : qsTr("Show place values")
         Accessible.ignored: !root.interactive
         onClicked: root.clicked()
 
