@@ -2,6 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Tavorin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn how numbers and letters are written in binary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright 2026 The Tavorin developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNU General Public License, version 3 or later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the licence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Icons — Apache License 2.0</source>
+        <extracomment>The fonts Tavorin uses, each with its licence. The font names stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roboto — Apache License 2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DejaVu Sans Mono — Bitstream Vera and DejaVu licence</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AnswerReview</name>
     <message>
         <source>The %1 place should be %2.</source>
@@ -92,6 +144,39 @@
     </message>
 </context>
 <context>
+    <name>BackArrow</name>
+    <message>
+        <source>Home</source>
+        <extracomment>The home screen, as the back arrow names it: &quot;Back to Home&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <extracomment>The back arrow&apos;s name for a screen reader: %1 is the screen it returns to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BinaryButton</name>
+    <message>
+        <source>Enter %1</source>
+        <extracomment>A key of the keypad, as a screen reader names it: %1 is the binary digit it adds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BitColumn</name>
+    <message>
+        <source>ON</source>
+        <extracomment>Under a binary digit: the digit is 1 (ON) or 0 (OFF), so its place value counts or not.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>Space</source>
@@ -103,6 +188,54 @@
     </message>
 </context>
 <context>
+    <name>ChartRow</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A row of the chart as a screen reader reads it: the decimal code, the character and the binary code, each as it is said.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartTabButton</name>
+    <message>
+        <source>%1, tab %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartTable</name>
+    <message>
+        <source>DEC</source>
+        <extracomment>The head of the chart&apos;s column of decimal codes, short for &quot;decimal&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BINARY</source>
+        <extracomment>The head of the chart&apos;s column of binary codes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 codes</source>
+        <extracomment>A chart table as a screen reader names it: %1 is its tab&apos;s label, as &quot;A - Z&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DotIndicator</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrillFrame</name>
+    <message>
+        <source>Check</source>
+        <extracomment>The button that checks the learner&apos;s answer.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DrillState</name>
     <message>
         <source>You got this one wrong before. Now it&apos;s right!</source>
@@ -111,6 +244,13 @@
     <message>
         <source>Streak: %1 · Best: %2</source>
         <translation>Racha: %1 · Mejor: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleHeading</name>
+    <message>
+        <source>Let&apos;s convert %1 to binary:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -163,6 +303,24 @@ Last 5 digits = %4 = %5 letter of the alphabet = %6</source>
         <translation>El número binario era %1.
 Prefijo %2 = %3.
 Últimos 5 dígitos = %4 = %5 letra del abecedario = %6</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDetailPage</name>
+    <message>
+        <source>Section %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPage</name>
+    <message>
+        <source>History of Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading progress</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -245,7 +403,7 @@ Esta idea se convirtió en la base del diseño de circuitos digitales: los chips
 In 1945 the mathematician John von Neumann wrote a report describing a new computer called EDVAC. Its key idea was the stored program: the instructions that tell the computer what to do are kept in the same memory as the data, and both are written in binary. Almost every computer built since then follows this design.
 
 Early computers were huge, hot and often broke down. The transistor, invented in 1947 at Bell Labs, was a small, reliable switch that replaced the vacuum tube. In 1958 Jack Kilby built the first integrated circuit, several parts on one piece of material. From the 1950s to the 1970s computers shrank from whole rooms to desktops, and chips kept improving until they held millions, and now billions, of binary switches.</source>
-        <translation>Los primeros grandes ordenadores electrónicos se construyeron en la década de 1940. ENIAC, terminado en 1945 en la Universidad de Pensilvania, ocupaba una sala entera y usaba unas 18 000 válvulas de vacío. Era de uso general, es decir, capaz de resolver muchos tipos de problemas, pero por dentro seguía contando en decimal.
+        <translation>Los primeros grandes ordenadores electrónicos se construyeron en la década de 1940. ENIAC, terminado en 1945 en la Universidad de Pensilvania, ocupaba una sala entera y usaba unas 18&#xa0;000 válvulas de vacío. Era de uso general, es decir, capaz de resolver muchos tipos de problemas, pero por dentro seguía contando en decimal.
 
 En 1945, el matemático John von Neumann escribió un informe en el que describía un nuevo ordenador llamado EDVAC. Su idea clave era el programa almacenado: las instrucciones que le dicen al ordenador lo que tiene que hacer se guardan en la misma memoria que los datos, y ambos se escriben en binario. Casi todos los ordenadores construidos desde entonces siguen este diseño.
 
@@ -273,10 +431,571 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
     </message>
 </context>
 <context>
-    <name>Language</name>
+    <name>HomePage</name>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Tavorin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made Simple</source>
+        <extracomment>The home screen&apos;s headline, the line under &quot;Tavorin&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <extracomment>The home screen&apos;s button into the practice drills.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeypadDrill</name>
+    <message>
+        <source>Entered %1: %2</source>
+        <extracomment>Said as a key of the keypad adds a digit: the digit, then the whole answer so far.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only 8 digits fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased %1: %2</source>
+        <extracomment>Said as Backspace erases a digit: the digit, then what is left of the answer.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What is left of the answer once its last digit is erased.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageButton</name>
+    <message>
+        <source>Language</source>
+        <extracomment>The home screen&apos;s button that lists the languages Tavorin speaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>System language</source>
-        <translation>Idioma del sistema</translation>
+        <translation type="unfinished">Idioma del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>LearningPage</name>
+    <message>
+        <source>Learning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binary to Decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binary to Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal to Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text to Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonBinaryToDecimalPage</name>
+    <message>
+        <source>Binary to Decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is Binary?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You count with 10 digits every day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is called Decimal (base 10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computers only use 2 digits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is called Binary (base 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every number you know (like 42 or 255) can be written using just 0s and 1s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In decimal, each position is worth 10× more than the one to its right:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In binary, each position is worth 2× more:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each position doubles from right to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These values come from powers of 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An 8-digit binary number can represent any value from 0 to 255. Need bigger numbers? Just add more digits! For example, 16 digits gets you up to 65,535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each digit in binary is either ON (1) or OFF (0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let&apos;s read the number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the ON bits matter! Ignore anything that is OFF. Here the 16, 4, and 1 positions are ON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding It Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the last page, we found the ON positions. Now just add them together:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That&apos;s it! Three steps to convert any binary number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write out the place values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find which positions are ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the ON values together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in binary = %2 in decimal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the three steps to convert this binary number. Take your time, then tap below to check!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve learned how to read binary! Head to Practice to test your skills.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonBinaryToTextPage</name>
+    <message>
+        <source>Binary to Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is ASCII?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computers only understand numbers. So every letter is assigned a number using a system called ASCII.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You could convert binary to decimal, then look up the character. But there&apos;s a much faster shortcut!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 3 + 5 Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every letter in binary is 8 digits. The shortcut is to split it into two parts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper or lowercase?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First 3 digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position in alphabet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 5 digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Just two prefixes to remember: %1 for UPPER, %2 for lower.</source>
+        <extracomment>%1 and %2 are the binary prefixes of upper- and lowercase letters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Last 5 Digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last 5 digits tell you the position in the alphabet. Convert them to decimal using the place values:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last 5 digits give you a number from 1–26, which matches A–Z perfectly!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let&apos;s convert this binary to a letter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <extracomment>The first 3 digits of a letter&apos;s code, which give its case.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <extracomment>The last 5 digits of a letter&apos;s code, which give its position in the alphabet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppercase</source>
+        <extracomment>The case the prefix 010 stands for.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert last 5 digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the %1 letter</source>
+        <extracomment>%1 is an ordinal number, as &quot;10th&quot;: the letter&apos;s position in the alphabet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 letter → %2</source>
+        <extracomment>%1 is an ordinal number, as &quot;10th&quot;; %2 the letter in that position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the shortcut to figure out what letter this is:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve learned the shortcut! Head to Practice to test your skills.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper or lower?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which letter?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix: %1 → %2</source>
+        <extracomment>%1 is the prefix&apos;s binary digits, %2 the case they stand for. Keep %1 before %2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowercase</source>
+        <extracomment>The case the prefix 011 stands for.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position: %1 → %2 letter</source>
+        <extracomment>%1 is the position&apos;s binary digits, %2 an ordinal number, as &quot;8th&quot;: the letter&apos;s position in the alphabet. Keep %1 before %2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonDecimalToBinaryPage</name>
+    <message>
+        <source>Decimal to Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Going Backwards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before, we converted binary to decimal by adding up place values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now we need to go the other way. Given a decimal number, how do we write it in binary?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trick is to use the same place values, but this time we subtract instead of add.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start with your place values:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then go left to right and ask one question for each position:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Does this value fit into what I have left?&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YES → write 1, subtract the value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO → write 0, move on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat for every position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That&apos;s the whole method! Let&apos;s walk through an example.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step by Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same method works for any number 0–255. Just work through each place value left to right!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert this decimal number to binary. Work through each place value, then tap to check!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve learned decimal to binary! Head to Practice to test your skills.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonFrame</name>
+    <message>
+        <source>%1, page %2 of %3: %4</source>
+        <extracomment>Said as a lesson opens: the lesson&apos;s name, the page&apos;s number, the number of pages and the page&apos;s title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The button that turns back to the lesson&apos;s previous page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <extracomment>On a lesson&apos;s last page, the button that goes on to the lesson&apos;s drill; before it, the button that turns to the next page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonTextToBinaryPage</name>
+    <message>
+        <source>Text to Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Going Backwards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before, we used the 3+5 shortcut to read binary as text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now we need to go the other way. Given a letter, how do we write it in binary?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same 3+5 shortcut works in reverse! Just build the prefix and position instead of reading them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given any letter, ask two questions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is it uppercase or lowercase?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What position is it in the alphabet?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert that position to 5-digit binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then just combine the 3-digit prefix with the 5-digit position. Done!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting the Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The position number needs to become 5 binary digits. Use the same subtraction method from Decimal to Binary, but with only 5 place values:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example: convert position %1 (letter J):</source>
+        <extracomment>%1 is a position in the alphabet, 10, which is that of the letter J.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position %1 = %2</source>
+        <extracomment>%1 is a position in the alphabet, %2 the same in binary.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let&apos;s convert the letter %1 to binary:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppercase or lowercase?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is uppercase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What position in the alphabet?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the %2 letter</source>
+        <extracomment>%1 is a letter, %2 an ordinal number, as &quot;13th&quot;: its position in the alphabet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert %1 to 5-digit binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combine prefix + position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert this letter to binary using the shortcut:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve learned text to binary! Head to Practice to test your skills.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: Is it upper or lower? What position in the alphabet?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case: %1 → %2</source>
+        <extracomment>%1 is the letter&apos;s case, %2 the binary prefix for it. Keep %1 before %2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>The case of the letter r, in the middle of a sentence.</extracomment>
+        <translation type="unfinished">minúscula</translation>
+    </message>
+    <message>
+        <source>Position: %1 → %2</source>
+        <extracomment>%1 is the letter&apos;s place in the alphabet, %2 its 5 binary digits. Keep %1 before %2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>%1 is a letter, %2 an ordinal number, as &quot;18th&quot;: the letter&apos;s position in the alphabet.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -285,6 +1004,40 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
         <source>  (%1 letter)</source>
         <extracomment>After a letter on the lesson&apos;s list: its place in the alphabet, &quot;13th&quot;.</extracomment>
         <translation>  (%1 letra)</translation>
+    </message>
+</context>
+<context>
+    <name>LicenceDialog</name>
+    <message>
+        <source>GNU General Public License, version 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LockedSectionDialog</name>
+    <message>
+        <source>Section Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Learning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuEntry</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A menu entry as a screen reader names it: its label, then the line under it.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -316,11 +1069,126 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
     </message>
 </context>
 <context>
+    <name>PracticeBinaryToDecimalPage</name>
+    <message>
+        <source>Binary to Decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer in Decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeBinaryToTextPage</name>
+    <message>
+        <source>Binary to Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer with a letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeDecimalToBinaryPage</name>
+    <message>
+        <source>Decimal to Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeFeedbackPanel</name>
+    <message>
+        <source>Correct!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not quite!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer was:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <extracomment>The button, in capitals, that goes on to the next question.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PracticeMenuState</name>
     <message>
         <source>%1 answered · %2 % right</source>
         <extracomment>A drill&apos;s record on the practice menu: &quot;12 answered · 75 % right&quot;.</extracomment>
         <translation>%1 respondidas · %2 % correctas</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePage</name>
+    <message>
+        <source>Practice</source>
+        <extracomment>The title of the screen that lists the drills.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binary to Decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binary to Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal to Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text to Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset practice record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset practice record?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This clears the answers, streaks and missed questions of all four drills. Finished lessons stay finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTextToBinaryPage</name>
+    <message>
+        <source>Text to Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrefixPanel</name>
+    <message>
+        <source>Uppercase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowercase</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -336,6 +1204,28 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
     <message>
         <source>Which letter is %1?</source>
         <translation>¿Qué letra es %1?</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionCard</name>
+    <message>
+        <source>Hide place values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show place values</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RevealArea</name>
+    <message>
+        <source>Show Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -403,6 +1293,29 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
     </message>
 </context>
 <context>
+    <name>ScreenNavigator</name>
+    <message>
+        <source>%1 – Tavorin</source>
+        <extracomment>The window&apos;s title on every screen but home: the screen&apos;s name, then the app&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SectionCard</name>
+    <message>
+        <source>Section %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section %1, locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>space</source>
@@ -428,6 +1341,44 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
         <source>digits %1 and %2 differ</source>
         <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;.</extracomment>
         <translation>los dígitos %1 y %2 son distintos</translation>
+    </message>
+</context>
+<context>
+    <name>SupportPage</name>
+    <message>
+        <source>Decimal</source>
+        <extracomment>The chart&apos;s columns, as the line under its title names them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TryItPage</name>
+    <message>
+        <source>Try It Yourself!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedProgressDialog</name>
+    <message>
+        <source>Your progress is not saved yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Tavorin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn how numbers and letters are written in binary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright 2026 The Tavorin developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNU General Public License, version 3 or later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the licence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Icons — Apache License 2.0</source>
+        <extracomment>The fonts Tavorin uses, each with its licence. The font names stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roboto — Apache License 2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DejaVu Sans Mono — Bitstream Vera and DejaVu licence</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AnswerReview</name>
     <message>
         <source>The %1 place should be %2.</source>
@@ -10,16 +62,16 @@
     <message>
         <source>Your answer: %1</source>
         <extracomment>%1 the learner&apos;s answer, e.g. &quot;4 = 00000100&quot; or &quot;A&quot; = 01000001.</extracomment>
-        <translation>Ta réponse : %1</translation>
+        <translation>Ta réponse&#xa0;: %1</translation>
     </message>
     <message>
         <source>Your answer: %1, %2</source>
         <extracomment>The learner&apos;s answer as a screen reader says it, then which digits differ: %1 &quot;4 = 0 0 0 0 0 1 0 0&quot;, %2 &quot;digit 6 differs&quot;.</extracomment>
-        <translation>Ta réponse : %1, %2</translation>
+        <translation>Ta réponse&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>You read the digits as a decimal number: each binary place is worth twice the place to its right.</source>
-        <translation>Tu as lu les chiffres comme un nombre décimal : en binaire, chaque position vaut le double de celle à sa droite.</translation>
+        <translation>Tu as lu les chiffres comme un nombre décimal&#xa0;: en binaire, chaque position vaut le double de celle à sa droite.</translation>
     </message>
     <message>
         <source>8 binary digits can hold at most 255.</source>
@@ -27,15 +79,15 @@
     </message>
     <message>
         <source>You read the digits from the wrong end: the rightmost digit is worth 1.</source>
-        <translation>Tu as lu les chiffres dans le mauvais sens : le chiffre tout à droite vaut 1.</translation>
+        <translation>Tu as lu les chiffres dans le mauvais sens&#xa0;: le chiffre tout à droite vaut 1.</translation>
     </message>
     <message>
         <source>You counted the 1s: add up the place values of the 1s instead.</source>
-        <translation>Tu as compté les 1 : additionne plutôt les valeurs de position des 1.</translation>
+        <translation>Tu as compté les 1&#xa0;: additionne plutôt les valeurs de position des 1.</translation>
     </message>
     <message>
         <source>Your place values start at 2: the rightmost digit is worth 1.</source>
-        <translation>Tes valeurs de position commencent à 2 : le chiffre tout à droite vaut 1.</translation>
+        <translation>Tes valeurs de position commencent à 2&#xa0;: le chiffre tout à droite vaut 1.</translation>
     </message>
     <message>
         <source>You left out the %1.</source>
@@ -44,11 +96,11 @@
     </message>
     <message>
         <source>The %1 place holds 0, so it adds nothing.</source>
-        <translation>La position qui vaut %1 contient 0 : elle n’ajoute rien.</translation>
+        <translation>La position qui vaut %1 contient 0&#xa0;: elle n’ajoute rien.</translation>
     </message>
     <message>
         <source>Your digits are in reverse order: the biggest place value comes first.</source>
-        <translation>Tes chiffres sont à l’envers : la plus grande valeur de position vient en premier.</translation>
+        <translation>Tes chiffres sont à l’envers&#xa0;: la plus grande valeur de position vient en premier.</translation>
     </message>
     <message>
         <source>Your answer has an extra digit at the end, which doubles its value.</source>
@@ -60,21 +112,21 @@
     </message>
     <message>
         <source>A letter&apos;s code has 8 digits: keep the leading 0.</source>
-        <translation>Le code d’une lettre a 8 chiffres : garde le 0 du début.</translation>
+        <translation>Le code d’une lettre a 8 chiffres&#xa0;: garde le 0 du début.</translation>
     </message>
     <message>
         <source>Right position, wrong case: %1 letters start with %2.</source>
         <extracomment>%1 &quot;uppercase&quot; or &quot;lowercase&quot;; %2 the 3-digit prefix.</extracomment>
-        <translation>Bonne position, mais tu as confondu majuscule et minuscule : une lettre %1 commence par %2.</translation>
+        <translation>Bonne position, mais tu as confondu majuscule et minuscule&#xa0;: une lettre %1 commence par %2.</translation>
     </message>
     <message>
         <source>Positions count from 1: %1 is the %2 letter, %3.</source>
         <extracomment>%1 the letter; %2 its place in the alphabet as an ordinal, &quot;13th&quot;; %3 that place in 5 binary digits.</extracomment>
-        <translation>Les positions se comptent à partir de 1 : %1 est la %2 lettre, %3.</translation>
+        <translation>Les positions se comptent à partir de 1&#xa0;: %1 est la %2 lettre, %3.</translation>
     </message>
     <message>
         <source>Your digits are in reverse order: the prefix comes first.</source>
-        <translation>Tes chiffres sont à l’envers : le préfixe vient en premier.</translation>
+        <translation>Tes chiffres sont à l’envers&#xa0;: le préfixe vient en premier.</translation>
     </message>
     <message>
         <source>Answer with a single letter.</source>
@@ -83,12 +135,45 @@
     <message>
         <source>Right letter, wrong case: prefix %1 means %2.</source>
         <extracomment>%1 the 3-digit prefix; %2 &quot;uppercase&quot; or &quot;lowercase&quot;.</extracomment>
-        <translation>Bonne lettre, mais tu as confondu majuscule et minuscule : le préfixe %1 indique une %2.</translation>
+        <translation>Bonne lettre, mais tu as confondu majuscule et minuscule&#xa0;: le préfixe %1 indique une %2.</translation>
     </message>
     <message>
         <source>Positions count from 1: %1 is %2, the %3 letter.</source>
         <extracomment>%1 5 binary digits; %2 their value; %3 the same as an ordinal, &quot;13th&quot;.</extracomment>
-        <translation>Les positions se comptent à partir de 1 : %1 vaut %2, c’est la %3 lettre.</translation>
+        <translation>Les positions se comptent à partir de 1&#xa0;: %1 vaut %2, c’est la %3 lettre.</translation>
+    </message>
+</context>
+<context>
+    <name>BackArrow</name>
+    <message>
+        <source>Home</source>
+        <extracomment>The home screen, as the back arrow names it: &quot;Back to Home&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <extracomment>The back arrow&apos;s name for a screen reader: %1 is the screen it returns to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BinaryButton</name>
+    <message>
+        <source>Enter %1</source>
+        <extracomment>A key of the keypad, as a screen reader names it: %1 is the binary digit it adds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BitColumn</name>
+    <message>
+        <source>ON</source>
+        <extracomment>Under a binary digit: the digit is 1 (ON) or 0 (OFF), so its place value counts or not.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -103,14 +188,69 @@
     </message>
 </context>
 <context>
+    <name>ChartRow</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A row of the chart as a screen reader reads it: the decimal code, the character and the binary code, each as it is said.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartTabButton</name>
+    <message>
+        <source>%1, tab %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartTable</name>
+    <message>
+        <source>DEC</source>
+        <extracomment>The head of the chart&apos;s column of decimal codes, short for &quot;decimal&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BINARY</source>
+        <extracomment>The head of the chart&apos;s column of binary codes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 codes</source>
+        <extracomment>A chart table as a screen reader names it: %1 is its tab&apos;s label, as &quot;A - Z&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DotIndicator</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrillFrame</name>
+    <message>
+        <source>Check</source>
+        <extracomment>The button that checks the learner&apos;s answer.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DrillState</name>
     <message>
         <source>You got this one wrong before. Now it&apos;s right!</source>
-        <translation>Tu avais raté celle-ci. Cette fois, c’est juste !</translation>
+        <translation>Tu avais raté celle-ci. Cette fois, c’est juste&#xa0;!</translation>
     </message>
     <message>
         <source>Streak: %1 · Best: %2</source>
-        <translation>Série : %1 · Record : %2</translation>
+        <translation>Série&#xa0;: %1 · Record&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleHeading</name>
+    <message>
+        <source>Let&apos;s convert %1 to binary:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -129,7 +269,7 @@ The ON place values are: %2.
 %3 = %4</source>
         <extracomment>%1 the question&apos;s 8 binary digits; %2 the place values of its 1s, as &quot;16, 4, 1&quot;; %3 their sum, as &quot;16 + 4 + 1&quot;; %4 the number.</extracomment>
         <translation>Le nombre binaire était %1.
-Les valeurs de position allumées sont : %2.
+Les valeurs de position allumées sont&#xa0;: %2.
 %3 = %4</translation>
     </message>
     <message>
@@ -142,9 +282,9 @@ Les valeurs de position allumées sont : %2.
 %2.
 Result: %3</source>
         <extracomment>%1 the number; %2 the place values that fit, as &quot;16 fits into 21, 4 fits into 5&quot;; %3 the answer&apos;s 8 binary digits.</extracomment>
-        <translation>Pars de %1 et retire chaque valeur de position qui tient dans ce qui reste :
+        <translation>Pars de %1 et retire chaque valeur de position qui tient dans ce qui reste&#xa0;:
 %2.
-Résultat : %3</translation>
+Résultat&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 is %2 → prefix %3.
@@ -153,7 +293,7 @@ Combined: %6</source>
         <extracomment>%1 the letter in quotes; %2 &quot;uppercase&quot; or &quot;lowercase&quot;; %3 the 3-digit prefix; %4 the letter&apos;s place in the alphabet as an ordinal, &quot;13th&quot;; %5 that place in 5 binary digits; %6 all 8 digits.</extracomment>
         <translation>%1 est une %2 → préfixe %3.
 C’est la %4 lettre → %5 en binaire.
-Mis bout à bout : %6</translation>
+Mis bout à bout&#xa0;: %6</translation>
     </message>
     <message>
         <source>The binary was %1.
@@ -166,20 +306,38 @@ Préfixe %2 = %3.
     </message>
 </context>
 <context>
+    <name>HistoryDetailPage</name>
+    <message>
+        <source>Section %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPage</name>
+    <message>
+        <source>History of Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HistoryPageState</name>
     <message>
         <source>%1 of %2 sections unlocked</source>
-        <translation>Parties débloquées : %1 sur %2</translation>
+        <translation>Parties débloquées&#xa0;: %1 sur %2</translation>
     </message>
     <message numerus="yes">
         <source>Complete %n more learning section(s) to unlock this section!
 
 Head to the Learning area and finish a lesson to earn your next unlock.</source>
         <translation>
-            <numerusform>Termine encore %n leçon pour débloquer cette partie !
+            <numerusform>Termine encore %n leçon pour débloquer cette partie&#xa0;!
 
 Va dans l’espace Apprentissage et termine une leçon pour débloquer la partie suivante.</numerusform>
-            <numerusform>Termine encore %n leçons pour débloquer cette partie !
+            <numerusform>Termine encore %n leçons pour débloquer cette partie&#xa0;!
 
 Va dans l’espace Apprentissage et termine une leçon pour débloquer la partie suivante.</numerusform>
         </translation>
@@ -197,11 +355,11 @@ Va dans l’espace Apprentissage et termine une leçon pour débloquer la partie
 In ancient India, around 300 to 200 BC, a scholar named Pingala wrote the Chandaḥśāstra, a book on the rhythms of Sanskrit poetry. Every syllable of a verse is either short or long, so Pingala listed all the patterns of short and long syllables and gave each its own number, a method much like counting in binary.
 
 In China, the I Ching, or Book of Changes, is even older, going back to about 1000 BC. It is built from hexagrams: stacks of six lines, each broken or unbroken. A broken line stands for yin, an unbroken line for yang. Write yin as 0 and yang as 1, and every hexagram becomes a six-digit binary number: 64 in all.</source>
-        <translation>Bien avant les ordinateurs, les êtres humains avaient remarqué que le monde va souvent par paires : le jour et la nuit, la lumière et l’obscurité, le oui et le non. Beaucoup de cultures anciennes voyaient la vie comme un équilibre entre deux contraires. Cette idée cache l’astuce sur laquelle repose chaque ordinateur : avec seulement deux choix, répétés assez souvent, on peut décrire presque tout.
+        <translation>Bien avant les ordinateurs, les êtres humains avaient remarqué que le monde va souvent par paires&#xa0;: le jour et la nuit, la lumière et l’obscurité, le oui et le non. Beaucoup de cultures anciennes voyaient la vie comme un équilibre entre deux contraires. Cette idée cache l’astuce sur laquelle repose chaque ordinateur&#xa0;: avec seulement deux choix, répétés assez souvent, on peut décrire presque tout.
 
 Dans l’Inde ancienne, entre 300 et 200 avant J.-C. environ, un savant nommé Pingala a écrit le Chandaḥśāstra, un livre sur les rythmes de la poésie en sanskrit. Chaque syllabe d’un vers est soit brève, soit longue. Pingala a donc dressé la liste de toutes les combinaisons de syllabes brèves et longues et a donné à chacune son propre numéro, une méthode qui ressemble beaucoup au comptage en binaire.
 
-En Chine, le I Ching, ou Livre des mutations, est encore plus ancien : il remonte à environ 1000 avant J.-C. Il est construit à partir d’hexagrammes, des piles de six traits, chacun brisé ou continu. Un trait brisé représente le yin, un trait continu le yang. Écris le yin 0 et le yang 1 : chaque hexagramme devient un nombre binaire à six chiffres. Il y en a 64 en tout.</translation>
+En Chine, le I Ching, ou Livre des mutations, est encore plus ancien&#xa0;: il remonte à environ 1000 avant J.-C. Il est construit à partir d’hexagrammes, des piles de six traits, chacun brisé ou continu. Un trait brisé représente le yin, un trait continu le yang. Écris le yin 0 et le yang 1&#xa0;: chaque hexagramme devient un nombre binaire à six chiffres. Il y en a 64 en tout.</translation>
     </message>
     <message>
         <source>Leibniz &amp; Modern Binary</source>
@@ -215,9 +373,9 @@ In 1703 Leibniz published an article in French called &quot;Explication de l&apo
 Among the people he wrote to was Joachim Bouvet, a French missionary living in China. In 1701 Leibniz sent him his binary arithmetic. Bouvet replied that an old arrangement of the 64 I Ching hexagrams followed the same sequence: read as binary, they counted from 0 to 63.</source>
         <translation>Le système binaire que nous utilisons aujourd’hui a été décrit par Gottfried Wilhelm Leibniz, un mathématicien et philosophe allemand qui a aussi participé à l’invention du calcul infinitésimal. En 1679, il a trouvé comment compter avec seulement 0 et 1. Il l’a expliqué dans des lettres à partir de 1696, mais il ne l’a publié qu’en 1703.
 
-En 1703, Leibniz a publié un article en français intitulé « Explication de l’Arithmétique Binaire », autrement dit une explication du calcul en binaire. Il y montrait comment écrire n’importe quel nombre avec seulement deux chiffres, et il y donnait les règles pour additionner, soustraire, multiplier et diviser des nombres binaires. Leibniz voyait aussi un sens plus profond dans son système : 1 représentait quelque chose et 0 le néant, et tout pouvait être construit à partir des deux.
+En 1703, Leibniz a publié un article en français intitulé «&#xa0;Explication de l’Arithmétique Binaire&#xa0;», autrement dit une explication du calcul en binaire. Il y montrait comment écrire n’importe quel nombre avec seulement deux chiffres, et il y donnait les règles pour additionner, soustraire, multiplier et diviser des nombres binaires. Leibniz voyait aussi un sens plus profond dans son système&#xa0;: 1 représentait quelque chose et 0 le néant, et tout pouvait être construit à partir des deux.
 
-Parmi les personnes à qui il écrivait se trouvait Joachim Bouvet, un missionnaire français qui vivait en Chine. En 1701, Leibniz lui a envoyé son arithmétique binaire. Bouvet lui a répondu qu’une ancienne disposition des 64 hexagrammes du I Ching suivait la même suite : lus en binaire, ils comptaient de 0 à 63.</translation>
+Parmi les personnes à qui il écrivait se trouvait Joachim Bouvet, un missionnaire français qui vivait en Chine. En 1701, Leibniz lui a envoyé son arithmétique binaire. Bouvet lui a répondu qu’une ancienne disposition des 64 hexagrammes du I Ching suivait la même suite&#xa0;: lus en binaire, ils comptaient de 0 à 63.</translation>
     </message>
     <message>
         <source>Boolean Logic &amp; Early Machines</source>
@@ -229,11 +387,11 @@ Parmi les personnes à qui il écrivait se trouvait Joachim Bouvet, un missionna
 For more than 80 years Boolean algebra was mostly a subject for mathematicians. Then, in 1937, Claude Shannon, a student at the Massachusetts Institute of Technology (MIT), wrote a master&apos;s thesis about electrical switching circuits. He showed that a switch that is ON or OFF behaves exactly like a 1 or a 0 in Boole&apos;s algebra, so wired-up switches can carry out any logical operation, and arithmetic too.
 
 This insight became the foundation of digital circuit design: the chips inside a phone or computer are huge collections of tiny switches that follow Boole&apos;s rules. Shannon later founded information theory, the mathematics of sending and storing messages, and he is known as the father of information theory.</source>
-        <translation>En 1854, le mathématicien anglais George Boole a publié un livre intitulé « An Investigation of the Laws of Thought » (« Une étude des lois de la pensée »). Boole voulait écrire la logique comme de l’algèbre. Dans son système, chaque affirmation n’a que deux valeurs possibles, VRAI ou FAUX, et on combine les affirmations avec des opérations simples que l’on appelle aujourd’hui ET, OU et NON.
+        <translation>En 1854, le mathématicien anglais George Boole a publié un livre intitulé «&#xa0;An Investigation of the Laws of Thought&#xa0;» («&#xa0;Une étude des lois de la pensée&#xa0;»). Boole voulait écrire la logique comme de l’algèbre. Dans son système, chaque affirmation n’a que deux valeurs possibles, VRAI ou FAUX, et on combine les affirmations avec des opérations simples que l’on appelle aujourd’hui ET, OU et NON.
 
 Pendant plus de 80 ans, l’algèbre de Boole est restée surtout une affaire de mathématiciens. Puis, en 1937, Claude Shannon, un étudiant du Massachusetts Institute of Technology (MIT), a écrit un mémoire de master sur les circuits électriques à interrupteurs. Il a montré qu’un interrupteur allumé ou éteint se comporte exactement comme un 1 ou un 0 dans l’algèbre de Boole. En reliant des interrupteurs entre eux, on peut donc réaliser n’importe quelle opération logique, et même des calculs.
 
-Cette découverte est devenue la base de la conception des circuits numériques : les puces à l’intérieur d’un téléphone ou d’un ordinateur sont d’immenses ensembles de minuscules interrupteurs qui suivent les règles de Boole. Plus tard, Shannon a fondé la théorie de l’information, les mathématiques qui permettent d’envoyer et de conserver des messages, et on le surnomme le père de la théorie de l’information.</translation>
+Cette découverte est devenue la base de la conception des circuits numériques&#xa0;: les puces à l’intérieur d’un téléphone ou d’un ordinateur sont d’immenses ensembles de minuscules interrupteurs qui suivent les règles de Boole. Plus tard, Shannon a fondé la théorie de l’information, les mathématiques qui permettent d’envoyer et de conserver des messages, et on le surnomme le père de la théorie de l’information.</translation>
     </message>
     <message>
         <source>The Computer Revolution</source>
@@ -245,11 +403,11 @@ Cette découverte est devenue la base de la conception des circuits numériques�
 In 1945 the mathematician John von Neumann wrote a report describing a new computer called EDVAC. Its key idea was the stored program: the instructions that tell the computer what to do are kept in the same memory as the data, and both are written in binary. Almost every computer built since then follows this design.
 
 Early computers were huge, hot and often broke down. The transistor, invented in 1947 at Bell Labs, was a small, reliable switch that replaced the vacuum tube. In 1958 Jack Kilby built the first integrated circuit, several parts on one piece of material. From the 1950s to the 1970s computers shrank from whole rooms to desktops, and chips kept improving until they held millions, and now billions, of binary switches.</source>
-        <translation>Les premiers grands ordinateurs électroniques ont été construits dans les années 1940. L’ENIAC, terminé en 1945 à l’université de Pennsylvanie, occupait toute une pièce et utilisait environ 18 000 tubes à vide. C’était une machine polyvalente, capable de résoudre toutes sortes de problèmes, mais à l’intérieur, elle comptait encore en décimal.
+        <translation>Les premiers grands ordinateurs électroniques ont été construits dans les années 1940. L’ENIAC, terminé en 1945 à l’université de Pennsylvanie, occupait toute une pièce et utilisait environ 18&#xa0;000 tubes à vide. C’était une machine polyvalente, capable de résoudre toutes sortes de problèmes, mais à l’intérieur, elle comptait encore en décimal.
 
-En 1945, le mathématicien John von Neumann a rédigé un rapport qui décrivait un nouvel ordinateur appelé EDVAC. Son idée principale était le programme enregistré : les instructions qui disent à l’ordinateur ce qu’il doit faire sont rangées dans la même mémoire que les données, et les unes comme les autres sont écrites en binaire. Presque tous les ordinateurs construits depuis suivent ce modèle.
+En 1945, le mathématicien John von Neumann a rédigé un rapport qui décrivait un nouvel ordinateur appelé EDVAC. Son idée principale était le programme enregistré&#xa0;: les instructions qui disent à l’ordinateur ce qu’il doit faire sont rangées dans la même mémoire que les données, et les unes comme les autres sont écrites en binaire. Presque tous les ordinateurs construits depuis suivent ce modèle.
 
-Les premiers ordinateurs étaient énormes, chauffaient beaucoup et tombaient souvent en panne. Le transistor, inventé en 1947 aux laboratoires Bell, était un petit interrupteur fiable qui a remplacé le tube à vide. En 1958, Jack Kilby a fabriqué le premier circuit intégré : plusieurs composants réunis sur un seul morceau de matériau. Des années 1950 aux années 1970, les ordinateurs sont passés de la taille d’une pièce entière à celle d’un bureau, et les puces n’ont cessé de s’améliorer jusqu’à contenir des millions, et aujourd’hui des milliards, d’interrupteurs binaires.</translation>
+Les premiers ordinateurs étaient énormes, chauffaient beaucoup et tombaient souvent en panne. Le transistor, inventé en 1947 aux laboratoires Bell, était un petit interrupteur fiable qui a remplacé le tube à vide. En 1958, Jack Kilby a fabriqué le premier circuit intégré&#xa0;: plusieurs composants réunis sur un seul morceau de matériau. Des années 1950 aux années 1970, les ordinateurs sont passés de la taille d’une pièce entière à celle d’un bureau, et les puces n’ont cessé de s’améliorer jusqu’à contenir des millions, et aujourd’hui des milliards, d’interrupteurs binaires.</translation>
     </message>
     <message>
         <source>Binary in the Modern World</source>
@@ -263,20 +421,581 @@ Text becomes binary through codes such as ASCII and Unicode, which give every ch
 Pictures are made of tiny dots called pixels, each storing its amounts of red, green and blue light as binary numbers. Sound is recorded by measuring the sound wave thousands of times a second, each sample a binary number. A video is many pictures shown one after another, with sound.
 
 On the internet, data travels in small packets carrying binary addresses, which routers read to pass each packet on until it arrives. And all of it still rests on the two digits that Leibniz formalised over 300 years ago: 0 and 1.</source>
-        <translation>Aujourd’hui, le binaire est partout. Chaque photo que tu prends, chaque chanson que tu écoutes, chaque message que tu envoies et chaque page web que tu ouvres : tout cela est enregistré et transmis sous la forme d’une longue suite de 0 et de 1.
+        <translation>Aujourd’hui, le binaire est partout. Chaque photo que tu prends, chaque chanson que tu écoutes, chaque message que tu envoies et chaque page web que tu ouvres&#xa0;: tout cela est enregistré et transmis sous la forme d’une longue suite de 0 et de 1.
 
-Le texte devient du binaire grâce à des codes comme ASCII et Unicode, qui associent un nombre à chaque caractère. La lettre majuscule « A » vaut 65 en décimal, soit 01000001 en binaire. Unicode compte bien plus de cent mille caractères, des écritures du monde entier jusqu’aux émojis.
+Le texte devient du binaire grâce à des codes comme ASCII et Unicode, qui associent un nombre à chaque caractère. La lettre majuscule «&#xa0;A&#xa0;» vaut 65 en décimal, soit 01000001 en binaire. Unicode compte bien plus de cent mille caractères, des écritures du monde entier jusqu’aux émojis.
 
 Les images sont faites de minuscules points appelés pixels. Chaque pixel enregistre ses quantités de lumière rouge, verte et bleue sous forme de nombres binaires. Le son est enregistré en mesurant l’onde sonore des milliers de fois par seconde, et chaque mesure, appelée échantillon, est un nombre binaire. Une vidéo, c’est une suite d’images montrées l’une après l’autre, avec du son.
 
-Sur Internet, les données voyagent en petits paquets qui portent des adresses binaires. Les routeurs lisent ces adresses pour faire suivre chaque paquet jusqu’à ce qu’il arrive à destination. Et tout cela repose toujours sur les deux chiffres que Leibniz a formalisés il y a plus de 300 ans : 0 et 1.</translation>
+Sur Internet, les données voyagent en petits paquets qui portent des adresses binaires. Les routeurs lisent ces adresses pour faire suivre chaque paquet jusqu’à ce qu’il arrive à destination. Et tout cela repose toujours sur les deux chiffres que Leibniz a formalisés il y a plus de 300 ans&#xa0;: 0 et 1.</translation>
     </message>
 </context>
 <context>
-    <name>Language</name>
+    <name>HomePage</name>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Tavorin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made Simple</source>
+        <extracomment>The home screen&apos;s headline, the line under &quot;Tavorin&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <extracomment>The home screen&apos;s button into the practice drills.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeypadDrill</name>
+    <message>
+        <source>Entered %1: %2</source>
+        <extracomment>Said as a key of the keypad adds a digit: the digit, then the whole answer so far.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only 8 digits fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erased %1: %2</source>
+        <extracomment>Said as Backspace erases a digit: the digit, then what is left of the answer.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What is left of the answer once its last digit is erased.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageButton</name>
+    <message>
+        <source>Language</source>
+        <extracomment>The home screen&apos;s button that lists the languages Tavorin speaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>System language</source>
-        <translation>Langue du système</translation>
+        <translation type="unfinished">Langue du système</translation>
+    </message>
+</context>
+<context>
+    <name>LearningPage</name>
+    <message>
+        <source>Learning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binary to Decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binary to Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal to Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text to Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonBinaryToDecimalPage</name>
+    <message>
+        <source>Binary to Decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is Binary?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You count with 10 digits every day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is called Decimal (base 10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computers only use 2 digits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is called Binary (base 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every number you know (like 42 or 255) can be written using just 0s and 1s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In decimal, each position is worth 10× more than the one to its right:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In binary, each position is worth 2× more:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each position doubles from right to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These values come from powers of 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An 8-digit binary number can represent any value from 0 to 255. Need bigger numbers? Just add more digits! For example, 16 digits gets you up to 65,535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each digit in binary is either ON (1) or OFF (0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let&apos;s read the number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the ON bits matter! Ignore anything that is OFF. Here the 16, 4, and 1 positions are ON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding It Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the last page, we found the ON positions. Now just add them together:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That&apos;s it! Three steps to convert any binary number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write out the place values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find which positions are ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the ON values together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in binary = %2 in decimal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the three steps to convert this binary number. Take your time, then tap below to check!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve learned how to read binary! Head to Practice to test your skills.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonBinaryToTextPage</name>
+    <message>
+        <source>Binary to Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is ASCII?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computers only understand numbers. So every letter is assigned a number using a system called ASCII.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You could convert binary to decimal, then look up the character. But there&apos;s a much faster shortcut!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 3 + 5 Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every letter in binary is 8 digits. The shortcut is to split it into two parts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper or lowercase?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First 3 digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position in alphabet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 5 digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Just two prefixes to remember: %1 for UPPER, %2 for lower.</source>
+        <extracomment>%1 and %2 are the binary prefixes of upper- and lowercase letters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Last 5 Digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last 5 digits tell you the position in the alphabet. Convert them to decimal using the place values:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last 5 digits give you a number from 1–26, which matches A–Z perfectly!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let&apos;s convert this binary to a letter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <extracomment>The first 3 digits of a letter&apos;s code, which give its case.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <extracomment>The last 5 digits of a letter&apos;s code, which give its position in the alphabet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppercase</source>
+        <extracomment>The case the prefix 010 stands for.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert last 5 digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the %1 letter</source>
+        <extracomment>%1 is an ordinal number, as &quot;10th&quot;: the letter&apos;s position in the alphabet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 letter → %2</source>
+        <extracomment>%1 is an ordinal number, as &quot;10th&quot;; %2 the letter in that position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the shortcut to figure out what letter this is:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve learned the shortcut! Head to Practice to test your skills.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper or lower?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which letter?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix: %1 → %2</source>
+        <extracomment>%1 is the prefix&apos;s binary digits, %2 the case they stand for. Keep %1 before %2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowercase</source>
+        <extracomment>The case the prefix 011 stands for.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position: %1 → %2 letter</source>
+        <extracomment>%1 is the position&apos;s binary digits, %2 an ordinal number, as &quot;8th&quot;: the letter&apos;s position in the alphabet. Keep %1 before %2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonDecimalToBinaryPage</name>
+    <message>
+        <source>Decimal to Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Going Backwards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before, we converted binary to decimal by adding up place values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now we need to go the other way. Given a decimal number, how do we write it in binary?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trick is to use the same place values, but this time we subtract instead of add.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start with your place values:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then go left to right and ask one question for each position:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Does this value fit into what I have left?&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YES → write 1, subtract the value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO → write 0, move on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat for every position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That&apos;s the whole method! Let&apos;s walk through an example.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step by Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same method works for any number 0–255. Just work through each place value left to right!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert this decimal number to binary. Work through each place value, then tap to check!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve learned decimal to binary! Head to Practice to test your skills.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonFrame</name>
+    <message>
+        <source>%1, page %2 of %3: %4</source>
+        <extracomment>Said as a lesson opens: the lesson&apos;s name, the page&apos;s number, the number of pages and the page&apos;s title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The button that turns back to the lesson&apos;s previous page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <extracomment>On a lesson&apos;s last page, the button that goes on to the lesson&apos;s drill; before it, the button that turns to the next page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonTextToBinaryPage</name>
+    <message>
+        <source>Text to Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Going Backwards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before, we used the 3+5 shortcut to read binary as text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now we need to go the other way. Given a letter, how do we write it in binary?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same 3+5 shortcut works in reverse! Just build the prefix and position instead of reading them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given any letter, ask two questions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is it uppercase or lowercase?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What position is it in the alphabet?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert that position to 5-digit binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then just combine the 3-digit prefix with the 5-digit position. Done!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting the Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The position number needs to become 5 binary digits. Use the same subtraction method from Decimal to Binary, but with only 5 place values:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example: convert position %1 (letter J):</source>
+        <extracomment>%1 is a position in the alphabet, 10, which is that of the letter J.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position %1 = %2</source>
+        <extracomment>%1 is a position in the alphabet, %2 the same in binary.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let&apos;s convert the letter %1 to binary:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppercase or lowercase?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is uppercase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What position in the alphabet?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the %2 letter</source>
+        <extracomment>%1 is a letter, %2 an ordinal number, as &quot;13th&quot;: its position in the alphabet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert %1 to 5-digit binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combine prefix + position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert this letter to binary using the shortcut:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve learned text to binary! Head to Practice to test your skills.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: Is it upper or lower? What position in the alphabet?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case: %1 → %2</source>
+        <extracomment>%1 is the letter&apos;s case, %2 the binary prefix for it. Keep %1 before %2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>The case of the letter r, in the middle of a sentence.</extracomment>
+        <translation type="unfinished">minuscule</translation>
+    </message>
+    <message>
+        <source>Position: %1 → %2</source>
+        <extracomment>%1 is the letter&apos;s place in the alphabet, %2 its 5 binary digits. Keep %1 before %2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>%1 is a letter, %2 an ordinal number, as &quot;18th&quot;: the letter&apos;s position in the alphabet.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -285,6 +1004,40 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
         <source>  (%1 letter)</source>
         <extracomment>After a letter on the lesson&apos;s list: its place in the alphabet, &quot;13th&quot;.</extracomment>
         <translation>  (%1 lettre)</translation>
+    </message>
+</context>
+<context>
+    <name>LicenceDialog</name>
+    <message>
+        <source>GNU General Public License, version 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LockedSectionDialog</name>
+    <message>
+        <source>Section Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Learning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuEntry</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A menu entry as a screen reader names it: its label, then the line under it.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -316,18 +1069,133 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
     </message>
 </context>
 <context>
+    <name>PracticeBinaryToDecimalPage</name>
+    <message>
+        <source>Binary to Decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer in Decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeBinaryToTextPage</name>
+    <message>
+        <source>Binary to Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer with a letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeDecimalToBinaryPage</name>
+    <message>
+        <source>Decimal to Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeFeedbackPanel</name>
+    <message>
+        <source>Correct!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not quite!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer was:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <extracomment>The button, in capitals, that goes on to the next question.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PracticeMenuState</name>
     <message>
         <source>%1 answered · %2 % right</source>
         <extracomment>A drill&apos;s record on the practice menu: &quot;12 answered · 75 % right&quot;.</extracomment>
-        <translation>Réponses : %1 · %2 % de réussite</translation>
+        <translation>Réponses&#xa0;: %1 · %2&#xa0;% de réussite</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePage</name>
+    <message>
+        <source>Practice</source>
+        <extracomment>The title of the screen that lists the drills.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binary to Decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binary to Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal to Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text to Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset practice record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset practice record?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This clears the answers, streaks and missed questions of all four drills. Finished lessons stay finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTextToBinaryPage</name>
+    <message>
+        <source>Text to Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrefixPanel</name>
+    <message>
+        <source>Uppercase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowercase</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Question</name>
     <message>
         <source>What is %1 in decimal?</source>
-        <translation>Combien vaut %1 en décimal ?</translation>
+        <translation>Combien vaut %1 en décimal&#xa0;?</translation>
     </message>
     <message>
         <source>What is %1 in binary?</source>
@@ -335,7 +1203,29 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
     </message>
     <message>
         <source>Which letter is %1?</source>
-        <translation>Quelle lettre est %1 ?</translation>
+        <translation>Quelle lettre est %1&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionCard</name>
+    <message>
+        <source>Hide place values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show place values</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RevealArea</name>
+    <message>
+        <source>Show Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -399,7 +1289,30 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
     <message>
         <source>Tavorin could not save your progress: %1. It will try again.</source>
         <extracomment>%1 the reason, e.g. &quot;the disk is full&quot;.</extracomment>
-        <translation>Tavorin n’a pas pu enregistrer ta progression : %1. Il va réessayer.</translation>
+        <translation>Tavorin n’a pas pu enregistrer ta progression&#xa0;: %1. Il va réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenNavigator</name>
+    <message>
+        <source>%1 – Tavorin</source>
+        <extracomment>The window&apos;s title on every screen but home: the screen&apos;s name, then the app&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SectionCard</name>
+    <message>
+        <source>Section %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section %1, locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -431,11 +1344,49 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
     </message>
 </context>
 <context>
+    <name>SupportPage</name>
+    <message>
+        <source>Decimal</source>
+        <extracomment>The chart&apos;s columns, as the line under its title names them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TryItPage</name>
+    <message>
+        <source>Try It Yourself!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedProgressDialog</name>
+    <message>
+        <source>Your progress is not saved yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Wording</name>
     <message>
         <source>&quot;%1&quot;</source>
         <comment>a letter in quotes</comment>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>LTR</source>
