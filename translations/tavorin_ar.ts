@@ -5,52 +5,52 @@
     <name>AboutDialog</name>
     <message>
         <source>About Tavorin</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Tavorin</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1</translation>
     </message>
     <message>
         <source>Learn how numbers and letters are written in binary.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعلّم كيف تُكتب الأعداد والحروف بالنظام الثنائي.</translation>
     </message>
     <message>
         <source>Copyright 2026 The Tavorin developers</source>
-        <translation type="unfinished"></translation>
+        <translation>حقوق النشر 2026 لمطوّري Tavorin</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>الترخيص</translation>
     </message>
     <message>
         <source>GNU General Public License, version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>رخصة GNU العمومية العامة، الإصدار 3 أو أي إصدار لاحق</translation>
     </message>
     <message>
         <source>Read the licence</source>
-        <translation type="unfinished"></translation>
+        <translation>اقرأ الترخيص</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوط</translation>
     </message>
     <message>
         <source>Material Icons — Apache License 2.0</source>
         <extracomment>The fonts Tavorin uses, each with its licence. The font names stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Material Icons — رخصة Apache 2.0</translation>
     </message>
     <message>
         <source>Roboto — Apache License 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Roboto — رخصة Apache 2.0</translation>
     </message>
     <message>
         <source>DejaVu Sans Mono — Bitstream Vera and DejaVu licence</source>
-        <translation type="unfinished"></translation>
+        <translation>DejaVu Sans Mono — رخصة Bitstream Vera وDejaVu</translation>
     </message>
 </context>
 <context>
@@ -148,12 +148,12 @@
     <message>
         <source>Home</source>
         <extracomment>The home screen, as the back arrow names it: &quot;Back to Home&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الرئيسية</translation>
     </message>
     <message>
         <source>Back to %1</source>
         <extracomment>The back arrow&apos;s name for a screen reader: %1 is the screen it returns to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى %1</translation>
     </message>
 </context>
 <context>
@@ -161,7 +161,7 @@
     <message>
         <source>Enter %1</source>
         <extracomment>A key of the keypad, as a screen reader names it: %1 is the binary digit it adds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل %1</translation>
     </message>
 </context>
 <context>
@@ -169,11 +169,11 @@
     <message>
         <source>ON</source>
         <extracomment>Under a binary digit: the digit is 1 (ON) or 0 (OFF), so its place value counts or not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مضاء</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>مطفأ</translation>
     </message>
 </context>
 <context>
@@ -192,14 +192,14 @@
     <message>
         <source>%1, %2, %3</source>
         <extracomment>A row of the chart as a screen reader reads it: the decimal code, the character and the binary code, each as it is said.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2، %3</translation>
     </message>
 </context>
 <context>
     <name>ChartTabButton</name>
     <message>
         <source>%1, tab %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، التبويب %2 من %3</translation>
     </message>
 </context>
 <context>
@@ -207,24 +207,24 @@
     <message>
         <source>DEC</source>
         <extracomment>The head of the chart&apos;s column of decimal codes, short for &quot;decimal&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عشري</translation>
     </message>
     <message>
         <source>BINARY</source>
         <extracomment>The head of the chart&apos;s column of binary codes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ثنائي</translation>
     </message>
     <message>
         <source>%1 codes</source>
         <extracomment>A chart table as a screen reader names it: %1 is its tab&apos;s label, as &quot;A - Z&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رموز %1</translation>
     </message>
 </context>
 <context>
     <name>DotIndicator</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة %1 من %2</translation>
     </message>
 </context>
 <context>
@@ -232,7 +232,7 @@
     <message>
         <source>Check</source>
         <extracomment>The button that checks the learner&apos;s answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق</translation>
     </message>
 </context>
 <context>
@@ -250,7 +250,7 @@
     <name>ExampleHeading</name>
     <message>
         <source>Let&apos;s convert %1 to binary:</source>
-        <translation type="unfinished"></translation>
+        <translation>لنحوّل %1 إلى النظام الثنائي:</translation>
     </message>
 </context>
 <context>
@@ -291,8 +291,8 @@ Result: %3</source>
 It is the %4 letter → %5 in binary.
 Combined: %6</source>
         <extracomment>%1 the letter in quotes; %2 &quot;uppercase&quot; or &quot;lowercase&quot;; %3 the 3-digit prefix; %4 the letter&apos;s place in the alphabet as an ordinal, &quot;13th&quot;; %5 that place in 5 binary digits; %6 all 8 digits.</extracomment>
-        <translation>%1 هو %2 → البادئة %3.
-وهو الحرف رقم %4 → %5 بالنظام الثنائي.
+        <translation>%1 هو %2 ← البادئة %3.
+وهو الحرف رقم %4 ← %5 بالنظام الثنائي.
 الرمز كاملًا: %6</translation>
     </message>
     <message>
@@ -309,18 +309,18 @@ Last 5 digits = %4 = %5 letter of the alphabet = %6</source>
     <name>HistoryDetailPage</name>
     <message>
         <source>Section %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>القسم %1 من %2</translation>
     </message>
 </context>
 <context>
     <name>HistoryPage</name>
     <message>
         <source>History of Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ النظام الثنائي</translation>
     </message>
     <message>
         <source>Loading progress</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل تقدّمك</translation>
     </message>
 </context>
 <context>
@@ -446,29 +446,29 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <name>HomePage</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>About Tavorin</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Tavorin</translation>
     </message>
     <message>
         <source>Reference Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>جدول الرموز</translation>
     </message>
     <message>
         <source>Made Simple</source>
         <extracomment>The home screen&apos;s headline, the line under &quot;Tavorin&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ببساطة</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>التعلّم</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>The home screen&apos;s button into the practice drills.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التدريب</translation>
     </message>
 </context>
 <context>
@@ -476,25 +476,25 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>Entered %1: %2</source>
         <extracomment>Said as a key of the keypad adds a digit: the digit, then the whole answer so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أدخلتَ %1: %2</translation>
     </message>
     <message>
         <source>Only 8 digits fit</source>
-        <translation type="unfinished"></translation>
+        <translation>يتّسع المكان لـ 8 أرقام فقط</translation>
     </message>
     <message>
         <source>Erased %1: %2</source>
         <extracomment>Said as Backspace erases a digit: the digit, then what is left of the answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مسحتَ %1: %2</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>What is left of the answer once its last digit is erased.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فارغ</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
 </context>
 <context>
@@ -502,348 +502,348 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>Language</source>
         <extracomment>The home screen&apos;s button that lists the languages Tavorin speaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished">لغة النظام</translation>
+        <translation>لغة النظام</translation>
     </message>
 </context>
 <context>
     <name>LearningPage</name>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>التعلّم</translation>
     </message>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>من ثنائي إلى عشري</translation>
     </message>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>من ثنائي إلى نص</translation>
     </message>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>من عشري إلى ثنائي</translation>
     </message>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>من نص إلى ثنائي</translation>
     </message>
 </context>
 <context>
     <name>LessonBinaryToDecimalPage</name>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>من ثنائي إلى عشري</translation>
     </message>
     <message>
         <source>What is Binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما النظام الثنائي؟</translation>
     </message>
     <message>
         <source>You count with 10 digits every day:</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت تعدّ كل يوم باستخدام 10 أرقام:</translation>
     </message>
     <message>
         <source>This is called Decimal (base 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا هو النظام العشري (الأساس 10)</translation>
     </message>
     <message>
         <source>Computers only use 2 digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>أما الحواسيب فتستخدم رقمين فقط:</translation>
     </message>
     <message>
         <source>This is called Binary (base 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا هو النظام الثنائي (الأساس 2)</translation>
     </message>
     <message>
         <source>Every number you know (like 42 or 255) can be written using just 0s and 1s.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل عدد تعرفه (مثل 42 أو 255) يمكن كتابته بالرقمين 0 و1 فقط.</translation>
     </message>
     <message>
         <source>Place Values</source>
-        <translation type="unfinished"></translation>
+        <translation>القيم المكانية</translation>
     </message>
     <message>
         <source>In decimal, each position is worth 10× more than the one to its right:</source>
-        <translation type="unfinished"></translation>
+        <translation>في النظام العشري، قيمة كل خانة أكبر بـ ⁦10×⁩ من الخانة التي على يمينها:</translation>
     </message>
     <message>
         <source>In binary, each position is worth 2× more:</source>
-        <translation type="unfinished"></translation>
+        <translation>في النظام الثنائي، قيمة كل خانة أكبر بـ ⁦2×⁩:</translation>
     </message>
     <message>
         <source>Each position doubles from right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>كل خانة ضعف التي على يمينها</translation>
     </message>
     <message>
         <source>These values come from powers of 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه القيم هي قوى العدد 2:</translation>
     </message>
     <message>
         <source>An 8-digit binary number can represent any value from 0 to 255. Need bigger numbers? Just add more digits! For example, 16 digits gets you up to 65,535.</source>
-        <translation type="unfinished"></translation>
+        <translation>العدد الثنائي المكوّن من 8 أرقام يمكنه أن يمثّل أي قيمة من 0 إلى 255. هل تحتاج إلى أعداد أكبر؟ أضف أرقامًا أكثر فقط! مثلًا، بـ 16 رقمًا تصل إلى 65,535.</translation>
     </message>
     <message>
         <source>Reading Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة العدد الثنائي</translation>
     </message>
     <message>
         <source>Each digit in binary is either ON (1) or OFF (0).</source>
-        <translation type="unfinished"></translation>
+        <translation>كل رقم في العدد الثنائي إما مضاء (1) وإما مطفأ (0).</translation>
     </message>
     <message>
         <source>Let&apos;s read the number:</source>
-        <translation type="unfinished"></translation>
+        <translation>لنقرأ هذا العدد:</translation>
     </message>
     <message>
         <source>Only the ON bits matter! Ignore anything that is OFF. Here the 16, 4, and 1 positions are ON.</source>
-        <translation type="unfinished"></translation>
+        <translation>المهم هو البتات المضاءة فقط! تجاهل كل ما هو مطفأ. هنا الخانات 16 و4 و1 مضاءة.</translation>
     </message>
     <message>
         <source>Adding It Up</source>
-        <translation type="unfinished"></translation>
+        <translation>لنجمعها</translation>
     </message>
     <message>
         <source>From the last page, we found the ON positions. Now just add them together:</source>
-        <translation type="unfinished"></translation>
+        <translation>في الصفحة السابقة وجدنا الخانات المضاءة. والآن لم يبقَ إلا أن نجمع قيمها:</translation>
     </message>
     <message>
         <source>That&apos;s it! Three steps to convert any binary number:</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا كل شيء! ثلاث خطوات لتحويل أي عدد ثنائي:</translation>
     </message>
     <message>
         <source>Write out the place values</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب القيم المكانية</translation>
     </message>
     <message>
         <source>Find which positions are ON</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد الخانات المضاءة</translation>
     </message>
     <message>
         <source>Add the ON values together</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمع القيم المضاءة</translation>
     </message>
     <message>
         <source>%1 in binary = %2 in decimal!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بالنظام الثنائي = %2 بالنظام العشري!</translation>
     </message>
     <message>
         <source>Use the three steps to convert this binary number. Take your time, then tap below to check!</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم الخطوات الثلاث لتحوّل هذا العدد الثنائي. خذ وقتك، ثم اضغط في الأسفل لتتحقّق!</translation>
     </message>
     <message>
         <source>You&apos;ve learned how to read binary! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد تعلّمتَ قراءة الأعداد الثنائية! توجّه إلى التدريب لتختبر مهاراتك.</translation>
     </message>
 </context>
 <context>
     <name>LessonBinaryToTextPage</name>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>من ثنائي إلى نص</translation>
     </message>
     <message>
         <source>What is ASCII?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما هو ASCII؟</translation>
     </message>
     <message>
         <source>Computers only understand numbers. So every letter is assigned a number using a system called ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحواسيب لا تفهم إلا الأعداد. لذلك يُعطى كل حرف عددًا خاصًا به باستخدام نظام اسمه ASCII.</translation>
     </message>
     <message>
         <source>You could convert binary to decimal, then look up the character. But there&apos;s a much faster shortcut!</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك أن تحوّل العدد الثنائي إلى عشري، ثم تبحث عن الحرف في الجدول. لكن هناك طريقة مختصرة أسرع بكثير!</translation>
     </message>
     <message>
         <source>The 3 + 5 Split</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم ⁦3 + 5⁩</translation>
     </message>
     <message>
         <source>Every letter in binary is 8 digits. The shortcut is to split it into two parts:</source>
-        <translation type="unfinished"></translation>
+        <translation>كل حرف بالنظام الثنائي يتكوّن من 8 أرقام. والطريقة المختصرة هي أن تقسمه إلى جزأين:</translation>
     </message>
     <message>
         <source>Upper or lowercase?</source>
-        <translation type="unfinished"></translation>
+        <translation>حرف كبير أم صغير؟</translation>
     </message>
     <message>
         <source>First 3 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>أول 3 أرقام</translation>
     </message>
     <message>
         <source>Position in alphabet</source>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب في الأبجدية</translation>
     </message>
     <message>
         <source>Last 5 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر 5 أرقام</translation>
     </message>
     <message>
         <source>Just two prefixes to remember: %1 for UPPER, %2 for lower.</source>
         <extracomment>%1 and %2 are the binary prefixes of upper- and lowercase letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تذكّر بادئتين فقط: %1 للحروف الكبيرة، و%2 للحروف الصغيرة.</translation>
     </message>
     <message>
         <source>The Last 5 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر 5 أرقام</translation>
     </message>
     <message>
         <source>The last 5 digits tell you the position in the alphabet. Convert them to decimal using the place values:</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر 5 أرقام تخبرك بترتيب الحرف في الأبجدية. حوّلها إلى النظام العشري باستخدام القيم المكانية:</translation>
     </message>
     <message>
         <source>The last 5 digits give you a number from 1–26, which matches A–Z perfectly!</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر 5 أرقام تعطيك عددًا من ⁦1–26⁩، وهذا يطابق الحروف ⁦A–Z⁩ تمامًا!</translation>
     </message>
     <message>
         <source>Full Example</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال كامل</translation>
     </message>
     <message>
         <source>Let&apos;s convert this binary to a letter:</source>
-        <translation type="unfinished"></translation>
+        <translation>لنحوّل هذا العدد الثنائي إلى حرف:</translation>
     </message>
     <message>
         <source>Prefix</source>
         <extracomment>The first 3 digits of a letter&apos;s code, which give its case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>البادئة</translation>
     </message>
     <message>
         <source>Position</source>
         <extracomment>The last 5 digits of a letter&apos;s code, which give its position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب</translation>
     </message>
     <message>
         <source>Check the prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>انظر إلى البادئة</translation>
     </message>
     <message>
         <source>Uppercase</source>
         <extracomment>The case the prefix 010 stands for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حرف كبير</translation>
     </message>
     <message>
         <source>Convert last 5 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>حوّل آخر 5 أرقام</translation>
     </message>
     <message>
         <source>Find the %1 letter</source>
         <extracomment>%1 is an ordinal number, as &quot;10th&quot;: the letter&apos;s position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن الحرف رقم %1</translation>
     </message>
     <message>
         <source>%1 letter → %2</source>
         <extracomment>%1 is an ordinal number, as &quot;10th&quot;; %2 the letter in that position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الحرف رقم %1 ← %2</translation>
     </message>
     <message>
         <source>Use the shortcut to figure out what letter this is:</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم الطريقة المختصرة لتعرف ما هذا الحرف:</translation>
     </message>
     <message>
         <source>You&apos;ve learned the shortcut! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد تعلّمتَ الطريقة المختصرة! توجّه إلى التدريب لتختبر مهاراتك.</translation>
     </message>
     <message>
         <source>Upper or lower?</source>
-        <translation type="unfinished"></translation>
+        <translation>كبير أم صغير؟</translation>
     </message>
     <message>
         <source>Which letter?</source>
-        <translation type="unfinished"></translation>
+        <translation>أي حرف؟</translation>
     </message>
     <message>
         <source>Prefix: %1 → %2</source>
         <extracomment>%1 is the prefix&apos;s binary digits, %2 the case they stand for. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>البادئة: %1 ← %2</translation>
     </message>
     <message>
         <source>Lowercase</source>
         <extracomment>The case the prefix 011 stands for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حرف صغير</translation>
     </message>
     <message>
         <source>Position: %1 → %2 letter</source>
         <extracomment>%1 is the position&apos;s binary digits, %2 an ordinal number, as &quot;8th&quot;: the letter&apos;s position in the alphabet. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب: %1 ← %2 في الأبجدية</translation>
     </message>
 </context>
 <context>
     <name>LessonDecimalToBinaryPage</name>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>من عشري إلى ثنائي</translation>
     </message>
     <message>
         <source>Going Backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>في الاتجاه المعاكس</translation>
     </message>
     <message>
         <source>Before, we converted binary to decimal by adding up place values.</source>
-        <translation type="unfinished"></translation>
+        <translation>من قبل، حوّلنا الأعداد الثنائية إلى عشرية بجمع القيم المكانية.</translation>
     </message>
     <message>
         <source>Now we need to go the other way. Given a decimal number, how do we write it in binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>والآن سنسير في الاتجاه المعاكس. إذا كان لدينا عدد عشري، فكيف نكتبه بالنظام الثنائي؟</translation>
     </message>
     <message>
         <source>The trick is to use the same place values, but this time we subtract instead of add.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحيلة أن نستخدم القيم المكانية نفسها، لكننا هذه المرة نطرح بدلًا من أن نجمع.</translation>
     </message>
     <message>
         <source>The Method</source>
-        <translation type="unfinished"></translation>
+        <translation>الطريقة</translation>
     </message>
     <message>
         <source>Start with your place values:</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ بالقيم المكانية:</translation>
     </message>
     <message>
         <source>Then go left to right and ask one question for each position:</source>
-        <translation type="unfinished"></translation>
+        <translation>ثم انتقل من اليسار إلى اليمين، واسأل عند كل خانة سؤالًا واحدًا:</translation>
     </message>
     <message>
         <source>&quot;Does this value fit into what I have left?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«هل تدخل هذه القيمة فيما بقي معي؟»</translation>
     </message>
     <message>
         <source>YES → write 1, subtract the value</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم ← اكتب 1، واطرح القيمة</translation>
     </message>
     <message>
         <source>NO → write 0, move on</source>
-        <translation type="unfinished"></translation>
+        <translation>لا ← اكتب 0، وانتقل إلى التالية</translation>
     </message>
     <message>
         <source>Repeat for every position</source>
-        <translation type="unfinished"></translation>
+        <translation>كرّر ذلك عند كل خانة</translation>
     </message>
     <message>
         <source>That&apos;s the whole method! Let&apos;s walk through an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه هي الطريقة كلها! لنطبّقها خطوة خطوة على مثال.</translation>
     </message>
     <message>
         <source>Step by Step</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوة خطوة</translation>
     </message>
     <message>
         <source>Another Example</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال آخر</translation>
     </message>
     <message>
         <source>The same method works for any number 0–255. Just work through each place value left to right!</source>
-        <translation type="unfinished"></translation>
+        <translation>الطريقة نفسها تنفع مع أي عدد من 0 إلى 255. مرّ فقط على القيم المكانية واحدة تلو الأخرى من اليسار إلى اليمين!</translation>
     </message>
     <message>
         <source>Convert this decimal number to binary. Work through each place value, then tap to check!</source>
-        <translation type="unfinished"></translation>
+        <translation>حوّل هذا العدد العشري إلى النظام الثنائي. مرّ على كل قيمة مكانية، ثم اضغط لتتحقّق!</translation>
     </message>
     <message>
         <source>You&apos;ve learned decimal to binary! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد تعلّمتَ التحويل من عشري إلى ثنائي! توجّه إلى التدريب لتختبر مهاراتك.</translation>
     </message>
 </context>
 <context>
@@ -851,163 +851,163 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>%1, page %2 of %3: %4</source>
         <extracomment>Said as a lesson opens: the lesson&apos;s name, the page&apos;s number, the number of pages and the page&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، الصفحة %2 من %3: %4</translation>
     </message>
     <message>
         <source>Page %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة %1 من %2: %3</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>The button that turns back to the lesson&apos;s previous page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة السابقة</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>On a lesson&apos;s last page, the button that goes on to the lesson&apos;s drill; before it, the button that turns to the next page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التدريب</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة التالية</translation>
     </message>
 </context>
 <context>
     <name>LessonTextToBinaryPage</name>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>من نص إلى ثنائي</translation>
     </message>
     <message>
         <source>Going Backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>في الاتجاه المعاكس</translation>
     </message>
     <message>
         <source>Before, we used the 3+5 shortcut to read binary as text:</source>
-        <translation type="unfinished"></translation>
+        <translation>من قبل، استخدمنا طريقة ⁦3+5⁩ المختصرة لنقرأ الأعداد الثنائية حروفًا:</translation>
     </message>
     <message>
         <source>Now we need to go the other way. Given a letter, how do we write it in binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>والآن سنسير في الاتجاه المعاكس. إذا كان لدينا حرف، فكيف نكتبه بالنظام الثنائي؟</translation>
     </message>
     <message>
         <source>The same 3+5 shortcut works in reverse! Just build the prefix and position instead of reading them.</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة ⁦3+5⁩ المختصرة نفسها تنفع بالعكس أيضًا! ابنِ البادئة والترتيب بدلًا من أن تقرأهما.</translation>
     </message>
     <message>
         <source>The Method</source>
-        <translation type="unfinished"></translation>
+        <translation>الطريقة</translation>
     </message>
     <message>
         <source>Given any letter, ask two questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>أمام أي حرف، اسأل سؤالين:</translation>
     </message>
     <message>
         <source>Is it uppercase or lowercase?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل هو حرف كبير أم حرف صغير؟</translation>
     </message>
     <message>
         <source>What position is it in the alphabet?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما ترتيبه في الأبجدية؟</translation>
     </message>
     <message>
         <source>Convert that position to 5-digit binary</source>
-        <translation type="unfinished"></translation>
+        <translation>حوّل هذا الترتيب إلى عدد ثنائي من 5 أرقام</translation>
     </message>
     <message>
         <source>Then just combine the 3-digit prefix with the 5-digit position. Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>ثم صِل البادئة المكوّنة من 3 أرقام بالترتيب المكوّن من 5 أرقام. وانتهينا!</translation>
     </message>
     <message>
         <source>Converting the Position</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل الترتيب</translation>
     </message>
     <message>
         <source>The position number needs to become 5 binary digits. Use the same subtraction method from Decimal to Binary, but with only 5 place values:</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يصبح رقم الترتيب 5 أرقام ثنائية. استخدم طريقة الطرح نفسها التي تعلّمتها في درس «من عشري إلى ثنائي»، ولكن مع 5 قيم مكانية فقط:</translation>
     </message>
     <message>
         <source>Example: convert position %1 (letter J):</source>
         <extracomment>%1 is a position in the alphabet, 10, which is that of the letter J.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مثال: حوّل الترتيب %1 (الحرف ⁦J⁩):</translation>
     </message>
     <message>
         <source>Position %1 = %2</source>
         <extracomment>%1 is a position in the alphabet, %2 the same in binary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب %1 = %2</translation>
     </message>
     <message>
         <source>Full Example</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال كامل</translation>
     </message>
     <message>
         <source>Let&apos;s convert the letter %1 to binary:</source>
-        <translation type="unfinished"></translation>
+        <translation>لنحوّل الحرف %1 إلى النظام الثنائي:</translation>
     </message>
     <message>
         <source>Uppercase or lowercase?</source>
-        <translation type="unfinished"></translation>
+        <translation>حرف كبير أم صغير؟</translation>
     </message>
     <message>
         <source>%1 is uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 حرف كبير</translation>
     </message>
     <message>
         <source>What position in the alphabet?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما ترتيبه في الأبجدية؟</translation>
     </message>
     <message>
         <source>%1 is the %2 letter</source>
         <extracomment>%1 is a letter, %2 an ordinal number, as &quot;13th&quot;: its position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 هو الحرف رقم %2</translation>
     </message>
     <message>
         <source>Convert %1 to 5-digit binary</source>
-        <translation type="unfinished"></translation>
+        <translation>حوّل %1 إلى عدد ثنائي من 5 أرقام</translation>
     </message>
     <message>
         <source>Combine prefix + position</source>
-        <translation type="unfinished"></translation>
+        <translation>صِل البادئة + الترتيب</translation>
     </message>
     <message>
         <source>Convert this letter to binary using the shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>حوّل هذا الحرف إلى النظام الثنائي بالطريقة المختصرة:</translation>
     </message>
     <message>
         <source>You&apos;ve learned text to binary! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد تعلّمتَ التحويل من نص إلى ثنائي! توجّه إلى التدريب لتختبر مهاراتك.</translation>
     </message>
     <message>
         <source>Hint: Is it upper or lower? What position in the alphabet?</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميح: هل هو حرف كبير أم صغير؟ وما ترتيبه في الأبجدية؟</translation>
     </message>
     <message>
         <source>Case: %1 → %2</source>
         <extracomment>%1 is the letter&apos;s case, %2 the binary prefix for it. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الحالة: %1 ← %2</translation>
     </message>
     <message>
         <source>lowercase</source>
         <extracomment>The case of the letter r, in the middle of a sentence.</extracomment>
-        <translation type="unfinished">حرف صغير</translation>
+        <translation>حرف صغير</translation>
     </message>
     <message>
         <source>Position: %1 → %2</source>
         <extracomment>%1 is the letter&apos;s place in the alphabet, %2 its 5 binary digits. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب: %1 ← %2</translation>
     </message>
     <message>
         <source>%1 is %2</source>
         <extracomment>%1 is a letter, %2 an ordinal number, as &quot;18th&quot;: the letter&apos;s position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 هو الحرف رقم %2</translation>
     </message>
 </context>
 <context>
@@ -1022,26 +1022,26 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <name>LicenceDialog</name>
     <message>
         <source>GNU General Public License, version 3</source>
-        <translation type="unfinished"></translation>
+        <translation>رخصة GNU العمومية العامة، الإصدار 3</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>LockedSectionDialog</name>
     <message>
         <source>Section Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>القسم مقفل</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Go to Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>اذهب إلى التعلّم</translation>
     </message>
 </context>
 <context>
@@ -1049,7 +1049,7 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>%1, %2</source>
         <extracomment>A menu entry as a screen reader names it: its label, then the line under it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2</translation>
     </message>
 </context>
 <context>
@@ -1084,53 +1084,53 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <name>PracticeBinaryToDecimalPage</name>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>من ثنائي إلى عشري</translation>
     </message>
     <message>
         <source>Answer in Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>أجب بالنظام العشري</translation>
     </message>
 </context>
 <context>
     <name>PracticeBinaryToTextPage</name>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>من ثنائي إلى نص</translation>
     </message>
     <message>
         <source>Answer with a letter</source>
-        <translation type="unfinished"></translation>
+        <translation>أجب بحرف</translation>
     </message>
 </context>
 <context>
     <name>PracticeDecimalToBinaryPage</name>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>من عشري إلى ثنائي</translation>
     </message>
 </context>
 <context>
     <name>PracticeFeedbackPanel</name>
     <message>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>صحيح!</translation>
     </message>
     <message>
         <source>Not quite!</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس تمامًا!</translation>
     </message>
     <message>
         <source>The answer was:</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة الصحيحة:</translation>
     </message>
     <message>
         <source>CONTINUE</source>
         <extracomment>The button, in capitals, that goes on to the next question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
 </context>
 <context>
@@ -1146,61 +1146,61 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>Practice</source>
         <extracomment>The title of the screen that lists the drills.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التدريب</translation>
     </message>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>من ثنائي إلى عشري</translation>
     </message>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>من ثنائي إلى نص</translation>
     </message>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>من عشري إلى ثنائي</translation>
     </message>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>من نص إلى ثنائي</translation>
     </message>
     <message>
         <source>Reset practice record</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح سجلّ التدريب</translation>
     </message>
     <message>
         <source>Reset practice record?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد مسح سجلّ التدريب؟</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>This clears the answers, streaks and missed questions of all four drills. Finished lessons stay finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيمسح هذا الإجابات والسلاسل والأسئلة التي أخطأتَ فيها في التمارين الأربعة كلها. أما الدروس التي أكملتها فتبقى مكتملة.</translation>
     </message>
 </context>
 <context>
     <name>PracticeTextToBinaryPage</name>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>من نص إلى ثنائي</translation>
     </message>
 </context>
 <context>
     <name>PrefixPanel</name>
     <message>
         <source>Uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>حرف كبير</translation>
     </message>
     <message>
         <source>Lowercase</source>
-        <translation type="unfinished"></translation>
+        <translation>حرف صغير</translation>
     </message>
 </context>
 <context>
@@ -1222,22 +1222,22 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <name>QuestionCard</name>
     <message>
         <source>Hide place values</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء القيم المكانية</translation>
     </message>
     <message>
         <source>Show place values</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار القيم المكانية</translation>
     </message>
 </context>
 <context>
     <name>RevealArea</name>
     <message>
         <source>Show Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>أظهر الإجابة</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة</translation>
     </message>
 </context>
 <context>
@@ -1309,22 +1309,22 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>%1 – Tavorin</source>
         <extracomment>The window&apos;s title on every screen but home: the screen&apos;s name, then the app&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Tavorin</translation>
     </message>
 </context>
 <context>
     <name>SectionCard</name>
     <message>
         <source>Section %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>القسم %1: %2</translation>
     </message>
     <message>
         <source>Section %1, locked</source>
-        <translation type="unfinished"></translation>
+        <translation>القسم %1، مقفل</translation>
     </message>
     <message>
         <source>Section %1</source>
-        <translation type="unfinished"></translation>
+        <translation>القسم %1</translation>
     </message>
 </context>
 <context>
@@ -1360,37 +1360,37 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>Decimal</source>
         <extracomment>The chart&apos;s columns, as the line under its title names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عشري</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>ثنائي</translation>
     </message>
     <message>
         <source>Reference Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>جدول الرموز</translation>
     </message>
 </context>
 <context>
     <name>TryItPage</name>
     <message>
         <source>Try It Yourself!</source>
-        <translation type="unfinished"></translation>
+        <translation>جرّب بنفسك!</translation>
     </message>
 </context>
 <context>
     <name>UnsavedProgressDialog</name>
     <message>
         <source>Your progress is not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ تقدّمك بعد.</translation>
     </message>
     <message>
         <source>Quit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج على أي حال</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>حاول مرة أخرى</translation>
     </message>
 </context>
 <context>

@@ -5,52 +5,52 @@
     <name>AboutDialog</name>
     <message>
         <source>About Tavorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tavorin</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Learn how numbers and letters are written in binary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lerne, wie man Zahlen und Buchstaben binär schreibt.</translation>
     </message>
     <message>
         <source>Copyright 2026 The Tavorin developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 Die Tavorin-Entwickler</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz</translation>
     </message>
     <message>
         <source>GNU General Public License, version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU General Public License, Version 3 oder neuer</translation>
     </message>
     <message>
         <source>Read the licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz lesen</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftarten</translation>
     </message>
     <message>
         <source>Material Icons — Apache License 2.0</source>
         <extracomment>The fonts Tavorin uses, each with its licence. The font names stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Material Icons — Apache License 2.0</translation>
     </message>
     <message>
         <source>Roboto — Apache License 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Roboto — Apache License 2.0</translation>
     </message>
     <message>
         <source>DejaVu Sans Mono — Bitstream Vera and DejaVu licence</source>
-        <translation type="unfinished"></translation>
+        <translation>DejaVu Sans Mono — Bitstream-Vera- und DejaVu-Lizenz</translation>
     </message>
 </context>
 <context>
@@ -148,12 +148,12 @@
     <message>
         <source>Home</source>
         <extracomment>The home screen, as the back arrow names it: &quot;Back to Home&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>Back to %1</source>
         <extracomment>The back arrow&apos;s name for a screen reader: %1 is the screen it returns to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zurück: %1</translation>
     </message>
 </context>
 <context>
@@ -161,7 +161,7 @@
     <message>
         <source>Enter %1</source>
         <extracomment>A key of the keypad, as a screen reader names it: %1 is the binary digit it adds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 eingeben</translation>
     </message>
 </context>
 <context>
@@ -169,11 +169,11 @@
     <message>
         <source>ON</source>
         <extracomment>Under a binary digit: the digit is 1 (ON) or 0 (OFF), so its place value counts or not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
 </context>
 <context>
@@ -192,14 +192,14 @@
     <message>
         <source>%1, %2, %3</source>
         <extracomment>A row of the chart as a screen reader reads it: the decimal code, the character and the binary code, each as it is said.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
     <name>ChartTabButton</name>
     <message>
         <source>%1, tab %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Tab %2 von %3</translation>
     </message>
 </context>
 <context>
@@ -207,24 +207,24 @@
     <message>
         <source>DEC</source>
         <extracomment>The head of the chart&apos;s column of decimal codes, short for &quot;decimal&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DEZ</translation>
     </message>
     <message>
         <source>BINARY</source>
         <extracomment>The head of the chart&apos;s column of binary codes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BINÄR</translation>
     </message>
     <message>
         <source>%1 codes</source>
         <extracomment>A chart table as a screen reader names it: %1 is its tab&apos;s label, as &quot;A - Z&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Codes %1</translation>
     </message>
 </context>
 <context>
     <name>DotIndicator</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -232,7 +232,7 @@
     <message>
         <source>Check</source>
         <extracomment>The button that checks the learner&apos;s answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
 </context>
 <context>
@@ -250,7 +250,7 @@
     <name>ExampleHeading</name>
     <message>
         <source>Let&apos;s convert %1 to binary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir rechnen %1 ins Binärsystem um:</translation>
     </message>
 </context>
 <context>
@@ -309,18 +309,18 @@ Letzte 5 Ziffern = %4 = %5 Buchstabe des Alphabets = %6</translation>
     <name>HistoryDetailPage</name>
     <message>
         <source>Section %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt %1 von %2</translation>
     </message>
 </context>
 <context>
     <name>HistoryPage</name>
     <message>
         <source>History of Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschichte der Bits</translation>
     </message>
     <message>
         <source>Loading progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt wird geladen</translation>
     </message>
 </context>
 <context>
@@ -434,29 +434,29 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
     <name>HomePage</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschichte</translation>
     </message>
     <message>
         <source>About Tavorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tavorin</translation>
     </message>
     <message>
         <source>Reference Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII-Tabelle</translation>
     </message>
     <message>
         <source>Made Simple</source>
         <extracomment>The home screen&apos;s headline, the line under &quot;Tavorin&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ganz einfach</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernen</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>The home screen&apos;s button into the practice drills.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Üben</translation>
     </message>
 </context>
 <context>
@@ -464,25 +464,25 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
     <message>
         <source>Entered %1: %2</source>
         <extracomment>Said as a key of the keypad adds a digit: the digit, then the whole answer so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 eingegeben: %2</translation>
     </message>
     <message>
         <source>Only 8 digits fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Es passen nur 8 Ziffern hinein</translation>
     </message>
     <message>
         <source>Erased %1: %2</source>
         <extracomment>Said as Backspace erases a digit: the digit, then what is left of the answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gelöscht: %2</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>What is left of the answer once its last digit is erased.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücktaste</translation>
     </message>
 </context>
 <context>
@@ -490,348 +490,348 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
     <message>
         <source>Language</source>
         <extracomment>The home screen&apos;s button that lists the languages Tavorin speaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished">Systemsprache</translation>
+        <translation>Systemsprache</translation>
     </message>
 </context>
 <context>
     <name>LearningPage</name>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernen</translation>
     </message>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär in Dezimal</translation>
     </message>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär in Text</translation>
     </message>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal in Binär</translation>
     </message>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in Binär</translation>
     </message>
 </context>
 <context>
     <name>LessonBinaryToDecimalPage</name>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär in Dezimal</translation>
     </message>
     <message>
         <source>What is Binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist binär?</translation>
     </message>
     <message>
         <source>You count with 10 digits every day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Tag zählst du mit 10 Ziffern:</translation>
     </message>
     <message>
         <source>This is called Decimal (base 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das nennt man Dezimalsystem (Basis 10)</translation>
     </message>
     <message>
         <source>Computers only use 2 digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer benutzen nur 2 Ziffern:</translation>
     </message>
     <message>
         <source>This is called Binary (base 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das nennt man Binärsystem (Basis 2)</translation>
     </message>
     <message>
         <source>Every number you know (like 42 or 255) can be written using just 0s and 1s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Zahl, die du kennst (zum Beispiel 42 oder 255), kann man nur mit Nullen und Einsen schreiben.</translation>
     </message>
     <message>
         <source>Place Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellenwerte</translation>
     </message>
     <message>
         <source>In decimal, each position is worth 10× more than the one to its right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dezimalsystem ist jede Stelle 10× so viel wert wie die Stelle rechts daneben:</translation>
     </message>
     <message>
         <source>In binary, each position is worth 2× more:</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Binärsystem ist jede Stelle 2× so viel wert:</translation>
     </message>
     <message>
         <source>Each position doubles from right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Von rechts nach links verdoppelt sich jede Stelle</translation>
     </message>
     <message>
         <source>These values come from powers of 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Werte sind Zweierpotenzen:</translation>
     </message>
     <message>
         <source>An 8-digit binary number can represent any value from 0 to 255. Need bigger numbers? Just add more digits! For example, 16 digits gets you up to 65,535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer 8-stelligen Binärzahl kannst du jeden Wert von 0 bis 255 darstellen. Du brauchst größere Zahlen? Dann nimm einfach mehr Ziffern! Mit 16 Ziffern kommst du zum Beispiel bis 65.535.</translation>
     </message>
     <message>
         <source>Reading Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binärzahlen lesen</translation>
     </message>
     <message>
         <source>Each digit in binary is either ON (1) or OFF (0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Binärziffer ist entweder AN (1) oder AUS (0).</translation>
     </message>
     <message>
         <source>Let&apos;s read the number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen wir diese Zahl:</translation>
     </message>
     <message>
         <source>Only the ON bits matter! Ignore anything that is OFF. Here the 16, 4, and 1 positions are ON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Bits, die AN sind, zählen! Alles, was AUS ist, lässt du weg. Hier sind die Stellen 16, 4 und 1 AN.</translation>
     </message>
     <message>
         <source>Adding It Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenzählen</translation>
     </message>
     <message>
         <source>From the last page, we found the ON positions. Now just add them together:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der letzten Seite haben wir die Stellen gefunden, die AN sind. Jetzt zählst du sie einfach zusammen:</translation>
     </message>
     <message>
         <source>That&apos;s it! Three steps to convert any binary number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das war’s schon! Mit drei Schritten rechnest du jede Binärzahl um:</translation>
     </message>
     <message>
         <source>Write out the place values</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreib die Stellenwerte auf</translation>
     </message>
     <message>
         <source>Find which positions are ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Stellen, die AN sind</translation>
     </message>
     <message>
         <source>Add the ON values together</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähl die Werte, die AN sind, zusammen</translation>
     </message>
     <message>
         <source>%1 in binary = %2 in decimal!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 binär = %2 dezimal!</translation>
     </message>
     <message>
         <source>Use the three steps to convert this binary number. Take your time, then tap below to check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechne diese Binärzahl mit den drei Schritten um. Lass dir Zeit und tippe dann unten, um nachzusehen!</translation>
     </message>
     <message>
         <source>You&apos;ve learned how to read binary! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt kannst du Binärzahlen lesen! Zeig unter „Üben“, was du kannst.</translation>
     </message>
 </context>
 <context>
     <name>LessonBinaryToTextPage</name>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär in Text</translation>
     </message>
     <message>
         <source>What is ASCII?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist ASCII?</translation>
     </message>
     <message>
         <source>Computers only understand numbers. So every letter is assigned a number using a system called ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer verstehen nur Zahlen. Deshalb bekommt jeder Buchstabe eine Nummer – nach einem System, das ASCII heißt.</translation>
     </message>
     <message>
         <source>You could convert binary to decimal, then look up the character. But there&apos;s a much faster shortcut!</source>
-        <translation type="unfinished"></translation>
+        <translation>Du könntest die Binärzahl in eine Dezimalzahl umrechnen und dann das Zeichen nachschlagen. Aber es gibt einen viel schnelleren Trick!</translation>
     </message>
     <message>
         <source>The 3 + 5 Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufteilung 3 + 5</translation>
     </message>
     <message>
         <source>Every letter in binary is 8 digits. The shortcut is to split it into two parts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Buchstabe hat binär 8 Ziffern. Der Trick: Zerlege sie in zwei Teile:</translation>
     </message>
     <message>
         <source>Upper or lowercase?</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß oder klein?</translation>
     </message>
     <message>
         <source>First 3 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste 3 Ziffern</translation>
     </message>
     <message>
         <source>Position in alphabet</source>
-        <translation type="unfinished"></translation>
+        <translation>Position im Alphabet</translation>
     </message>
     <message>
         <source>Last 5 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 5 Ziffern</translation>
     </message>
     <message>
         <source>Just two prefixes to remember: %1 for UPPER, %2 for lower.</source>
         <extracomment>%1 and %2 are the binary prefixes of upper- and lowercase letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du musst dir nur zwei Präfixe merken: %1 für GROSS, %2 für klein.</translation>
     </message>
     <message>
         <source>The Last 5 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzten 5 Ziffern</translation>
     </message>
     <message>
         <source>The last 5 digits tell you the position in the alphabet. Convert them to decimal using the place values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzten 5 Ziffern verraten dir die Position im Alphabet. Rechne sie mit den Stellenwerten in eine Dezimalzahl um:</translation>
     </message>
     <message>
         <source>The last 5 digits give you a number from 1–26, which matches A–Z perfectly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzten 5 Ziffern ergeben eine Zahl von 1–26 – das passt genau zu A–Z!</translation>
     </message>
     <message>
         <source>Full Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein ganzes Beispiel</translation>
     </message>
     <message>
         <source>Let&apos;s convert this binary to a letter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir machen aus dieser Binärzahl einen Buchstaben:</translation>
     </message>
     <message>
         <source>Prefix</source>
         <extracomment>The first 3 digits of a letter&apos;s code, which give its case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Präfix</translation>
     </message>
     <message>
         <source>Position</source>
         <extracomment>The last 5 digits of a letter&apos;s code, which give its position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Check the prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Schau dir das Präfix an</translation>
     </message>
     <message>
         <source>Uppercase</source>
         <extracomment>The case the prefix 010 stands for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Großbuchstabe</translation>
     </message>
     <message>
         <source>Convert last 5 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechne die letzten 5 Ziffern um</translation>
     </message>
     <message>
         <source>Find the %1 letter</source>
         <extracomment>%1 is an ordinal number, as &quot;10th&quot;: the letter&apos;s position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den %1 Buchstaben</translation>
     </message>
     <message>
         <source>%1 letter → %2</source>
         <extracomment>%1 is an ordinal number, as &quot;10th&quot;; %2 the letter in that position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Buchstabe → %2</translation>
     </message>
     <message>
         <source>Use the shortcut to figure out what letter this is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Finde mit dem Trick heraus, welcher Buchstabe das ist:</translation>
     </message>
     <message>
         <source>You&apos;ve learned the shortcut! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt kennst du den Trick! Zeig unter „Üben“, was du kannst.</translation>
     </message>
     <message>
         <source>Upper or lower?</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß oder klein?</translation>
     </message>
     <message>
         <source>Which letter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcher Buchstabe?</translation>
     </message>
     <message>
         <source>Prefix: %1 → %2</source>
         <extracomment>%1 is the prefix&apos;s binary digits, %2 the case they stand for. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Präfix: %1 → %2</translation>
     </message>
     <message>
         <source>Lowercase</source>
         <extracomment>The case the prefix 011 stands for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kleinbuchstabe</translation>
     </message>
     <message>
         <source>Position: %1 → %2 letter</source>
         <extracomment>%1 is the position&apos;s binary digits, %2 an ordinal number, as &quot;8th&quot;: the letter&apos;s position in the alphabet. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position: %1 → %2 Buchstabe</translation>
     </message>
 </context>
 <context>
     <name>LessonDecimalToBinaryPage</name>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal in Binär</translation>
     </message>
     <message>
         <source>Going Backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Andersherum</translation>
     </message>
     <message>
         <source>Before, we converted binary to decimal by adding up place values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisher haben wir Binärzahlen in Dezimalzahlen umgerechnet, indem wir Stellenwerte zusammengezählt haben.</translation>
     </message>
     <message>
         <source>Now we need to go the other way. Given a decimal number, how do we write it in binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt geht es andersherum: Wie schreiben wir eine Dezimalzahl binär?</translation>
     </message>
     <message>
         <source>The trick is to use the same place values, but this time we subtract instead of add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Trick: Wir nehmen dieselben Stellenwerte, aber diesmal ziehen wir ab, statt zu addieren.</translation>
     </message>
     <message>
         <source>The Method</source>
-        <translation type="unfinished"></translation>
+        <translation>So geht’s</translation>
     </message>
     <message>
         <source>Start with your place values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginne mit deinen Stellenwerten:</translation>
     </message>
     <message>
         <source>Then go left to right and ask one question for each position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geh dann von links nach rechts und stell dir bei jeder Stelle eine Frage:</translation>
     </message>
     <message>
         <source>&quot;Does this value fit into what I have left?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Passt dieser Wert in das, was noch übrig ist?“</translation>
     </message>
     <message>
         <source>YES → write 1, subtract the value</source>
-        <translation type="unfinished"></translation>
+        <translation>JA → schreib 1 und zieh den Wert ab</translation>
     </message>
     <message>
         <source>NO → write 0, move on</source>
-        <translation type="unfinished"></translation>
+        <translation>NEIN → schreib 0 und mach weiter</translation>
     </message>
     <message>
         <source>Repeat for every position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederhole das für jede Stelle</translation>
     </message>
     <message>
         <source>That&apos;s the whole method! Let&apos;s walk through an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist schon alles! Gehen wir ein Beispiel gemeinsam durch.</translation>
     </message>
     <message>
         <source>Step by Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt für Schritt</translation>
     </message>
     <message>
         <source>Another Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch ein Beispiel</translation>
     </message>
     <message>
         <source>The same method works for any number 0–255. Just work through each place value left to right!</source>
-        <translation type="unfinished"></translation>
+        <translation>So klappt es mit jeder Zahl von 0–255. Geh einfach alle Stellenwerte von links nach rechts durch!</translation>
     </message>
     <message>
         <source>Convert this decimal number to binary. Work through each place value, then tap to check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechne diese Dezimalzahl ins Binärsystem um. Geh alle Stellenwerte durch und tippe dann, um nachzusehen!</translation>
     </message>
     <message>
         <source>You&apos;ve learned decimal to binary! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt kannst du Dezimalzahlen binär schreiben! Zeig unter „Üben“, was du kannst.</translation>
     </message>
 </context>
 <context>
@@ -839,163 +839,163 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
     <message>
         <source>%1, page %2 of %3: %4</source>
         <extracomment>Said as a lesson opens: the lesson&apos;s name, the page&apos;s number, the number of pages and the page&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Seite %2 von %3: %4</translation>
     </message>
     <message>
         <source>Page %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2: %3</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>The button that turns back to the lesson&apos;s previous page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige Seite</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>On a lesson&apos;s last page, the button that goes on to the lesson&apos;s drill; before it, the button that turns to the next page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Üben</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
 </context>
 <context>
     <name>LessonTextToBinaryPage</name>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in Binär</translation>
     </message>
     <message>
         <source>Going Backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Andersherum</translation>
     </message>
     <message>
         <source>Before, we used the 3+5 shortcut to read binary as text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisher haben wir mit dem 3+5-Trick Binärzahlen als Text gelesen:</translation>
     </message>
     <message>
         <source>Now we need to go the other way. Given a letter, how do we write it in binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt geht es andersherum: Wie schreiben wir einen Buchstaben binär?</translation>
     </message>
     <message>
         <source>The same 3+5 shortcut works in reverse! Just build the prefix and position instead of reading them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der 3+5-Trick funktioniert auch rückwärts! Du baust Präfix und Position einfach zusammen, statt sie abzulesen.</translation>
     </message>
     <message>
         <source>The Method</source>
-        <translation type="unfinished"></translation>
+        <translation>So geht’s</translation>
     </message>
     <message>
         <source>Given any letter, ask two questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stell dir bei jedem Buchstaben zwei Fragen:</translation>
     </message>
     <message>
         <source>Is it uppercase or lowercase?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist er groß oder klein?</translation>
     </message>
     <message>
         <source>What position is it in the alphabet?</source>
-        <translation type="unfinished"></translation>
+        <translation>An welcher Position im Alphabet steht er?</translation>
     </message>
     <message>
         <source>Convert that position to 5-digit binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreib diese Position als 5-stellige Binärzahl</translation>
     </message>
     <message>
         <source>Then just combine the 3-digit prefix with the 5-digit position. Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dann setzt du einfach das 3-stellige Präfix und die 5-stellige Position zusammen. Fertig!</translation>
     </message>
     <message>
         <source>Converting the Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Position umrechnen</translation>
     </message>
     <message>
         <source>The position number needs to become 5 binary digits. Use the same subtraction method from Decimal to Binary, but with only 5 place values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Positionszahl müssen 5 Binärziffern werden. Nimm dieselbe Abziehmethode wie bei „Dezimal in Binär“, aber nur mit 5 Stellenwerten:</translation>
     </message>
     <message>
         <source>Example: convert position %1 (letter J):</source>
         <extracomment>%1 is a position in the alphabet, 10, which is that of the letter J.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: Rechne Position %1 um (Buchstabe J):</translation>
     </message>
     <message>
         <source>Position %1 = %2</source>
         <extracomment>%1 is a position in the alphabet, %2 the same in binary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position %1 = %2</translation>
     </message>
     <message>
         <source>Full Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein ganzes Beispiel</translation>
     </message>
     <message>
         <source>Let&apos;s convert the letter %1 to binary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir schreiben den Buchstaben %1 binär:</translation>
     </message>
     <message>
         <source>Uppercase or lowercase?</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß oder klein?</translation>
     </message>
     <message>
         <source>%1 is uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Großbuchstabe</translation>
     </message>
     <message>
         <source>What position in the alphabet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Position im Alphabet?</translation>
     </message>
     <message>
         <source>%1 is the %2 letter</source>
         <extracomment>%1 is a letter, %2 an ordinal number, as &quot;13th&quot;: its position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist der %2 Buchstabe</translation>
     </message>
     <message>
         <source>Convert %1 to 5-digit binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreib %1 als 5-stellige Binärzahl</translation>
     </message>
     <message>
         <source>Combine prefix + position</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix + Position zusammensetzen</translation>
     </message>
     <message>
         <source>Convert this letter to binary using the shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreib diesen Buchstaben mit dem Trick binär:</translation>
     </message>
     <message>
         <source>You&apos;ve learned text to binary! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt kannst du Text binär schreiben! Zeig unter „Üben“, was du kannst.</translation>
     </message>
     <message>
         <source>Hint: Is it upper or lower? What position in the alphabet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: Groß oder klein? Welche Position im Alphabet?</translation>
     </message>
     <message>
         <source>Case: %1 → %2</source>
         <extracomment>%1 is the letter&apos;s case, %2 the binary prefix for it. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schreibweise: %1 → %2</translation>
     </message>
     <message>
         <source>lowercase</source>
         <extracomment>The case of the letter r, in the middle of a sentence.</extracomment>
-        <translation type="unfinished">Kleinbuchstabe</translation>
+        <translation>Kleinbuchstabe</translation>
     </message>
     <message>
         <source>Position: %1 → %2</source>
         <extracomment>%1 is the letter&apos;s place in the alphabet, %2 its 5 binary digits. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position: %1 → %2</translation>
     </message>
     <message>
         <source>%1 is %2</source>
         <extracomment>%1 is a letter, %2 an ordinal number, as &quot;18th&quot;: the letter&apos;s position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist der %2</translation>
     </message>
 </context>
 <context>
@@ -1010,26 +1010,26 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
     <name>LicenceDialog</name>
     <message>
         <source>GNU General Public License, version 3</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU General Public License, Version 3</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>LockedSectionDialog</name>
     <message>
         <source>Section Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt gesperrt</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles klar</translation>
     </message>
     <message>
         <source>Go to Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Lernen</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1037,7 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
     <message>
         <source>%1, %2</source>
         <extracomment>A menu entry as a screen reader names it: its label, then the line under it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1072,53 +1072,53 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
     <name>PracticeBinaryToDecimalPage</name>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär in Dezimal</translation>
     </message>
     <message>
         <source>Answer in Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort als Dezimalzahl</translation>
     </message>
 </context>
 <context>
     <name>PracticeBinaryToTextPage</name>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär in Text</translation>
     </message>
     <message>
         <source>Answer with a letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort als Buchstabe</translation>
     </message>
 </context>
 <context>
     <name>PracticeDecimalToBinaryPage</name>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal in Binär</translation>
     </message>
 </context>
 <context>
     <name>PracticeFeedbackPanel</name>
     <message>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig!</translation>
     </message>
     <message>
         <source>Not quite!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ganz!</translation>
     </message>
     <message>
         <source>The answer was:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort war:</translation>
     </message>
     <message>
         <source>CONTINUE</source>
         <extracomment>The button, in capitals, that goes on to the next question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WEITER</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -1134,61 +1134,61 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
     <message>
         <source>Practice</source>
         <extracomment>The title of the screen that lists the drills.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Üben</translation>
     </message>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär in Dezimal</translation>
     </message>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär in Text</translation>
     </message>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal in Binär</translation>
     </message>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in Binär</translation>
     </message>
     <message>
         <source>Reset practice record</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsstand zurücksetzen</translation>
     </message>
     <message>
         <source>Reset practice record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsstand zurücksetzen?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>This clears the answers, streaks and missed questions of all four drills. Finished lessons stay finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden die Antworten, Serien und falsch beantworteten Fragen aller vier Übungen gelöscht. Abgeschlossene Lektionen bleiben abgeschlossen.</translation>
     </message>
 </context>
 <context>
     <name>PracticeTextToBinaryPage</name>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in Binär</translation>
     </message>
 </context>
 <context>
     <name>PrefixPanel</name>
     <message>
         <source>Uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Großbuchstabe</translation>
     </message>
     <message>
         <source>Lowercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinbuchstabe</translation>
     </message>
 </context>
 <context>
@@ -1210,22 +1210,22 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
     <name>QuestionCard</name>
     <message>
         <source>Hide place values</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellenwerte ausblenden</translation>
     </message>
     <message>
         <source>Show place values</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellenwerte einblenden</translation>
     </message>
 </context>
 <context>
     <name>RevealArea</name>
     <message>
         <source>Show Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung zeigen</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung</translation>
     </message>
 </context>
 <context>
@@ -1297,22 +1297,22 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
     <message>
         <source>%1 – Tavorin</source>
         <extracomment>The window&apos;s title on every screen but home: the screen&apos;s name, then the app&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Tavorin</translation>
     </message>
 </context>
 <context>
     <name>SectionCard</name>
     <message>
         <source>Section %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt %1: %2</translation>
     </message>
     <message>
         <source>Section %1, locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt %1, gesperrt</translation>
     </message>
     <message>
         <source>Section %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt %1</translation>
     </message>
 </context>
 <context>
@@ -1348,37 +1348,37 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
     <message>
         <source>Decimal</source>
         <extracomment>The chart&apos;s columns, as the line under its title names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär</translation>
     </message>
     <message>
         <source>Reference Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII-Tabelle</translation>
     </message>
 </context>
 <context>
     <name>TryItPage</name>
     <message>
         <source>Try It Yourself!</source>
-        <translation type="unfinished"></translation>
+        <translation>Probier es selbst!</translation>
     </message>
 </context>
 <context>
     <name>UnsavedProgressDialog</name>
     <message>
         <source>Your progress is not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Fortschritt ist noch nicht gespeichert.</translation>
     </message>
     <message>
         <source>Quit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem beenden</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch mal versuchen</translation>
     </message>
 </context>
 <context>

@@ -5,52 +5,52 @@
     <name>AboutDialog</name>
     <message>
         <source>About Tavorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tavorin</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Learn how numbers and letters are written in binary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprende cómo se escriben los números y las letras en binario.</translation>
     </message>
     <message>
         <source>Copyright 2026 The Tavorin developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 Los desarrolladores de Tavorin</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia</translation>
     </message>
     <message>
         <source>GNU General Public License, version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia Pública General de GNU, versión 3 o posterior</translation>
     </message>
     <message>
         <source>Read the licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer la licencia</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes</translation>
     </message>
     <message>
         <source>Material Icons — Apache License 2.0</source>
         <extracomment>The fonts Tavorin uses, each with its licence. The font names stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Material Icons — Licencia Apache 2.0</translation>
     </message>
     <message>
         <source>Roboto — Apache License 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Roboto — Licencia Apache 2.0</translation>
     </message>
     <message>
         <source>DejaVu Sans Mono — Bitstream Vera and DejaVu licence</source>
-        <translation type="unfinished"></translation>
+        <translation>DejaVu Sans Mono — Licencia de Bitstream Vera y DejaVu</translation>
     </message>
 </context>
 <context>
@@ -148,12 +148,12 @@
     <message>
         <source>Home</source>
         <extracomment>The home screen, as the back arrow names it: &quot;Back to Home&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Back to %1</source>
         <extracomment>The back arrow&apos;s name for a screen reader: %1 is the screen it returns to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volver a %1</translation>
     </message>
 </context>
 <context>
@@ -161,7 +161,7 @@
     <message>
         <source>Enter %1</source>
         <extracomment>A key of the keypad, as a screen reader names it: %1 is the binary digit it adds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escribir %1</translation>
     </message>
 </context>
 <context>
@@ -169,11 +169,11 @@
     <message>
         <source>ON</source>
         <extracomment>Under a binary digit: the digit is 1 (ON) or 0 (OFF), so its place value counts or not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
 </context>
 <context>
@@ -192,14 +192,14 @@
     <message>
         <source>%1, %2, %3</source>
         <extracomment>A row of the chart as a screen reader reads it: the decimal code, the character and the binary code, each as it is said.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
     <name>ChartTabButton</name>
     <message>
         <source>%1, tab %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pestaña %2 de %3</translation>
     </message>
 </context>
 <context>
@@ -207,24 +207,24 @@
     <message>
         <source>DEC</source>
         <extracomment>The head of the chart&apos;s column of decimal codes, short for &quot;decimal&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DEC</translation>
     </message>
     <message>
         <source>BINARY</source>
         <extracomment>The head of the chart&apos;s column of binary codes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BINARIO</translation>
     </message>
     <message>
         <source>%1 codes</source>
         <extracomment>A chart table as a screen reader names it: %1 is its tab&apos;s label, as &quot;A - Z&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Códigos %1</translation>
     </message>
 </context>
 <context>
     <name>DotIndicator</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -232,7 +232,7 @@
     <message>
         <source>Check</source>
         <extracomment>The button that checks the learner&apos;s answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar</translation>
     </message>
 </context>
 <context>
@@ -250,7 +250,7 @@
     <name>ExampleHeading</name>
     <message>
         <source>Let&apos;s convert %1 to binary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vamos a pasar %1 a binario:</translation>
     </message>
 </context>
 <context>
@@ -309,18 +309,18 @@ Prefijo %2 = %3.
     <name>HistoryDetailPage</name>
     <message>
         <source>Section %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>HistoryPage</name>
     <message>
         <source>History of Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia del binario</translation>
     </message>
     <message>
         <source>Loading progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando el progreso</translation>
     </message>
 </context>
 <context>
@@ -434,29 +434,29 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
     <name>HomePage</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia</translation>
     </message>
     <message>
         <source>About Tavorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tavorin</translation>
     </message>
     <message>
         <source>Reference Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de referencia</translation>
     </message>
     <message>
         <source>Made Simple</source>
         <extracomment>The home screen&apos;s headline, the line under &quot;Tavorin&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Binario fácil</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendizaje</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>The home screen&apos;s button into the practice drills.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Práctica</translation>
     </message>
 </context>
 <context>
@@ -464,25 +464,25 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
     <message>
         <source>Entered %1: %2</source>
         <extracomment>Said as a key of the keypad adds a digit: the digit, then the whole answer so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Has escrito %1: %2</translation>
     </message>
     <message>
         <source>Only 8 digits fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo caben 8 dígitos</translation>
     </message>
     <message>
         <source>Erased %1: %2</source>
         <extracomment>Said as Backspace erases a digit: the digit, then what is left of the answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Has borrado %1: %2</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>What is left of the answer once its last digit is erased.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
@@ -490,348 +490,348 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
     <message>
         <source>Language</source>
         <extracomment>The home screen&apos;s button that lists the languages Tavorin speaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished">Idioma del sistema</translation>
+        <translation>Idioma del sistema</translation>
     </message>
 </context>
 <context>
     <name>LearningPage</name>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendizaje</translation>
     </message>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>De binario a decimal</translation>
     </message>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>De binario a texto</translation>
     </message>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>De decimal a binario</translation>
     </message>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>De texto a binario</translation>
     </message>
 </context>
 <context>
     <name>LessonBinaryToDecimalPage</name>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>De binario a decimal</translation>
     </message>
     <message>
         <source>What is Binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué es el binario?</translation>
     </message>
     <message>
         <source>You count with 10 digits every day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los días cuentas con 10 dígitos:</translation>
     </message>
     <message>
         <source>This is called Decimal (base 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto se llama sistema decimal (base 10)</translation>
     </message>
     <message>
         <source>Computers only use 2 digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ordenadores solo usan 2 dígitos:</translation>
     </message>
     <message>
         <source>This is called Binary (base 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto se llama sistema binario (base 2)</translation>
     </message>
     <message>
         <source>Every number you know (like 42 or 255) can be written using just 0s and 1s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier número que conozcas (como 42 o 255) se puede escribir solo con ceros y unos.</translation>
     </message>
     <message>
         <source>Place Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores posicionales</translation>
     </message>
     <message>
         <source>In decimal, each position is worth 10× more than the one to its right:</source>
-        <translation type="unfinished"></translation>
+        <translation>En decimal, cada posición vale 10× más que la que tiene a su derecha:</translation>
     </message>
     <message>
         <source>In binary, each position is worth 2× more:</source>
-        <translation type="unfinished"></translation>
+        <translation>En binario, cada posición vale 2× más:</translation>
     </message>
     <message>
         <source>Each position doubles from right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>De derecha a izquierda, cada posición vale el doble</translation>
     </message>
     <message>
         <source>These values come from powers of 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos valores son potencias de 2:</translation>
     </message>
     <message>
         <source>An 8-digit binary number can represent any value from 0 to 255. Need bigger numbers? Just add more digits! For example, 16 digits gets you up to 65,535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número binario de 8 dígitos puede representar cualquier valor del 0 al 255. ¿Necesitas números más grandes? ¡Solo tienes que añadir más dígitos! Por ejemplo, con 16 dígitos llegas hasta 65 535.</translation>
     </message>
     <message>
         <source>Reading Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo leer en binario</translation>
     </message>
     <message>
         <source>Each digit in binary is either ON (1) or OFF (0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada dígito en binario está encendido, ON (1), o apagado, OFF (0).</translation>
     </message>
     <message>
         <source>Let&apos;s read the number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vamos a leer este número:</translation>
     </message>
     <message>
         <source>Only the ON bits matter! Ignore anything that is OFF. Here the 16, 4, and 1 positions are ON.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Solo cuentan los bits encendidos (ON)! No hagas caso de los que están apagados (OFF). Aquí están encendidas las posiciones del 16, el 4 y el 1.</translation>
     </message>
     <message>
         <source>Adding It Up</source>
-        <translation type="unfinished"></translation>
+        <translation>A sumar</translation>
     </message>
     <message>
         <source>From the last page, we found the ON positions. Now just add them together:</source>
-        <translation type="unfinished"></translation>
+        <translation>En la página anterior encontramos las posiciones encendidas (ON). Ahora solo tienes que sumarlas:</translation>
     </message>
     <message>
         <source>That&apos;s it! Three steps to convert any binary number:</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Y ya está! Tres pasos para pasar a decimal cualquier número binario:</translation>
     </message>
     <message>
         <source>Write out the place values</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe los valores posicionales</translation>
     </message>
     <message>
         <source>Find which positions are ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca qué posiciones están encendidas (ON)</translation>
     </message>
     <message>
         <source>Add the ON values together</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma los valores encendidos (ON)</translation>
     </message>
     <message>
         <source>%1 in binary = %2 in decimal!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡%1 en binario = %2 en decimal!</translation>
     </message>
     <message>
         <source>Use the three steps to convert this binary number. Take your time, then tap below to check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa los tres pasos para pasar este número binario a decimal. Tómate tu tiempo y luego pulsa abajo para comprobarlo.</translation>
     </message>
     <message>
         <source>You&apos;ve learned how to read binary! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ya sabes leer en binario! Ve a Práctica para poner a prueba lo que sabes.</translation>
     </message>
 </context>
 <context>
     <name>LessonBinaryToTextPage</name>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>De binario a texto</translation>
     </message>
     <message>
         <source>What is ASCII?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué es ASCII?</translation>
     </message>
     <message>
         <source>Computers only understand numbers. So every letter is assigned a number using a system called ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ordenadores solo entienden números. Por eso, a cada letra se le asigna un número con un sistema llamado ASCII.</translation>
     </message>
     <message>
         <source>You could convert binary to decimal, then look up the character. But there&apos;s a much faster shortcut!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrías pasar el binario a decimal y luego buscar el carácter. ¡Pero hay un atajo mucho más rápido!</translation>
     </message>
     <message>
         <source>The 3 + 5 Split</source>
-        <translation type="unfinished"></translation>
+        <translation>La división 3 + 5</translation>
     </message>
     <message>
         <source>Every letter in binary is 8 digits. The shortcut is to split it into two parts:</source>
-        <translation type="unfinished"></translation>
+        <translation>En binario, cada letra tiene 8 dígitos. El atajo consiste en dividirla en dos partes:</translation>
     </message>
     <message>
         <source>Upper or lowercase?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mayúscula o minúscula?</translation>
     </message>
     <message>
         <source>First 3 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros 3 dígitos</translation>
     </message>
     <message>
         <source>Position in alphabet</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición en el abecedario</translation>
     </message>
     <message>
         <source>Last 5 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 5 dígitos</translation>
     </message>
     <message>
         <source>Just two prefixes to remember: %1 for UPPER, %2 for lower.</source>
         <extracomment>%1 and %2 are the binary prefixes of upper- and lowercase letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solo tienes que recordar dos prefijos: %1 para MAYÚSCULAS y %2 para minúsculas.</translation>
     </message>
     <message>
         <source>The Last 5 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Los últimos 5 dígitos</translation>
     </message>
     <message>
         <source>The last 5 digits tell you the position in the alphabet. Convert them to decimal using the place values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los últimos 5 dígitos te dicen la posición en el abecedario. Pásalos a decimal con los valores posicionales:</translation>
     </message>
     <message>
         <source>The last 5 digits give you a number from 1–26, which matches A–Z perfectly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Los últimos 5 dígitos te dan un número del 1 al 26, ¡que encaja perfectamente con las letras A–Z!</translation>
     </message>
     <message>
         <source>Full Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo completo</translation>
     </message>
     <message>
         <source>Let&apos;s convert this binary to a letter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vamos a pasar este número binario a una letra:</translation>
     </message>
     <message>
         <source>Prefix</source>
         <extracomment>The first 3 digits of a letter&apos;s code, which give its case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prefijo</translation>
     </message>
     <message>
         <source>Position</source>
         <extracomment>The last 5 digits of a letter&apos;s code, which give its position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Check the prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mira el prefijo</translation>
     </message>
     <message>
         <source>Uppercase</source>
         <extracomment>The case the prefix 010 stands for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mayúscula</translation>
     </message>
     <message>
         <source>Convert last 5 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa a decimal los últimos 5 dígitos</translation>
     </message>
     <message>
         <source>Find the %1 letter</source>
         <extracomment>%1 is an ordinal number, as &quot;10th&quot;: the letter&apos;s position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Busca la %1 letra</translation>
     </message>
     <message>
         <source>%1 letter → %2</source>
         <extracomment>%1 is an ordinal number, as &quot;10th&quot;; %2 the letter in that position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 letra → %2</translation>
     </message>
     <message>
         <source>Use the shortcut to figure out what letter this is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa el atajo para averiguar qué letra es:</translation>
     </message>
     <message>
         <source>You&apos;ve learned the shortcut! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ya sabes usar el atajo! Ve a Práctica para poner a prueba lo que sabes.</translation>
     </message>
     <message>
         <source>Upper or lower?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mayúscula o minúscula?</translation>
     </message>
     <message>
         <source>Which letter?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué letra?</translation>
     </message>
     <message>
         <source>Prefix: %1 → %2</source>
         <extracomment>%1 is the prefix&apos;s binary digits, %2 the case they stand for. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prefijo: %1 → %2</translation>
     </message>
     <message>
         <source>Lowercase</source>
         <extracomment>The case the prefix 011 stands for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minúscula</translation>
     </message>
     <message>
         <source>Position: %1 → %2 letter</source>
         <extracomment>%1 is the position&apos;s binary digits, %2 an ordinal number, as &quot;8th&quot;: the letter&apos;s position in the alphabet. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posición: %1 → %2 letra</translation>
     </message>
 </context>
 <context>
     <name>LessonDecimalToBinaryPage</name>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>De decimal a binario</translation>
     </message>
     <message>
         <source>Going Backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Al revés</translation>
     </message>
     <message>
         <source>Before, we converted binary to decimal by adding up place values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes pasamos de binario a decimal sumando valores posicionales.</translation>
     </message>
     <message>
         <source>Now we need to go the other way. Given a decimal number, how do we write it in binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora tenemos que hacerlo al revés. Si tenemos un número decimal, ¿cómo lo escribimos en binario?</translation>
     </message>
     <message>
         <source>The trick is to use the same place values, but this time we subtract instead of add.</source>
-        <translation type="unfinished"></translation>
+        <translation>El truco es usar los mismos valores posicionales, pero esta vez restamos en lugar de sumar.</translation>
     </message>
     <message>
         <source>The Method</source>
-        <translation type="unfinished"></translation>
+        <translation>El método</translation>
     </message>
     <message>
         <source>Start with your place values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza con tus valores posicionales:</translation>
     </message>
     <message>
         <source>Then go left to right and ask one question for each position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Después, ve de izquierda a derecha y hazte una pregunta en cada posición:</translation>
     </message>
     <message>
         <source>&quot;Does this value fit into what I have left?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«¿Cabe este valor en lo que me queda?»</translation>
     </message>
     <message>
         <source>YES → write 1, subtract the value</source>
-        <translation type="unfinished"></translation>
+        <translation>SÍ → escribe 1 y resta el valor</translation>
     </message>
     <message>
         <source>NO → write 0, move on</source>
-        <translation type="unfinished"></translation>
+        <translation>NO → escribe 0 y sigue</translation>
     </message>
     <message>
         <source>Repeat for every position</source>
-        <translation type="unfinished"></translation>
+        <translation>Repítelo en todas las posiciones</translation>
     </message>
     <message>
         <source>That&apos;s the whole method! Let&apos;s walk through an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ese es todo el método! Vamos a verlo con un ejemplo.</translation>
     </message>
     <message>
         <source>Step by Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso a paso</translation>
     </message>
     <message>
         <source>Another Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro ejemplo</translation>
     </message>
     <message>
         <source>The same method works for any number 0–255. Just work through each place value left to right!</source>
-        <translation type="unfinished"></translation>
+        <translation>El mismo método sirve para cualquier número del 0 al 255. ¡Solo tienes que recorrer cada valor posicional de izquierda a derecha!</translation>
     </message>
     <message>
         <source>Convert this decimal number to binary. Work through each place value, then tap to check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa este número decimal a binario. Recorre cada valor posicional y luego pulsa para comprobarlo.</translation>
     </message>
     <message>
         <source>You&apos;ve learned decimal to binary! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ya sabes pasar de decimal a binario! Ve a Práctica para poner a prueba lo que sabes.</translation>
     </message>
 </context>
 <context>
@@ -839,163 +839,163 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
     <message>
         <source>%1, page %2 of %3: %4</source>
         <extracomment>Said as a lesson opens: the lesson&apos;s name, the page&apos;s number, the number of pages and the page&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, página %2 de %3: %4</translation>
     </message>
     <message>
         <source>Page %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2: %3</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>The button that turns back to the lesson&apos;s previous page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>On a lesson&apos;s last page, the button that goes on to the lesson&apos;s drill; before it, the button that turns to the next page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Práctica</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
 </context>
 <context>
     <name>LessonTextToBinaryPage</name>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>De texto a binario</translation>
     </message>
     <message>
         <source>Going Backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Al revés</translation>
     </message>
     <message>
         <source>Before, we used the 3+5 shortcut to read binary as text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes usamos el atajo 3+5 para leer el binario como texto:</translation>
     </message>
     <message>
         <source>Now we need to go the other way. Given a letter, how do we write it in binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora tenemos que hacerlo al revés. Si tenemos una letra, ¿cómo la escribimos en binario?</translation>
     </message>
     <message>
         <source>The same 3+5 shortcut works in reverse! Just build the prefix and position instead of reading them.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El mismo atajo 3+5 funciona al revés! Solo tienes que construir el prefijo y la posición en lugar de leerlos.</translation>
     </message>
     <message>
         <source>The Method</source>
-        <translation type="unfinished"></translation>
+        <translation>El método</translation>
     </message>
     <message>
         <source>Given any letter, ask two questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cualquier letra, hazte dos preguntas:</translation>
     </message>
     <message>
         <source>Is it uppercase or lowercase?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Es mayúscula o minúscula?</translation>
     </message>
     <message>
         <source>What position is it in the alphabet?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿En qué posición del abecedario está?</translation>
     </message>
     <message>
         <source>Convert that position to 5-digit binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa esa posición a binario con 5 dígitos</translation>
     </message>
     <message>
         <source>Then just combine the 3-digit prefix with the 5-digit position. Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Después, junta el prefijo de 3 dígitos con la posición de 5 dígitos. ¡Listo!</translation>
     </message>
     <message>
         <source>Converting the Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo pasar la posición</translation>
     </message>
     <message>
         <source>The position number needs to become 5 binary digits. Use the same subtraction method from Decimal to Binary, but with only 5 place values:</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de la posición tiene que convertirse en 5 dígitos binarios. Usa el mismo método de restar de «De decimal a binario», pero solo con 5 valores posicionales:</translation>
     </message>
     <message>
         <source>Example: convert position %1 (letter J):</source>
         <extracomment>%1 is a position in the alphabet, 10, which is that of the letter J.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo: pasa a binario la posición %1 (la letra J):</translation>
     </message>
     <message>
         <source>Position %1 = %2</source>
         <extracomment>%1 is a position in the alphabet, %2 the same in binary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posición %1 = %2</translation>
     </message>
     <message>
         <source>Full Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo completo</translation>
     </message>
     <message>
         <source>Let&apos;s convert the letter %1 to binary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vamos a pasar la letra %1 a binario:</translation>
     </message>
     <message>
         <source>Uppercase or lowercase?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mayúscula o minúscula?</translation>
     </message>
     <message>
         <source>%1 is uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es mayúscula</translation>
     </message>
     <message>
         <source>What position in the alphabet?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué posición en el abecedario?</translation>
     </message>
     <message>
         <source>%1 is the %2 letter</source>
         <extracomment>%1 is a letter, %2 an ordinal number, as &quot;13th&quot;: its position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es la %2 letra</translation>
     </message>
     <message>
         <source>Convert %1 to 5-digit binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa %1 a binario con 5 dígitos</translation>
     </message>
     <message>
         <source>Combine prefix + position</source>
-        <translation type="unfinished"></translation>
+        <translation>Junta prefijo + posición</translation>
     </message>
     <message>
         <source>Convert this letter to binary using the shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa esta letra a binario con el atajo:</translation>
     </message>
     <message>
         <source>You&apos;ve learned text to binary! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ya sabes pasar de texto a binario! Ve a Práctica para poner a prueba lo que sabes.</translation>
     </message>
     <message>
         <source>Hint: Is it upper or lower? What position in the alphabet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: ¿es mayúscula o minúscula? ¿En qué posición del abecedario está?</translation>
     </message>
     <message>
         <source>Case: %1 → %2</source>
         <extracomment>%1 is the letter&apos;s case, %2 the binary prefix for it. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: %1 → %2</translation>
     </message>
     <message>
         <source>lowercase</source>
         <extracomment>The case of the letter r, in the middle of a sentence.</extracomment>
-        <translation type="unfinished">minúscula</translation>
+        <translation>minúscula</translation>
     </message>
     <message>
         <source>Position: %1 → %2</source>
         <extracomment>%1 is the letter&apos;s place in the alphabet, %2 its 5 binary digits. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posición: %1 → %2</translation>
     </message>
     <message>
         <source>%1 is %2</source>
         <extracomment>%1 is a letter, %2 an ordinal number, as &quot;18th&quot;: the letter&apos;s position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es la %2</translation>
     </message>
 </context>
 <context>
@@ -1010,26 +1010,26 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
     <name>LicenceDialog</name>
     <message>
         <source>GNU General Public License, version 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia Pública General de GNU, versión 3</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>LockedSectionDialog</name>
     <message>
         <source>Section Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección bloqueada</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendido</translation>
     </message>
     <message>
         <source>Go to Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a Aprendizaje</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1037,7 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
     <message>
         <source>%1, %2</source>
         <extracomment>A menu entry as a screen reader names it: its label, then the line under it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1072,53 +1072,53 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
     <name>PracticeBinaryToDecimalPage</name>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>De binario a decimal</translation>
     </message>
     <message>
         <source>Answer in Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Responde en decimal</translation>
     </message>
 </context>
 <context>
     <name>PracticeBinaryToTextPage</name>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>De binario a texto</translation>
     </message>
     <message>
         <source>Answer with a letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Responde con una letra</translation>
     </message>
 </context>
 <context>
     <name>PracticeDecimalToBinaryPage</name>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>De decimal a binario</translation>
     </message>
 </context>
 <context>
     <name>PracticeFeedbackPanel</name>
     <message>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Correcto!</translation>
     </message>
     <message>
         <source>Not quite!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No del todo!</translation>
     </message>
     <message>
         <source>The answer was:</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta era:</translation>
     </message>
     <message>
         <source>CONTINUE</source>
         <extracomment>The button, in capitals, that goes on to the next question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SEGUIR</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir</translation>
     </message>
 </context>
 <context>
@@ -1134,61 +1134,61 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
     <message>
         <source>Practice</source>
         <extracomment>The title of the screen that lists the drills.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Práctica</translation>
     </message>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>De binario a decimal</translation>
     </message>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>De binario a texto</translation>
     </message>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>De decimal a binario</translation>
     </message>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>De texto a binario</translation>
     </message>
     <message>
         <source>Reset practice record</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el registro de práctica</translation>
     </message>
     <message>
         <source>Reset practice record?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar el registro de práctica?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>This clears the answers, streaks and missed questions of all four drills. Finished lessons stay finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto borra las respuestas, las rachas y las preguntas falladas de los cuatro ejercicios. Las lecciones terminadas seguirán terminadas.</translation>
     </message>
 </context>
 <context>
     <name>PracticeTextToBinaryPage</name>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>De texto a binario</translation>
     </message>
 </context>
 <context>
     <name>PrefixPanel</name>
     <message>
         <source>Uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayúscula</translation>
     </message>
     <message>
         <source>Lowercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Minúscula</translation>
     </message>
 </context>
 <context>
@@ -1210,22 +1210,22 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
     <name>QuestionCard</name>
     <message>
         <source>Hide place values</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar valores posicionales</translation>
     </message>
     <message>
         <source>Show place values</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar valores posicionales</translation>
     </message>
 </context>
 <context>
     <name>RevealArea</name>
     <message>
         <source>Show Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver respuesta</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
 </context>
 <context>
@@ -1297,22 +1297,22 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
     <message>
         <source>%1 – Tavorin</source>
         <extracomment>The window&apos;s title on every screen but home: the screen&apos;s name, then the app&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Tavorin</translation>
     </message>
 </context>
 <context>
     <name>SectionCard</name>
     <message>
         <source>Section %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección %1: %2</translation>
     </message>
     <message>
         <source>Section %1, locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección %1, bloqueada</translation>
     </message>
     <message>
         <source>Section %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección %1</translation>
     </message>
 </context>
 <context>
@@ -1348,37 +1348,37 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
     <message>
         <source>Decimal</source>
         <extracomment>The chart&apos;s columns, as the line under its title names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Decimal</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binario</translation>
     </message>
     <message>
         <source>Reference Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de referencia</translation>
     </message>
 </context>
 <context>
     <name>TryItPage</name>
     <message>
         <source>Try It Yourself!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ahora te toca a ti!</translation>
     </message>
 </context>
 <context>
     <name>UnsavedProgressDialog</name>
     <message>
         <source>Your progress is not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu progreso todavía no está guardado.</translation>
     </message>
     <message>
         <source>Quit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de todos modos</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a intentarlo</translation>
     </message>
 </context>
 <context>

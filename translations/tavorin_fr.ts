@@ -5,52 +5,52 @@
     <name>AboutDialog</name>
     <message>
         <source>About Tavorin</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tavorin</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Learn how numbers and letters are written in binary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Découvre comment on écrit les nombres et les lettres en binaire.</translation>
     </message>
     <message>
         <source>Copyright 2026 The Tavorin developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 les développeurs de Tavorin</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <source>GNU General Public License, version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU General Public License, version 3 ou ultérieure</translation>
     </message>
     <message>
         <source>Read the licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la licence</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Polices</translation>
     </message>
     <message>
         <source>Material Icons — Apache License 2.0</source>
         <extracomment>The fonts Tavorin uses, each with its licence. The font names stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Material Icons — licence Apache 2.0</translation>
     </message>
     <message>
         <source>Roboto — Apache License 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Roboto — licence Apache 2.0</translation>
     </message>
     <message>
         <source>DejaVu Sans Mono — Bitstream Vera and DejaVu licence</source>
-        <translation type="unfinished"></translation>
+        <translation>DejaVu Sans Mono — licence Bitstream Vera et DejaVu</translation>
     </message>
 </context>
 <context>
@@ -148,12 +148,12 @@
     <message>
         <source>Home</source>
         <extracomment>The home screen, as the back arrow names it: &quot;Back to Home&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Back to %1</source>
         <extracomment>The back arrow&apos;s name for a screen reader: %1 is the screen it returns to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Retour&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -161,7 +161,7 @@
     <message>
         <source>Enter %1</source>
         <extracomment>A key of the keypad, as a screen reader names it: %1 is the binary digit it adds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taper %1</translation>
     </message>
 </context>
 <context>
@@ -169,11 +169,11 @@
     <message>
         <source>ON</source>
         <extracomment>Under a binary digit: the digit is 1 (ON) or 0 (OFF), so its place value counts or not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
 </context>
 <context>
@@ -192,14 +192,14 @@
     <message>
         <source>%1, %2, %3</source>
         <extracomment>A row of the chart as a screen reader reads it: the decimal code, the character and the binary code, each as it is said.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
     <name>ChartTabButton</name>
     <message>
         <source>%1, tab %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, onglet %2 sur %3</translation>
     </message>
 </context>
 <context>
@@ -207,24 +207,24 @@
     <message>
         <source>DEC</source>
         <extracomment>The head of the chart&apos;s column of decimal codes, short for &quot;decimal&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DÉC</translation>
     </message>
     <message>
         <source>BINARY</source>
         <extracomment>The head of the chart&apos;s column of binary codes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BINAIRE</translation>
     </message>
     <message>
         <source>%1 codes</source>
         <extracomment>A chart table as a screen reader names it: %1 is its tab&apos;s label, as &quot;A - Z&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Codes %1</translation>
     </message>
 </context>
 <context>
     <name>DotIndicator</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -232,7 +232,7 @@
     <message>
         <source>Check</source>
         <extracomment>The button that checks the learner&apos;s answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
 </context>
 <context>
@@ -250,7 +250,7 @@
     <name>ExampleHeading</name>
     <message>
         <source>Let&apos;s convert %1 to binary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertissons %1 en binaire&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -309,18 +309,18 @@ Préfixe %2 = %3.
     <name>HistoryDetailPage</name>
     <message>
         <source>Section %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>HistoryPage</name>
     <message>
         <source>History of Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Histoire du binaire</translation>
     </message>
     <message>
         <source>Loading progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de la progression</translation>
     </message>
 </context>
 <context>
@@ -336,10 +336,10 @@ Head to the Learning area and finish a lesson to earn your next unlock.</source>
         <translation>
             <numerusform>Termine encore %n leçon pour débloquer cette partie&#xa0;!
 
-Va dans l’espace Apprentissage et termine une leçon pour débloquer la partie suivante.</numerusform>
+Va dans «&#xa0;Apprendre&#xa0;» et termine une leçon pour débloquer la partie suivante.</numerusform>
             <numerusform>Termine encore %n leçons pour débloquer cette partie&#xa0;!
 
-Va dans l’espace Apprentissage et termine une leçon pour débloquer la partie suivante.</numerusform>
+Va dans «&#xa0;Apprendre&#xa0;» et termine une leçon pour débloquer la partie suivante.</numerusform>
         </translation>
     </message>
 </context>
@@ -434,29 +434,29 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
     <name>HomePage</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histoire</translation>
     </message>
     <message>
         <source>About Tavorin</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tavorin</translation>
     </message>
     <message>
         <source>Reference Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des codes</translation>
     </message>
     <message>
         <source>Made Simple</source>
         <extracomment>The home screen&apos;s headline, the line under &quot;Tavorin&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tout simplement</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendre</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>The home screen&apos;s button into the practice drills.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S’entraîner</translation>
     </message>
 </context>
 <context>
@@ -464,25 +464,25 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
     <message>
         <source>Entered %1: %2</source>
         <extracomment>Said as a key of the keypad adds a digit: the digit, then the whole answer so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ajouté&#xa0;: %2</translation>
     </message>
     <message>
         <source>Only 8 digits fit</source>
-        <translation type="unfinished"></translation>
+        <translation>8 chiffres maximum</translation>
     </message>
     <message>
         <source>Erased %1: %2</source>
         <extracomment>Said as Backspace erases a digit: the digit, then what is left of the answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 effacé&#xa0;: %2</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>What is left of the answer once its last digit is erased.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -490,348 +490,348 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
     <message>
         <source>Language</source>
         <extracomment>The home screen&apos;s button that lists the languages Tavorin speaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished">Langue du système</translation>
+        <translation>Langue du système</translation>
     </message>
 </context>
 <context>
     <name>LearningPage</name>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendre</translation>
     </message>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire en décimal</translation>
     </message>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire en texte</translation>
     </message>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimal en binaire</translation>
     </message>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte en binaire</translation>
     </message>
 </context>
 <context>
     <name>LessonBinaryToDecimalPage</name>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire en décimal</translation>
     </message>
     <message>
         <source>What is Binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est quoi, le binaire&#xa0;?</translation>
     </message>
     <message>
         <source>You count with 10 digits every day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les jours, tu comptes avec 10 chiffres&#xa0;:</translation>
     </message>
     <message>
         <source>This is called Decimal (base 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est le système décimal (base 10)</translation>
     </message>
     <message>
         <source>Computers only use 2 digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ordinateurs n’utilisent que 2 chiffres&#xa0;:</translation>
     </message>
     <message>
         <source>This is called Binary (base 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est le système binaire (base 2)</translation>
     </message>
     <message>
         <source>Every number you know (like 42 or 255) can be written using just 0s and 1s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les nombres que tu connais (comme 42 ou 255) peuvent s’écrire rien qu’avec des 0 et des 1.</translation>
     </message>
     <message>
         <source>Place Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de position</translation>
     </message>
     <message>
         <source>In decimal, each position is worth 10× more than the one to its right:</source>
-        <translation type="unfinished"></translation>
+        <translation>En décimal, chaque position vaut 10× plus que celle à sa droite&#xa0;:</translation>
     </message>
     <message>
         <source>In binary, each position is worth 2× more:</source>
-        <translation type="unfinished"></translation>
+        <translation>En binaire, chaque position vaut 2× plus&#xa0;:</translation>
     </message>
     <message>
         <source>Each position doubles from right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>De droite à gauche, chaque position vaut le double</translation>
     </message>
     <message>
         <source>These values come from powers of 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces valeurs sont des puissances de 2&#xa0;:</translation>
     </message>
     <message>
         <source>An 8-digit binary number can represent any value from 0 to 255. Need bigger numbers? Just add more digits! For example, 16 digits gets you up to 65,535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre binaire de 8 chiffres peut représenter n’importe quelle valeur de 0 à 255. Besoin de plus grands nombres&#xa0;? Il suffit d’ajouter des chiffres&#xa0;! Par exemple, avec 16 chiffres, on peut aller jusqu’à 65&#xa0;535.</translation>
     </message>
     <message>
         <source>Reading Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le binaire</translation>
     </message>
     <message>
         <source>Each digit in binary is either ON (1) or OFF (0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque chiffre binaire est soit allumé (1), soit éteint (0), comme un interrupteur ON/OFF.</translation>
     </message>
     <message>
         <source>Let&apos;s read the number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisons ce nombre&#xa0;:</translation>
     </message>
     <message>
         <source>Only the ON bits matter! Ignore anything that is OFF. Here the 16, 4, and 1 positions are ON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les bits allumés comptent&#xa0;! Ignore tout ce qui est éteint. Ici, les positions qui valent 16, 4 et 1 sont allumées.</translation>
     </message>
     <message>
         <source>Adding It Up</source>
-        <translation type="unfinished"></translation>
+        <translation>On additionne</translation>
     </message>
     <message>
         <source>From the last page, we found the ON positions. Now just add them together:</source>
-        <translation type="unfinished"></translation>
+        <translation>À la page précédente, on a trouvé les positions allumées. Il suffit maintenant de les additionner&#xa0;:</translation>
     </message>
     <message>
         <source>That&apos;s it! Three steps to convert any binary number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Et voilà&#xa0;! Trois étapes pour convertir n’importe quel nombre binaire&#xa0;:</translation>
     </message>
     <message>
         <source>Write out the place values</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris les valeurs de position</translation>
     </message>
     <message>
         <source>Find which positions are ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère les positions allumées</translation>
     </message>
     <message>
         <source>Add the ON values together</source>
-        <translation type="unfinished"></translation>
+        <translation>Additionne les valeurs allumées</translation>
     </message>
     <message>
         <source>%1 in binary = %2 in decimal!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en binaire = %2 en décimal&#xa0;!</translation>
     </message>
     <message>
         <source>Use the three steps to convert this binary number. Take your time, then tap below to check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilise les trois étapes pour convertir ce nombre binaire. Prends ton temps, puis touche le bouton en dessous pour vérifier&#xa0;!</translation>
     </message>
     <message>
         <source>You&apos;ve learned how to read binary! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu sais maintenant lire le binaire&#xa0;! Va dans «&#xa0;S’entraîner&#xa0;» pour tester tes compétences.</translation>
     </message>
 </context>
 <context>
     <name>LessonBinaryToTextPage</name>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire en texte</translation>
     </message>
     <message>
         <source>What is ASCII?</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est quoi, l’ASCII&#xa0;?</translation>
     </message>
     <message>
         <source>Computers only understand numbers. So every letter is assigned a number using a system called ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ordinateurs ne comprennent que les nombres. Alors chaque lettre reçoit un nombre, grâce à un système appelé ASCII.</translation>
     </message>
     <message>
         <source>You could convert binary to decimal, then look up the character. But there&apos;s a much faster shortcut!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu pourrais convertir le binaire en décimal, puis chercher le caractère. Mais il existe une astuce bien plus rapide&#xa0;!</translation>
     </message>
     <message>
         <source>The 3 + 5 Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Le découpage 3 + 5</translation>
     </message>
     <message>
         <source>Every letter in binary is 8 digits. The shortcut is to split it into two parts:</source>
-        <translation type="unfinished"></translation>
+        <translation>En binaire, chaque lettre s’écrit avec 8 chiffres. L’astuce, c’est de les couper en deux morceaux&#xa0;:</translation>
     </message>
     <message>
         <source>Upper or lowercase?</source>
-        <translation type="unfinished"></translation>
+        <translation>Majuscule ou minuscule&#xa0;?</translation>
     </message>
     <message>
         <source>First 3 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>3 premiers chiffres</translation>
     </message>
     <message>
         <source>Position in alphabet</source>
-        <translation type="unfinished"></translation>
+        <translation>Position dans l’alphabet</translation>
     </message>
     <message>
         <source>Last 5 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>5 derniers chiffres</translation>
     </message>
     <message>
         <source>Just two prefixes to remember: %1 for UPPER, %2 for lower.</source>
         <extracomment>%1 and %2 are the binary prefixes of upper- and lowercase letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seulement deux préfixes à retenir&#xa0;: %1 pour les MAJUSCULES, %2 pour les minuscules.</translation>
     </message>
     <message>
         <source>The Last 5 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Les 5 derniers chiffres</translation>
     </message>
     <message>
         <source>The last 5 digits tell you the position in the alphabet. Convert them to decimal using the place values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les 5 derniers chiffres donnent la position dans l’alphabet. Convertis-les en décimal avec les valeurs de position&#xa0;:</translation>
     </message>
     <message>
         <source>The last 5 digits give you a number from 1–26, which matches A–Z perfectly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Les 5 derniers chiffres donnent un nombre (1–26) qui correspond parfaitement aux lettres A–Z&#xa0;!</translation>
     </message>
     <message>
         <source>Full Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple complet</translation>
     </message>
     <message>
         <source>Let&apos;s convert this binary to a letter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformons ce nombre binaire en lettre&#xa0;:</translation>
     </message>
     <message>
         <source>Prefix</source>
         <extracomment>The first 3 digits of a letter&apos;s code, which give its case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe</translation>
     </message>
     <message>
         <source>Position</source>
         <extracomment>The last 5 digits of a letter&apos;s code, which give its position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Check the prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Regarde le préfixe</translation>
     </message>
     <message>
         <source>Uppercase</source>
         <extracomment>The case the prefix 010 stands for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Majuscule</translation>
     </message>
     <message>
         <source>Convert last 5 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertis les 5 derniers chiffres</translation>
     </message>
     <message>
         <source>Find the %1 letter</source>
         <extracomment>%1 is an ordinal number, as &quot;10th&quot;: the letter&apos;s position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la %1 lettre</translation>
     </message>
     <message>
         <source>%1 letter → %2</source>
         <extracomment>%1 is an ordinal number, as &quot;10th&quot;; %2 the letter in that position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lettre → %2</translation>
     </message>
     <message>
         <source>Use the shortcut to figure out what letter this is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilise l’astuce pour trouver de quelle lettre il s’agit&#xa0;:</translation>
     </message>
     <message>
         <source>You&apos;ve learned the shortcut! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu connais maintenant l’astuce&#xa0;! Va dans «&#xa0;S’entraîner&#xa0;» pour tester tes compétences.</translation>
     </message>
     <message>
         <source>Upper or lower?</source>
-        <translation type="unfinished"></translation>
+        <translation>Majuscule ou minuscule&#xa0;?</translation>
     </message>
     <message>
         <source>Which letter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle lettre&#xa0;?</translation>
     </message>
     <message>
         <source>Prefix: %1 → %2</source>
         <extracomment>%1 is the prefix&apos;s binary digits, %2 the case they stand for. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe&#xa0;: %1 → %2</translation>
     </message>
     <message>
         <source>Lowercase</source>
         <extracomment>The case the prefix 011 stands for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minuscule</translation>
     </message>
     <message>
         <source>Position: %1 → %2 letter</source>
         <extracomment>%1 is the position&apos;s binary digits, %2 an ordinal number, as &quot;8th&quot;: the letter&apos;s position in the alphabet. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position&#xa0;: %1 → %2 lettre</translation>
     </message>
 </context>
 <context>
     <name>LessonDecimalToBinaryPage</name>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimal en binaire</translation>
     </message>
     <message>
         <source>Going Backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans l’autre sens</translation>
     </message>
     <message>
         <source>Before, we converted binary to decimal by adding up place values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu’ici, on a converti du binaire en décimal en additionnant des valeurs de position.</translation>
     </message>
     <message>
         <source>Now we need to go the other way. Given a decimal number, how do we write it in binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant, il faut faire le chemin inverse. À partir d’un nombre décimal, comment l’écrire en binaire&#xa0;?</translation>
     </message>
     <message>
         <source>The trick is to use the same place values, but this time we subtract instead of add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le secret&#xa0;: utiliser les mêmes valeurs de position, mais cette fois, on soustrait au lieu d’additionner.</translation>
     </message>
     <message>
         <source>The Method</source>
-        <translation type="unfinished"></translation>
+        <translation>La méthode</translation>
     </message>
     <message>
         <source>Start with your place values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commence par écrire tes valeurs de position&#xa0;:</translation>
     </message>
     <message>
         <source>Then go left to right and ask one question for each position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensuite, va de gauche à droite et pose-toi une question pour chaque position&#xa0;:</translation>
     </message>
     <message>
         <source>&quot;Does this value fit into what I have left?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Est-ce que cette valeur tient dans ce qu’il me reste&#xa0;?&#xa0;»</translation>
     </message>
     <message>
         <source>YES → write 1, subtract the value</source>
-        <translation type="unfinished"></translation>
+        <translation>OUI → écris 1, soustrais la valeur</translation>
     </message>
     <message>
         <source>NO → write 0, move on</source>
-        <translation type="unfinished"></translation>
+        <translation>NON → écris 0, passe à la suite</translation>
     </message>
     <message>
         <source>Repeat for every position</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommence pour chaque position</translation>
     </message>
     <message>
         <source>That&apos;s the whole method! Let&apos;s walk through an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est toute la méthode&#xa0;! Voyons un exemple ensemble.</translation>
     </message>
     <message>
         <source>Step by Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape par étape</translation>
     </message>
     <message>
         <source>Another Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre exemple</translation>
     </message>
     <message>
         <source>The same method works for any number 0–255. Just work through each place value left to right!</source>
-        <translation type="unfinished"></translation>
+        <translation>La même méthode marche pour n’importe quel nombre (0–255). Il suffit de passer chaque valeur de position, de gauche à droite&#xa0;!</translation>
     </message>
     <message>
         <source>Convert this decimal number to binary. Work through each place value, then tap to check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertis ce nombre décimal en binaire. Passe chaque valeur de position en revue, puis touche le bouton pour vérifier&#xa0;!</translation>
     </message>
     <message>
         <source>You&apos;ve learned decimal to binary! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu sais maintenant passer du décimal au binaire&#xa0;! Va dans «&#xa0;S’entraîner&#xa0;» pour tester tes compétences.</translation>
     </message>
 </context>
 <context>
@@ -839,163 +839,163 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
     <message>
         <source>%1, page %2 of %3: %4</source>
         <extracomment>Said as a lesson opens: the lesson&apos;s name, the page&apos;s number, the number of pages and the page&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, page %2 sur %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>Page %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>The button that turns back to the lesson&apos;s previous page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>On a lesson&apos;s last page, the button that goes on to the lesson&apos;s drill; before it, the button that turns to the next page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S’entraîner</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
 </context>
 <context>
     <name>LessonTextToBinaryPage</name>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte en binaire</translation>
     </message>
     <message>
         <source>Going Backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans l’autre sens</translation>
     </message>
     <message>
         <source>Before, we used the 3+5 shortcut to read binary as text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant, on a utilisé l’astuce 3+5 pour lire du binaire sous forme de texte&#xa0;:</translation>
     </message>
     <message>
         <source>Now we need to go the other way. Given a letter, how do we write it in binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant, il faut faire le chemin inverse. À partir d’une lettre, comment l’écrire en binaire&#xa0;?</translation>
     </message>
     <message>
         <source>The same 3+5 shortcut works in reverse! Just build the prefix and position instead of reading them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La même astuce 3+5 marche à l’envers&#xa0;! Il suffit de construire le préfixe et la position au lieu de les lire.</translation>
     </message>
     <message>
         <source>The Method</source>
-        <translation type="unfinished"></translation>
+        <translation>La méthode</translation>
     </message>
     <message>
         <source>Given any letter, ask two questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour n’importe quelle lettre, pose-toi deux questions&#xa0;:</translation>
     </message>
     <message>
         <source>Is it uppercase or lowercase?</source>
-        <translation type="unfinished"></translation>
+        <translation>Est-ce une majuscule ou une minuscule&#xa0;?</translation>
     </message>
     <message>
         <source>What position is it in the alphabet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle est sa position dans l’alphabet&#xa0;?</translation>
     </message>
     <message>
         <source>Convert that position to 5-digit binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertis cette position en binaire sur 5 chiffres</translation>
     </message>
     <message>
         <source>Then just combine the 3-digit prefix with the 5-digit position. Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensuite, mets bout à bout le préfixe de 3 chiffres et la position de 5 chiffres. Terminé&#xa0;!</translation>
     </message>
     <message>
         <source>Converting the Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir la position</translation>
     </message>
     <message>
         <source>The position number needs to become 5 binary digits. Use the same subtraction method from Decimal to Binary, but with only 5 place values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de la position doit devenir 5 chiffres binaires. Utilise la même méthode par soustraction que dans «&#xa0;Décimal en binaire&#xa0;», mais avec seulement 5 valeurs de position&#xa0;:</translation>
     </message>
     <message>
         <source>Example: convert position %1 (letter J):</source>
         <extracomment>%1 is a position in the alphabet, 10, which is that of the letter J.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exemple&#xa0;: convertis la position %1 (lettre J)&#xa0;:</translation>
     </message>
     <message>
         <source>Position %1 = %2</source>
         <extracomment>%1 is a position in the alphabet, %2 the same in binary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position %1 = %2</translation>
     </message>
     <message>
         <source>Full Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple complet</translation>
     </message>
     <message>
         <source>Let&apos;s convert the letter %1 to binary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformons la lettre %1 en binaire&#xa0;:</translation>
     </message>
     <message>
         <source>Uppercase or lowercase?</source>
-        <translation type="unfinished"></translation>
+        <translation>Majuscule ou minuscule&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une majuscule</translation>
     </message>
     <message>
         <source>What position in the alphabet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle position dans l’alphabet&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is the %2 letter</source>
         <extracomment>%1 is a letter, %2 an ordinal number, as &quot;13th&quot;: its position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est la %2 lettre</translation>
     </message>
     <message>
         <source>Convert %1 to 5-digit binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertis %1 en binaire sur 5 chiffres</translation>
     </message>
     <message>
         <source>Combine prefix + position</source>
-        <translation type="unfinished"></translation>
+        <translation>Assemble préfixe + position</translation>
     </message>
     <message>
         <source>Convert this letter to binary using the shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertis cette lettre en binaire avec l’astuce&#xa0;:</translation>
     </message>
     <message>
         <source>You&apos;ve learned text to binary! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu sais maintenant passer du texte au binaire&#xa0;! Va dans «&#xa0;S’entraîner&#xa0;» pour tester tes compétences.</translation>
     </message>
     <message>
         <source>Hint: Is it upper or lower? What position in the alphabet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice&#xa0;: majuscule ou minuscule&#xa0;? Quelle position dans l’alphabet&#xa0;?</translation>
     </message>
     <message>
         <source>Case: %1 → %2</source>
         <extracomment>%1 is the letter&apos;s case, %2 the binary prefix for it. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lettre %1 → %2</translation>
     </message>
     <message>
         <source>lowercase</source>
         <extracomment>The case of the letter r, in the middle of a sentence.</extracomment>
-        <translation type="unfinished">minuscule</translation>
+        <translation>minuscule</translation>
     </message>
     <message>
         <source>Position: %1 → %2</source>
         <extracomment>%1 is the letter&apos;s place in the alphabet, %2 its 5 binary digits. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position&#xa0;: %1 → %2</translation>
     </message>
     <message>
         <source>%1 is %2</source>
         <extracomment>%1 is a letter, %2 an ordinal number, as &quot;18th&quot;: the letter&apos;s position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est la %2</translation>
     </message>
 </context>
 <context>
@@ -1010,26 +1010,26 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
     <name>LicenceDialog</name>
     <message>
         <source>GNU General Public License, version 3</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU General Public License, version 3</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>LockedSectionDialog</name>
     <message>
         <source>Section Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie verrouillée</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Compris</translation>
     </message>
     <message>
         <source>Go to Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller apprendre</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1037,7 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
     <message>
         <source>%1, %2</source>
         <extracomment>A menu entry as a screen reader names it: its label, then the line under it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1072,53 +1072,53 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
     <name>PracticeBinaryToDecimalPage</name>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire en décimal</translation>
     </message>
     <message>
         <source>Answer in Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponds en décimal</translation>
     </message>
 </context>
 <context>
     <name>PracticeBinaryToTextPage</name>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire en texte</translation>
     </message>
     <message>
         <source>Answer with a letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponds avec une lettre</translation>
     </message>
 </context>
 <context>
     <name>PracticeDecimalToBinaryPage</name>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimal en binaire</translation>
     </message>
 </context>
 <context>
     <name>PracticeFeedbackPanel</name>
     <message>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo&#xa0;!</translation>
     </message>
     <message>
         <source>Not quite!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas tout à fait&#xa0;!</translation>
     </message>
     <message>
         <source>The answer was:</source>
-        <translation type="unfinished"></translation>
+        <translation>La bonne réponse était&#xa0;:</translation>
     </message>
     <message>
         <source>CONTINUE</source>
         <extracomment>The button, in capitals, that goes on to the next question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CONTINUER</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
@@ -1134,61 +1134,61 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
     <message>
         <source>Practice</source>
         <extracomment>The title of the screen that lists the drills.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S’entraîner</translation>
     </message>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire en décimal</translation>
     </message>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire en texte</translation>
     </message>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimal en binaire</translation>
     </message>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte en binaire</translation>
     </message>
     <message>
         <source>Reset practice record</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats</translation>
     </message>
     <message>
         <source>Reset practice record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats&#xa0;?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>This clears the answers, streaks and missed questions of all four drills. Finished lessons stay finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela efface les réponses, les séries et les questions ratées des quatre entraînements. Les leçons terminées restent terminées.</translation>
     </message>
 </context>
 <context>
     <name>PracticeTextToBinaryPage</name>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte en binaire</translation>
     </message>
 </context>
 <context>
     <name>PrefixPanel</name>
     <message>
         <source>Uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Majuscule</translation>
     </message>
     <message>
         <source>Lowercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuscule</translation>
     </message>
 </context>
 <context>
@@ -1210,22 +1210,22 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
     <name>QuestionCard</name>
     <message>
         <source>Hide place values</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les valeurs de position</translation>
     </message>
     <message>
         <source>Show place values</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les valeurs de position</translation>
     </message>
 </context>
 <context>
     <name>RevealArea</name>
     <message>
         <source>Show Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la réponse</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
 </context>
 <context>
@@ -1297,22 +1297,22 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
     <message>
         <source>%1 – Tavorin</source>
         <extracomment>The window&apos;s title on every screen but home: the screen&apos;s name, then the app&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Tavorin</translation>
     </message>
 </context>
 <context>
     <name>SectionCard</name>
     <message>
         <source>Section %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Section %1, locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1, verrouillée</translation>
     </message>
     <message>
         <source>Section %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1</translation>
     </message>
 </context>
 <context>
@@ -1348,37 +1348,37 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
     <message>
         <source>Decimal</source>
         <extracomment>The chart&apos;s columns, as the line under its title names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Décimal</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire</translation>
     </message>
     <message>
         <source>Reference Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des codes</translation>
     </message>
 </context>
 <context>
     <name>TryItPage</name>
     <message>
         <source>Try It Yourself!</source>
-        <translation type="unfinished"></translation>
+        <translation>À toi de jouer&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>UnsavedProgressDialog</name>
     <message>
         <source>Your progress is not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta progression n’est pas encore enregistrée.</translation>
     </message>
     <message>
         <source>Quit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter quand même</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>

@@ -5,52 +5,52 @@
     <name>AboutDialog</name>
     <message>
         <source>About Tavorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Tavorin</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>Learn how numbers and letters are written in binary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprenda como os números e as letras são escritos em binário.</translation>
     </message>
     <message>
         <source>Copyright 2026 The Tavorin developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 Os desenvolvedores do Tavorin</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licença</translation>
     </message>
     <message>
         <source>GNU General Public License, version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Licença Pública Geral GNU, versão 3 ou posterior</translation>
     </message>
     <message>
         <source>Read the licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler a licença</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fontes</translation>
     </message>
     <message>
         <source>Material Icons — Apache License 2.0</source>
         <extracomment>The fonts Tavorin uses, each with its licence. The font names stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Material Icons — Licença Apache 2.0</translation>
     </message>
     <message>
         <source>Roboto — Apache License 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Roboto — Licença Apache 2.0</translation>
     </message>
     <message>
         <source>DejaVu Sans Mono — Bitstream Vera and DejaVu licence</source>
-        <translation type="unfinished"></translation>
+        <translation>DejaVu Sans Mono — licença Bitstream Vera e DejaVu</translation>
     </message>
 </context>
 <context>
@@ -148,12 +148,12 @@
     <message>
         <source>Home</source>
         <extracomment>The home screen, as the back arrow names it: &quot;Back to Home&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Back to %1</source>
         <extracomment>The back arrow&apos;s name for a screen reader: %1 is the screen it returns to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voltar para %1</translation>
     </message>
 </context>
 <context>
@@ -161,7 +161,7 @@
     <message>
         <source>Enter %1</source>
         <extracomment>A key of the keypad, as a screen reader names it: %1 is the binary digit it adds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Digitar %1</translation>
     </message>
 </context>
 <context>
@@ -169,11 +169,11 @@
     <message>
         <source>ON</source>
         <extracomment>Under a binary digit: the digit is 1 (ON) or 0 (OFF), so its place value counts or not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LIG</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DESL</translation>
     </message>
 </context>
 <context>
@@ -192,14 +192,14 @@
     <message>
         <source>%1, %2, %3</source>
         <extracomment>A row of the chart as a screen reader reads it: the decimal code, the character and the binary code, each as it is said.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
     <name>ChartTabButton</name>
     <message>
         <source>%1, tab %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aba %2 de %3</translation>
     </message>
 </context>
 <context>
@@ -207,24 +207,24 @@
     <message>
         <source>DEC</source>
         <extracomment>The head of the chart&apos;s column of decimal codes, short for &quot;decimal&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DEC</translation>
     </message>
     <message>
         <source>BINARY</source>
         <extracomment>The head of the chart&apos;s column of binary codes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BINÁRIO</translation>
     </message>
     <message>
         <source>%1 codes</source>
         <extracomment>A chart table as a screen reader names it: %1 is its tab&apos;s label, as &quot;A - Z&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de %1</translation>
     </message>
 </context>
 <context>
     <name>DotIndicator</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -232,7 +232,7 @@
     <message>
         <source>Check</source>
         <extracomment>The button that checks the learner&apos;s answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Checar</translation>
     </message>
 </context>
 <context>
@@ -250,7 +250,7 @@
     <name>ExampleHeading</name>
     <message>
         <source>Let&apos;s convert %1 to binary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vamos converter %1 para binário:</translation>
     </message>
 </context>
 <context>
@@ -309,18 +309,18 @@ Prefixo %2 = %3.
     <name>HistoryDetailPage</name>
     <message>
         <source>Section %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>HistoryPage</name>
     <message>
         <source>History of Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>História do binário</translation>
     </message>
     <message>
         <source>Loading progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando o progresso</translation>
     </message>
 </context>
 <context>
@@ -434,29 +434,29 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
     <name>HomePage</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>História</translation>
     </message>
     <message>
         <source>About Tavorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Tavorin</translation>
     </message>
     <message>
         <source>Reference Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de consulta</translation>
     </message>
     <message>
         <source>Made Simple</source>
         <extracomment>The home screen&apos;s headline, the line under &quot;Tavorin&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Descomplicado</translation>
     </message>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendizado</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>The home screen&apos;s button into the practice drills.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prática</translation>
     </message>
 </context>
 <context>
@@ -464,25 +464,25 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
     <message>
         <source>Entered %1: %2</source>
         <extracomment>Said as a key of the keypad adds a digit: the digit, then the whole answer so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Digitou %1: %2</translation>
     </message>
     <message>
         <source>Only 8 digits fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Só cabem 8 dígitos</translation>
     </message>
     <message>
         <source>Erased %1: %2</source>
         <extracomment>Said as Backspace erases a digit: the digit, then what is left of the answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apagou %1: %2</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>What is left of the answer once its last digit is erased.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vazio</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
 </context>
 <context>
@@ -490,348 +490,348 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
     <message>
         <source>Language</source>
         <extracomment>The home screen&apos;s button that lists the languages Tavorin speaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished">Idioma do sistema</translation>
+        <translation>Idioma do sistema</translation>
     </message>
 </context>
 <context>
     <name>LearningPage</name>
     <message>
         <source>Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendizado</translation>
     </message>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Binário para decimal</translation>
     </message>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Binário para texto</translation>
     </message>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal para binário</translation>
     </message>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto para binário</translation>
     </message>
 </context>
 <context>
     <name>LessonBinaryToDecimalPage</name>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Binário para decimal</translation>
     </message>
     <message>
         <source>What is Binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que é binário?</translation>
     </message>
     <message>
         <source>You count with 10 digits every day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo dia você conta usando 10 dígitos:</translation>
     </message>
     <message>
         <source>This is called Decimal (base 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso se chama sistema decimal (base 10)</translation>
     </message>
     <message>
         <source>Computers only use 2 digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Os computadores usam só 2 dígitos:</translation>
     </message>
     <message>
         <source>This is called Binary (base 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso se chama sistema binário (base 2)</translation>
     </message>
     <message>
         <source>Every number you know (like 42 or 255) can be written using just 0s and 1s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer número que você conhece (como 42 ou 255) pode ser escrito usando só zeros e uns.</translation>
     </message>
     <message>
         <source>Place Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores posicionais</translation>
     </message>
     <message>
         <source>In decimal, each position is worth 10× more than the one to its right:</source>
-        <translation type="unfinished"></translation>
+        <translation>No sistema decimal, cada casa vale 10× mais do que a casa à sua direita:</translation>
     </message>
     <message>
         <source>In binary, each position is worth 2× more:</source>
-        <translation type="unfinished"></translation>
+        <translation>No binário, cada casa vale 2× mais:</translation>
     </message>
     <message>
         <source>Each position doubles from right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada casa dobra de valor, da direita para a esquerda</translation>
     </message>
     <message>
         <source>These values come from powers of 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esses valores vêm das potências de 2:</translation>
     </message>
     <message>
         <source>An 8-digit binary number can represent any value from 0 to 255. Need bigger numbers? Just add more digits! For example, 16 digits gets you up to 65,535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um número binário de 8 dígitos pode representar qualquer valor de 0 a 255. Precisa de números maiores? É só acrescentar mais dígitos! Por exemplo, com 16 dígitos você chega até 65.535.</translation>
     </message>
     <message>
         <source>Reading Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Como ler binário</translation>
     </message>
     <message>
         <source>Each digit in binary is either ON (1) or OFF (0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada dígito em binário está LIGADO (1) ou DESLIGADO (0).</translation>
     </message>
     <message>
         <source>Let&apos;s read the number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vamos ler o número:</translation>
     </message>
     <message>
         <source>Only the ON bits matter! Ignore anything that is OFF. Here the 16, 4, and 1 positions are ON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só os bits LIGADOS contam! Ignore tudo o que estiver DESLIGADO. Aqui, as casas do 16, do 4 e do 1 estão LIGADAS.</translation>
     </message>
     <message>
         <source>Adding It Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Somando tudo</translation>
     </message>
     <message>
         <source>From the last page, we found the ON positions. Now just add them together:</source>
-        <translation type="unfinished"></translation>
+        <translation>Na página anterior, encontramos as casas LIGADAS. Agora é só somar os valores delas:</translation>
     </message>
     <message>
         <source>That&apos;s it! Three steps to convert any binary number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto! São três passos para converter qualquer número binário:</translation>
     </message>
     <message>
         <source>Write out the place values</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva os valores posicionais</translation>
     </message>
     <message>
         <source>Find which positions are ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Descubra quais casas estão LIGADAS</translation>
     </message>
     <message>
         <source>Add the ON values together</source>
-        <translation type="unfinished"></translation>
+        <translation>Some os valores LIGADOS</translation>
     </message>
     <message>
         <source>%1 in binary = %2 in decimal!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 em binário = %2 em decimal!</translation>
     </message>
     <message>
         <source>Use the three steps to convert this binary number. Take your time, then tap below to check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Use os três passos para converter este número binário. Sem pressa! Depois, toque abaixo para conferir.</translation>
     </message>
     <message>
         <source>You&apos;ve learned how to read binary! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você aprendeu a ler em binário! Vá para a Prática e teste o que você sabe.</translation>
     </message>
 </context>
 <context>
     <name>LessonBinaryToTextPage</name>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Binário para texto</translation>
     </message>
     <message>
         <source>What is ASCII?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que é ASCII?</translation>
     </message>
     <message>
         <source>Computers only understand numbers. So every letter is assigned a number using a system called ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os computadores só entendem números. Por isso, cada letra recebe um número, usando um sistema chamado ASCII.</translation>
     </message>
     <message>
         <source>You could convert binary to decimal, then look up the character. But there&apos;s a much faster shortcut!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você poderia converter o binário para decimal e depois procurar o caractere. Mas existe um atalho muito mais rápido!</translation>
     </message>
     <message>
         <source>The 3 + 5 Split</source>
-        <translation type="unfinished"></translation>
+        <translation>A divisão 3 + 5</translation>
     </message>
     <message>
         <source>Every letter in binary is 8 digits. The shortcut is to split it into two parts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Em binário, toda letra tem 8 dígitos. O atalho é dividir esses dígitos em duas partes:</translation>
     </message>
     <message>
         <source>Upper or lowercase?</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiúscula ou minúscula?</translation>
     </message>
     <message>
         <source>First 3 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiros 3 dígitos</translation>
     </message>
     <message>
         <source>Position in alphabet</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição no alfabeto</translation>
     </message>
     <message>
         <source>Last 5 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 5 dígitos</translation>
     </message>
     <message>
         <source>Just two prefixes to remember: %1 for UPPER, %2 for lower.</source>
         <extracomment>%1 and %2 are the binary prefixes of upper- and lowercase letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Só dois prefixos para lembrar: %1 para MAIÚSCULAS, %2 para minúsculas.</translation>
     </message>
     <message>
         <source>The Last 5 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Os últimos 5 dígitos</translation>
     </message>
     <message>
         <source>The last 5 digits tell you the position in the alphabet. Convert them to decimal using the place values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Os últimos 5 dígitos dizem a posição da letra no alfabeto. Converta esses dígitos para decimal usando os valores posicionais:</translation>
     </message>
     <message>
         <source>The last 5 digits give you a number from 1–26, which matches A–Z perfectly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Os últimos 5 dígitos dão um número de 1–26, que combina direitinho com A–Z!</translation>
     </message>
     <message>
         <source>Full Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplo completo</translation>
     </message>
     <message>
         <source>Let&apos;s convert this binary to a letter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vamos converter este binário em uma letra:</translation>
     </message>
     <message>
         <source>Prefix</source>
         <extracomment>The first 3 digits of a letter&apos;s code, which give its case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prefixo</translation>
     </message>
     <message>
         <source>Position</source>
         <extracomment>The last 5 digits of a letter&apos;s code, which give its position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>Check the prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Confira o prefixo</translation>
     </message>
     <message>
         <source>Uppercase</source>
         <extracomment>The case the prefix 010 stands for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maiúscula</translation>
     </message>
     <message>
         <source>Convert last 5 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Converta os últimos 5 dígitos</translation>
     </message>
     <message>
         <source>Find the %1 letter</source>
         <extracomment>%1 is an ordinal number, as &quot;10th&quot;: the letter&apos;s position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Encontre a %1 letra</translation>
     </message>
     <message>
         <source>%1 letter → %2</source>
         <extracomment>%1 is an ordinal number, as &quot;10th&quot;; %2 the letter in that position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 letra → %2</translation>
     </message>
     <message>
         <source>Use the shortcut to figure out what letter this is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Use o atalho para descobrir que letra é esta:</translation>
     </message>
     <message>
         <source>You&apos;ve learned the shortcut! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você aprendeu o atalho! Vá para a Prática e teste o que você sabe.</translation>
     </message>
     <message>
         <source>Upper or lower?</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiúscula ou minúscula?</translation>
     </message>
     <message>
         <source>Which letter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual letra?</translation>
     </message>
     <message>
         <source>Prefix: %1 → %2</source>
         <extracomment>%1 is the prefix&apos;s binary digits, %2 the case they stand for. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prefixo: %1 → %2</translation>
     </message>
     <message>
         <source>Lowercase</source>
         <extracomment>The case the prefix 011 stands for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minúscula</translation>
     </message>
     <message>
         <source>Position: %1 → %2 letter</source>
         <extracomment>%1 is the position&apos;s binary digits, %2 an ordinal number, as &quot;8th&quot;: the letter&apos;s position in the alphabet. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posição: %1 → %2 letra</translation>
     </message>
 </context>
 <context>
     <name>LessonDecimalToBinaryPage</name>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal para binário</translation>
     </message>
     <message>
         <source>Going Backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho de volta</translation>
     </message>
     <message>
         <source>Before, we converted binary to decimal by adding up place values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes, convertemos binário para decimal somando valores posicionais.</translation>
     </message>
     <message>
         <source>Now we need to go the other way. Given a decimal number, how do we write it in binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora precisamos fazer o caminho contrário. Dado um número decimal, como escrevemos esse número em binário?</translation>
     </message>
     <message>
         <source>The trick is to use the same place values, but this time we subtract instead of add.</source>
-        <translation type="unfinished"></translation>
+        <translation>O truque é usar os mesmos valores posicionais, mas desta vez subtraindo em vez de somar.</translation>
     </message>
     <message>
         <source>The Method</source>
-        <translation type="unfinished"></translation>
+        <translation>O método</translation>
     </message>
     <message>
         <source>Start with your place values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece com os valores posicionais:</translation>
     </message>
     <message>
         <source>Then go left to right and ask one question for each position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois, vá da esquerda para a direita e faça uma pergunta para cada casa:</translation>
     </message>
     <message>
         <source>&quot;Does this value fit into what I have left?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>“Este valor cabe no que ainda me sobra?”</translation>
     </message>
     <message>
         <source>YES → write 1, subtract the value</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM → escreva 1 e subtraia o valor</translation>
     </message>
     <message>
         <source>NO → write 0, move on</source>
-        <translation type="unfinished"></translation>
+        <translation>NÃO → escreva 0 e siga em frente</translation>
     </message>
     <message>
         <source>Repeat for every position</source>
-        <translation type="unfinished"></translation>
+        <translation>Repita para cada casa</translation>
     </message>
     <message>
         <source>That&apos;s the whole method! Let&apos;s walk through an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse é o método todo! Vamos ver um exemplo passo a passo.</translation>
     </message>
     <message>
         <source>Step by Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo a passo</translation>
     </message>
     <message>
         <source>Another Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro exemplo</translation>
     </message>
     <message>
         <source>The same method works for any number 0–255. Just work through each place value left to right!</source>
-        <translation type="unfinished"></translation>
+        <translation>O mesmo método funciona para qualquer número de 0–255. É só passar por cada valor posicional, da esquerda para a direita!</translation>
     </message>
     <message>
         <source>Convert this decimal number to binary. Work through each place value, then tap to check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Converta este número decimal para binário. Passe por cada valor posicional e depois toque para conferir!</translation>
     </message>
     <message>
         <source>You&apos;ve learned decimal to binary! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você aprendeu a passar de decimal para binário! Vá para a Prática e teste o que você sabe.</translation>
     </message>
 </context>
 <context>
@@ -839,163 +839,163 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
     <message>
         <source>%1, page %2 of %3: %4</source>
         <extracomment>Said as a lesson opens: the lesson&apos;s name, the page&apos;s number, the number of pages and the page&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, página %2 de %3: %4</translation>
     </message>
     <message>
         <source>Page %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2: %3</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>The button that turns back to the lesson&apos;s previous page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>On a lesson&apos;s last page, the button that goes on to the lesson&apos;s drill; before it, the button that turns to the next page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Praticar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima página</translation>
     </message>
 </context>
 <context>
     <name>LessonTextToBinaryPage</name>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto para binário</translation>
     </message>
     <message>
         <source>Going Backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho de volta</translation>
     </message>
     <message>
         <source>Before, we used the 3+5 shortcut to read binary as text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes, usamos o atalho 3+5 para ler binário como texto:</translation>
     </message>
     <message>
         <source>Now we need to go the other way. Given a letter, how do we write it in binary?</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora precisamos fazer o caminho contrário. Dada uma letra, como escrevemos essa letra em binário?</translation>
     </message>
     <message>
         <source>The same 3+5 shortcut works in reverse! Just build the prefix and position instead of reading them.</source>
-        <translation type="unfinished"></translation>
+        <translation>O mesmo atalho 3+5 funciona ao contrário! É só montar o prefixo e a posição em vez de lê-los.</translation>
     </message>
     <message>
         <source>The Method</source>
-        <translation type="unfinished"></translation>
+        <translation>O método</translation>
     </message>
     <message>
         <source>Given any letter, ask two questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para qualquer letra, faça duas perguntas:</translation>
     </message>
     <message>
         <source>Is it uppercase or lowercase?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ela é maiúscula ou minúscula?</translation>
     </message>
     <message>
         <source>What position is it in the alphabet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Em que posição ela está no alfabeto?</translation>
     </message>
     <message>
         <source>Convert that position to 5-digit binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Converta essa posição para binário com 5 dígitos</translation>
     </message>
     <message>
         <source>Then just combine the 3-digit prefix with the 5-digit position. Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois, é só juntar o prefixo de 3 dígitos com a posição de 5 dígitos. Pronto!</translation>
     </message>
     <message>
         <source>Converting the Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertendo a posição</translation>
     </message>
     <message>
         <source>The position number needs to become 5 binary digits. Use the same subtraction method from Decimal to Binary, but with only 5 place values:</source>
-        <translation type="unfinished"></translation>
+        <translation>O número da posição precisa virar 5 dígitos binários. Use o mesmo método de subtração da lição Decimal para binário, mas com só 5 valores posicionais:</translation>
     </message>
     <message>
         <source>Example: convert position %1 (letter J):</source>
         <extracomment>%1 is a position in the alphabet, 10, which is that of the letter J.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exemplo: converter a posição %1 (letra J):</translation>
     </message>
     <message>
         <source>Position %1 = %2</source>
         <extracomment>%1 is a position in the alphabet, %2 the same in binary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posição %1 = %2</translation>
     </message>
     <message>
         <source>Full Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplo completo</translation>
     </message>
     <message>
         <source>Let&apos;s convert the letter %1 to binary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vamos converter a letra %1 para binário:</translation>
     </message>
     <message>
         <source>Uppercase or lowercase?</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiúscula ou minúscula?</translation>
     </message>
     <message>
         <source>%1 is uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é maiúscula</translation>
     </message>
     <message>
         <source>What position in the alphabet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual é a posição no alfabeto?</translation>
     </message>
     <message>
         <source>%1 is the %2 letter</source>
         <extracomment>%1 is a letter, %2 an ordinal number, as &quot;13th&quot;: its position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 é a %2 letra</translation>
     </message>
     <message>
         <source>Convert %1 to 5-digit binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Converta %1 para binário com 5 dígitos</translation>
     </message>
     <message>
         <source>Combine prefix + position</source>
-        <translation type="unfinished"></translation>
+        <translation>Junte prefixo + posição</translation>
     </message>
     <message>
         <source>Convert this letter to binary using the shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Converta esta letra para binário usando o atalho:</translation>
     </message>
     <message>
         <source>You&apos;ve learned text to binary! Head to Practice to test your skills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você aprendeu a passar de texto para binário! Vá para a Prática e teste o que você sabe.</translation>
     </message>
     <message>
         <source>Hint: Is it upper or lower? What position in the alphabet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: é maiúscula ou minúscula? Qual é a posição no alfabeto?</translation>
     </message>
     <message>
         <source>Case: %1 → %2</source>
         <extracomment>%1 is the letter&apos;s case, %2 the binary prefix for it. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letra: %1 → %2</translation>
     </message>
     <message>
         <source>lowercase</source>
         <extracomment>The case of the letter r, in the middle of a sentence.</extracomment>
-        <translation type="unfinished">minúscula</translation>
+        <translation>minúscula</translation>
     </message>
     <message>
         <source>Position: %1 → %2</source>
         <extracomment>%1 is the letter&apos;s place in the alphabet, %2 its 5 binary digits. Keep %1 before %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posição: %1 → %2</translation>
     </message>
     <message>
         <source>%1 is %2</source>
         <extracomment>%1 is a letter, %2 an ordinal number, as &quot;18th&quot;: the letter&apos;s position in the alphabet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 é a %2</translation>
     </message>
 </context>
 <context>
@@ -1010,26 +1010,26 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
     <name>LicenceDialog</name>
     <message>
         <source>GNU General Public License, version 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Licença Pública Geral GNU, versão 3</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>LockedSectionDialog</name>
     <message>
         <source>Section Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção bloqueada</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendi</translation>
     </message>
     <message>
         <source>Go to Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o Aprendizado</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1037,7 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
     <message>
         <source>%1, %2</source>
         <extracomment>A menu entry as a screen reader names it: its label, then the line under it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1072,53 +1072,53 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
     <name>PracticeBinaryToDecimalPage</name>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Binário para decimal</translation>
     </message>
     <message>
         <source>Answer in Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Responda em decimal</translation>
     </message>
 </context>
 <context>
     <name>PracticeBinaryToTextPage</name>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Binário para texto</translation>
     </message>
     <message>
         <source>Answer with a letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Responda com uma letra</translation>
     </message>
 </context>
 <context>
     <name>PracticeDecimalToBinaryPage</name>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal para binário</translation>
     </message>
 </context>
 <context>
     <name>PracticeFeedbackPanel</name>
     <message>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertou!</translation>
     </message>
     <message>
         <source>Not quite!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi dessa vez!</translation>
     </message>
     <message>
         <source>The answer was:</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta era:</translation>
     </message>
     <message>
         <source>CONTINUE</source>
         <extracomment>The button, in capitals, that goes on to the next question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CONTINUAR</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
@@ -1134,61 +1134,61 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
     <message>
         <source>Practice</source>
         <extracomment>The title of the screen that lists the drills.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prática</translation>
     </message>
     <message>
         <source>Binary to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Binário para decimal</translation>
     </message>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Binário para texto</translation>
     </message>
     <message>
         <source>Decimal to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal para binário</translation>
     </message>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto para binário</translation>
     </message>
     <message>
         <source>Reset practice record</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar os resultados da prática</translation>
     </message>
     <message>
         <source>Reset practice record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar os resultados da prática?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar</translation>
     </message>
     <message>
         <source>This clears the answers, streaks and missed questions of all four drills. Finished lessons stay finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso apaga as respostas, as sequências e as perguntas erradas dos quatro exercícios. As lições concluídas continuam concluídas.</translation>
     </message>
 </context>
 <context>
     <name>PracticeTextToBinaryPage</name>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto para binário</translation>
     </message>
 </context>
 <context>
     <name>PrefixPanel</name>
     <message>
         <source>Uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiúscula</translation>
     </message>
     <message>
         <source>Lowercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Minúscula</translation>
     </message>
 </context>
 <context>
@@ -1210,22 +1210,22 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
     <name>QuestionCard</name>
     <message>
         <source>Hide place values</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar valores posicionais</translation>
     </message>
     <message>
         <source>Show place values</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar valores posicionais</translation>
     </message>
 </context>
 <context>
     <name>RevealArea</name>
     <message>
         <source>Show Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver resposta</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta</translation>
     </message>
 </context>
 <context>
@@ -1297,22 +1297,22 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
     <message>
         <source>%1 – Tavorin</source>
         <extracomment>The window&apos;s title on every screen but home: the screen&apos;s name, then the app&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Tavorin</translation>
     </message>
 </context>
 <context>
     <name>SectionCard</name>
     <message>
         <source>Section %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção %1: %2</translation>
     </message>
     <message>
         <source>Section %1, locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção %1, bloqueada</translation>
     </message>
     <message>
         <source>Section %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção %1</translation>
     </message>
 </context>
 <context>
@@ -1348,37 +1348,37 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
     <message>
         <source>Decimal</source>
         <extracomment>The chart&apos;s columns, as the line under its title names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Decimal</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binário</translation>
     </message>
     <message>
         <source>Reference Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de consulta</translation>
     </message>
 </context>
 <context>
     <name>TryItPage</name>
     <message>
         <source>Try It Yourself!</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora é sua vez!</translation>
     </message>
 </context>
 <context>
     <name>UnsavedProgressDialog</name>
     <message>
         <source>Your progress is not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu progresso ainda não foi salvo.</translation>
     </message>
     <message>
         <source>Quit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair mesmo assim</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar de novo</translation>
     </message>
 </context>
 <context>

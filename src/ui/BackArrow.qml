@@ -15,7 +15,8 @@ ToolButton {
     property bool delayed: false
     readonly property bool pending: popTimer.running
 
-    x: 10
+    // At the screen's start: its left, or its right in a right-to-left language.
+    x: root.mirrored ? (root.parent?.width ?? 0) - 10 - root.width : 10
     y: 10
     width: 48
     height: 48
@@ -39,7 +40,7 @@ ToolButton {
     }
 
     contentItem: MaterialIcon {
-        name: "arrow_back"
+        name: root.mirrored ? "arrow_forward" : "arrow_back"
         size: 28
         color: Colors.blueAccent
     }

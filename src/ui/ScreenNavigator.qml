@@ -14,6 +14,12 @@ StackView {
     required property ScreenRoutes routes
     property string initialRoute: "home"
 
+    // A right-to-left language turns every screen around: the back arrow, the lesson's pages and
+    // buttons, the lists. Rows of binary digits, place values and codes keep their left-to-right
+    // order (they turn mirroring off for themselves).
+    LayoutMirroring.enabled: Language.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
     function pushNamed(name: string): Item {
         const url = root.routes.screenUrl(name)
         return root.push(url, { routeName: name }) as Item

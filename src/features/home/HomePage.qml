@@ -16,6 +16,11 @@ ScreenPage {
     function _navigateToPractice() { root.navigator.pushNamed("practice") }
     function _navigateToHistory() { root.navigator.pushNamed("history") }
     function _navigateToSupport() { root.navigator.pushNamed("support") }
+    // The x of an item `start` from the screen's start edge: the left, or the right in a
+    // right-to-left language.
+    function _fromStart(start: real, itemWidth: real): real {
+        return root.LayoutMirroring.enabled ? root.width - start - itemWidth : start
+    }
     function _openAbout() {
         aboutLoader.active = true
         const dialog = aboutLoader.item as AboutDialog
@@ -30,7 +35,7 @@ ScreenPage {
         objectName: "historyButton"
         // Drawn over everything else; first in the keyboard order, as it is first to read.
         z: 1
-        x: 20
+        x: root._fromStart(20, width)
         y: 20
         width: Math.max(100, implicitWidth)
         height: Math.max(50, implicitHeight)
@@ -45,12 +50,20 @@ ScreenPage {
 
     // The way to the reference chart: a round 40 px button in the app's blue, its centre level
     // with History's and 20 from the right edge, as History is from the left, at every size.
-    // About Tavorin stands 12 to its left, and comes before it in the keyboard order.
+    // About Tavorin stands 12 to its left, the language button 12 to About's left, and each comes
+    // before the one to its right in the keyboard order. All turn around in a right-to-left
+    // language.
+    LanguageButton {
+        objectName: "languageButton"
+        x: root._fromStart(root.width - 20 - 3 * width - 2 * 12, width)
+        y: helpButton.y
+    }
+
     CornerButton {
         id: aboutButton
 
         objectName: "aboutButton"
-        x: helpButton.x - 12 - width
+        x: root._fromStart(root.width - 20 - 2 * width - 12, width)
         y: helpButton.y
         text: qsTr("About Tavorin")
         iconName: "info_outline"
@@ -61,7 +74,7 @@ ScreenPage {
         id: helpButton
 
         objectName: "helpButton"
-        x: root.width - 20 - width
+        x: root._fromStart(root.width - 20 - width, width)
         y: 45 - height / 2
         text: qsTr("Reference Chart")
         iconName: "help_outline"

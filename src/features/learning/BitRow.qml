@@ -10,6 +10,10 @@ import Tavorin.Core
 Row {
     id: root
 
+    // Digits, place values and sums read left to right in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     required property list<int> digits
     property int form: BitColumn.LabelAbove
 

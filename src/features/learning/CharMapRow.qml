@@ -8,6 +8,10 @@ import Tavorin.Ui
 Row {
     id: root
 
+    // Digits, place values and sums read left to right in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     required property string letter
     required property int code
 

@@ -8,6 +8,10 @@ import QtQuick
 Row {
     id: root
 
+    // Digits, place values and sums read left to right in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     required property string prefixDigits
     required property string positionDigits
 

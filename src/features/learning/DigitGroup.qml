@@ -9,6 +9,10 @@ import QtQuick
 Row {
     id: group
 
+    // Digits, place values and sums read left to right in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     required property string digits
     required property bool prefix
 

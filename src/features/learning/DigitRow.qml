@@ -9,6 +9,10 @@ import QtQuick
 Column {
     id: root
 
+    // Digits, place values and sums read left to right in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     required property list<string> digits
     required property color fill
     required property color borderColor

@@ -93,15 +93,32 @@ ScreenPage {
         turn.stop()
         root._readingHadFocus = root._readingHadFocus || pageView.activeFocus
         turn.page = index
-        turn.to = index * pageView.contentItem.width
+        turn.to = root._pageX(index)
         turn.start()
+    }
+
+    // Where the view stands (its contentX) with a page on show: the pages run leftwards from the
+    // first in a right-to-left language, as the view lays them out.
+    function _pageX(index: real): real {
+        const width = pageView.contentItem.width
+        return pageView.LayoutMirroring.enabled ? -(index + 1) * width : index * width
+    }
+
+    // The page, fractional while moving, that a contentX shows.
+    function _pageAt(contentX: real): real {
+        const width = pageView.contentItem.width
+        if (width <= 0)
+            return 0
+        return pageView.LayoutMirroring.enabled ? -contentX / width - 1 : contentX / width
     }
 
     // A released drag: on to the page it settles on, or back where it started.
     function _settleDrag() {
         const list = pageView.contentItem as ListView
-        const offset = list.contentX - root._dragPage * list.width
-        root._goToPage(state.pageAfterDrag(root._dragPage, offset, list.width, root._releaseSpeed))
+        // Towards the next page is positive, whichever way the pages run.
+        const offset = (root._pageAt(list.contentX) - root._dragPage) * list.width
+        const speed = pageView.LayoutMirroring.enabled ? -root._releaseSpeed : root._releaseSpeed
+        root._goToPage(state.pageAfterDrag(root._dragPage, offset, list.width, speed))
     }
 
     function _next() {
@@ -168,7 +185,7 @@ ScreenPage {
             onDragStarted: {
                 turn.stop()
                 root._readingHadFocus = pageView.activeFocus
-                root._dragPage = Math.round(contentX / width)
+                root._dragPage = Math.round(root._pageAt(contentX))
                 root._releaseSpeed = 0
             }
             // Whether the release is a flick is known once the list has stopped moving by itself.

@@ -9,6 +9,10 @@ import Tavorin.Learning
 Row {
     id: root
 
+    // Digits, place values and sums read left to right in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
 
     Repeater {

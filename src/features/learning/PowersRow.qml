@@ -10,6 +10,10 @@ import Tavorin.Ui
 Row {
     id: root
 
+    // Digits, place values and sums read left to right in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     readonly property int places: 8
 
     width: parent ? parent.width : implicitWidth

@@ -9,6 +9,10 @@ import Tavorin.Ui
 Column {
     id: root
 
+    // Digits, place values and sums read left to right in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     required property string prefixDigits
     required property string prefixHint
     required property string prefixLabel

@@ -10,6 +10,10 @@ import Tavorin.Ui
 Row {
     id: root
 
+    // Digits, place values and sums read left to right in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     required property int placeValue
     required property bool isOn
     required property int remainder

@@ -9,6 +9,10 @@ import QtQuick
 Column {
     id: root
 
+    // Digits, place values and sums read left to right in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     required property list<int> placeValues
     required property list<bool> flagsOn
     required property list<int> remainders

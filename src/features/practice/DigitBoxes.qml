@@ -13,6 +13,10 @@ import Tavorin.Practice
 Row {
     id: root
 
+    // Digits, place values and sums read left to right in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     required property DrillState drill
     readonly property color borderColor: !root.drill.showFeedback ? Colors.grey500
                                          : root.drill.isCorrect === true ? Colors.green

@@ -12,6 +12,10 @@ import Tavorin.Ui.Access
 Item {
     id: root
 
+    // Digits, place values and sums read left to right in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     property string text
     // The text as a screen reader says it, where that differs: "1 0 0 1", "capital A".
     property string spokenText: root.text
