@@ -52,7 +52,7 @@ QString binaryToDecimalExplanation(int number, Form form)
     //: %1 the question's 8 binary digits; %2 the place values of its 1s, as "16, 4, 1"; %3 their
     //: sum, as "16 + 4 + 1"; %4 the number.
     return Explanation::tr("The binary was %1.\nThe ON place values are: %2.\n%3 = %4")
-        .arg(bitsIn(form, bits), on.join(QStringLiteral(", ")),
+        .arg(bitsIn(form, bits), wording::isolated(on.join(QStringLiteral(", "))),
              wording::isolated(on.join(QStringLiteral(" + "))), QString::number(number));
 }
 

@@ -63,7 +63,8 @@ signals:
     void changed();
 
 private:
-    using QObject::QObject;
+    // One for the whole program, which QML shares (create()): QML never makes its own.
+    explicit Language(QObject *parent) : QObject(parent) {}
     void use(const QString &code);
     void install(QTranslator *translator);
 

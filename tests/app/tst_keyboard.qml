@@ -117,12 +117,14 @@ TestCase {
         verify(symbols.checked)
     }
 
-    // About Tavorin comes after History and before the chart's button; in it the keys reach
-    // the licence, whose text scrolls from the keyboard; Escape closes each dialog in turn and
-    // the keys come back where they were.
+    // About Tavorin comes after History and the language button and before the chart's button;
+    // in it the keys reach the licence, whose text scrolls from the keyboard; Escape closes each
+    // dialog in turn and the keys come back where they were.
     function test_aboutTavorinFromTheKeyboard() {
         const ctx = openApp()
         tabTo(ctx, item => item.objectName === "historyButton", "History")
+        keyClick(Qt.Key_Tab)
+        compare(focused(ctx).objectName, "languageButton")
         keyClick(Qt.Key_Tab)
         const about = focused(ctx)
         compare(about.objectName, "aboutButton")
@@ -287,5 +289,41 @@ TestCase {
         keyClick(Qt.Key_Home)
         verify(card.atYBeginning, "Home goes back to the top")
         verify(card.activeFocus)
+    }
+
+    // The language button's menu lists the system's language first, then each language in its
+    // own name; a choice changes the home screen's words at once, and choosing the system's
+    // language again brings English back.
+    function test_languageFromTheHomeScreen() {
+        const ctx = openApp()
+        const learning = findChild(ctx.navigator.currentItem, "learningButton")
+        compare(learning.text, "Learning")
+        tabTo(ctx, item => item.objectName === "languageButton", "the language button")
+        keyClick(Qt.Key_Space)
+        const menu = findChild(ctx.navigator.currentItem, "languageMenu")
+        tryVerify(() => menu.opened)
+        const names = []
+        for (let i = 0; i < menu.count; ++i)
+            names.push(menu.itemAt(i).text)
+        compare(names, ["System language", "English", "Deutsch", "Français", "Español",
+                        "Português (Brasil)", "Italiano", "العربية"])
+        for (let i = 0; i < 8 && menu.currentIndex !== 2; ++i)
+            keyClick(Qt.Key_Down)
+        compare(menu.currentIndex, 2)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !menu.visible)
+        compare(learning.text, "Lernen")
+        compare(ctx.app.title, "Tavorin")
+
+        keyClick(Qt.Key_Space)
+        tryVerify(() => menu.opened)
+        verify(menu.itemAt(2).checked)
+        compare(menu.itemAt(0).text, "Systemsprache")
+        for (let i = 0; i < 8 && menu.currentIndex !== 0; ++i)
+            keyClick(Qt.Key_Down)
+        compare(menu.currentIndex, 0)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !menu.visible)
+        compare(learning.text, "Learning")
     }
 }
