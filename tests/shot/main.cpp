@@ -11,6 +11,7 @@
 // The script, if given, is evaluated with the pushed screen as `this` (and its properties in
 // scope) before the picture is taken, e.g. "navigator.currentItem" or a call that turns a page.
 // It runs offscreen with a throw-away preference folder, never the user's own.
+#include "language.h"
 #include "progresstracker.h"
 #include "startup.h"
 #include "support/testenvironment.h"
@@ -73,6 +74,10 @@ int main(int argc, char *argv[])
             settleMs = args[i + 1].toInt();
             args.remove(i, 2);
             --i;
+        } else if (args[i] == QLatin1String("--language")) {
+            Language::instance()->choose(args[i + 1]);
+            args.remove(i, 2);
+            --i;
         } else if (args[i] == QLatin1String("--complete")) {
             ProgressTracker::completeSection(args[i + 1]);
             args.remove(i, 2);
@@ -80,9 +85,10 @@ int main(int argc, char *argv[])
         }
     }
     if (args.size() < 4) {
-        std::fprintf(stderr, "usage: tavorin-shot <route> <width> <height> <out.png> [script] "
-                             "[--settle ms] [--complete lesson]... [--save-fails] "
-                             "[--progress-locked]\n");
+        std::fprintf(stderr,
+                     "usage: tavorin-shot <route> <width> <height> <out.png> [script] "
+                     "[--settle ms] [--language code] [--complete lesson]... [--save-fails] "
+                     "[--progress-locked]\n");
         return 2;
     }
 

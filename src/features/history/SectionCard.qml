@@ -104,7 +104,8 @@ AbstractButton {
 
         MaterialIcon {
             objectName: "trailingIcon"
-            name: root.unlocked ? "chevron_right" : "lock_outline"
+            name: !root.unlocked ? "lock_outline"
+                  : root.LayoutMirroring.enabled ? "chevron_left" : "chevron_right"
             size: 26
             color: root.unlocked ? Colors.blue700 : Colors.grey700
         }

@@ -23,7 +23,7 @@ LessonFrame {
         wrapMode: Text.WordWrap
         color: Colors.grey700
         font.pixelSize: 14
-        font.italic: true
+        font.italic: !Language.rightToLeft // Arabic has no italic face
     }
 
     Component {

@@ -94,7 +94,7 @@ LessonFrame {
                     text: qsTr("\"Does this value fit into what I have left?\"")
                     color: Colors.decimal
                     font.pixelSize: 17
-                    font.italic: true
+                    font.italic: !Language.rightToLeft // Arabic has no italic face
                     font.weight: Font.DemiBold
                 }
             }

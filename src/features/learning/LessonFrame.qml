@@ -278,7 +278,7 @@ ScreenPage {
             //: The button that turns back to the lesson's previous page.
             text: qsTr("Back")
             spokenName: qsTr("Previous page")
-            iconName: "arrow_back_ios"
+            iconName: root.LayoutMirroring.enabled ? "arrow_forward_ios" : "arrow_back_ios"
             // Invisible and inert on the first page, yet keeping its place in the row.
             opacity: state.onFirstPage ? 0 : 1
             enabled: !state.onFirstPage
@@ -305,7 +305,8 @@ ScreenPage {
             //: it, the button that turns to the next page.
             text: state.onLastPage ? qsTr("Practice") : qsTr("Next")
             spokenName: state.onLastPage ? qsTr("Practice") : qsTr("Next page")
-            iconName: state.onLastPage ? "play_arrow" : "arrow_forward_ios"
+            iconName: state.onLastPage ? "play_arrow"
+                      : root.LayoutMirroring.enabled ? "arrow_back_ios" : "arrow_forward_ios"
             onClicked: root._next()
         }
     }

@@ -307,7 +307,7 @@ LessonFrame {
                     text: qsTr("Hint: Is it upper or lower? What position in the alphabet?")
                     color: Colors.grey700
                     font.pixelSize: 14
-                    font.italic: true
+                    font.italic: !Language.rightToLeft // Arabic has no italic face
                 }
             }
             answer: Column {

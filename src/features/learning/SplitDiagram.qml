@@ -48,7 +48,7 @@ Column {
             text: caption.hint
             color: caption.prefix ? Colors.purple400 : Colors.green800
             font.pixelSize: 11
-            font.italic: true
+            font.italic: !Language.rightToLeft // Arabic has no italic face
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
         }

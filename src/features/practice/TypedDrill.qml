@@ -82,7 +82,10 @@ DrillFrame {
 
             objectName: "answerField"
             anchors.centerIn: parent
-            width: root.fieldWidth
+            // Wider where a language's hint needs it, within the screen.
+            width: Math.min(Math.max(root.fieldWidth, hintWidth.advanceWidth + field.leftPadding
+                                                          + field.rightPadding + 4),
+                            parent.width - 32)
             text: root.drill.answer
             placeholderText: root.answerHint
             // Darker than the style's hint, which does not read on the green.
@@ -90,6 +93,13 @@ DrillFrame {
             font.pixelSize: 22
             font.weight: Font.DemiBold
             inputMethodHints: root.inputMethodHints
+            TextMetrics {
+                id: hintWidth
+
+                font: field.font
+                text: field.placeholderText
+            }
+
             validator: AnswerFilter {
                 id: filter
             }
