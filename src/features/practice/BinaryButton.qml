@@ -28,7 +28,9 @@ Item {
         height: root.height
         width: height * 0.8
         text: root.digit
-        labelSize: 64
+        // 64 px, or less where the key is squeezed (as while the feedback shows) and its line
+        // would not fit.
+        labelSize: Math.min(64, Math.floor(key.availableHeight / 1.33))
         radius: 15
         elevation: 2
         focusPolicy: Qt.TabFocus

@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Tavorin developers
+
+#include "language.h"
+#include "preferencestore.h"
+#include "startup.h"
+#include "support/testenvironment.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtCore/private/qabstractanimation_p.h>
+
+// Every screen, every lesson page and a drill's feedback in one language (the program's
+// TAVORIN_LANGUAGE; CTest runs it once per language), at the smallest window and a common one:
+// no text is cut short, spills out of its box or runs into another, as measured from the items'
+// geometry.
+namespace {
+
+struct Shown
+{
+    QQuickItem *text;
+    QRectF rect; // what it draws, in the window, within the boxes that clip it
+};
+
+bool effectivelyShown(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() <= 0.01)
+            return false;
+    }
+    return true;
+}
+
+// The part of the window a text draws in: its lines as laid out, cut by the items that clip.
+QRectF drawnRect(QQuickItem *text)
+{
+    const qreal width = qMin(text->width(), text->property("contentWidth").toReal());
+    const qreal height = qMin(text->height(), text->property("contentHeight").toReal());
+    const int align = text->property("effectiveHorizontalAlignment").toInt();
+    qreal x = 0;
+    if (align & Qt::AlignHCenter)
+        x = (text->width() - width) / 2;
+    else if (align & Qt::AlignRight)
+        x = text->width() - width;
+    QRectF rect = text->mapRectToScene(QRectF(x, 0, width, height));
+    for (const QQuickItem *box = text->parentItem(); box; box = box->parentItem()) {
+        if (box->clip())
+            rect &= box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+    }
+    return rect;
+}
+
+void collect(QQuickItem *item, QList<Shown> &texts)
+{
+    if (!item->isVisible() || item->opacity() <= 0.01)
+        return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty() &&
+        effectivelyShown(item)) {
+        const QRectF rect = drawnRect(item);
+        if (!rect.isEmpty())
+            texts.append({item, rect});
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        collect(child, texts);
+}
+
+QString describe(const QQuickItem *text)
+{
+    return QStringLiteral("\"%1\" (%2)")
+        .arg(text->property("text").toString().left(50),
+             text->parentItem() ? text->parentItem()->objectName() : QString());
+}
+
+// What is wrong with the texts on show: each cut short, spilling out of its own box, or drawn
+// over another text.
+QStringList faults(QQuickWindow *window)
+{
+    QList<Shown> texts;
+    collect(window->contentItem(), texts);
+    QStringList found;
+    for (const Shown &shown : std::as_const(texts)) {
+        QQuickItem *text = shown.text;
+        if (text->property("truncated").toBool())
+            found << QStringLiteral("cut short: ") + describe(text);
+        // Up to 3 px of a line's descent past its box is rounding in the layout, not a cut.
+        else if (text->property("contentWidth").toReal() > text->width() + 3 ||
+                 text->property("contentHeight").toReal() > text->height() + 3)
+            found << QStringLiteral("spills out of its box: %1, %2 x %3 in %4 x %5")
+                         .arg(describe(text))
+                         .arg(text->property("contentWidth").toReal())
+                         .arg(text->property("contentHeight").toReal())
+                         .arg(text->width())
+                         .arg(text->height());
+    }
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        for (qsizetype j = i + 1; j < texts.size(); ++j) {
+            const QRectF both = texts[i].rect & texts[j].rect;
+            // A title's shadow is the same words drawn again just under them.
+            const bool sameWords =
+                texts[i].text->property("text") == texts[j].text->property("text");
+            if (!sameWords && both.width() > 2 && both.height() > 2)
+                found << QStringLiteral("overlap: %1 and %2")
+                             .arg(describe(texts[i].text), describe(texts[j].text));
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+class TestTextFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Only where the texts come to rest matters: the screens' moves run fifty times faster.
+        QUnifiedTimer::instance()->setSlowModeEnabled(true);
+        QUnifiedTimer::instance()->setSlowdownFactor(0.02);
+        const QString language = qEnvironmentVariable("TAVORIN_LANGUAGE", QStringLiteral("en"));
+        Language::instance()->choose(language);
+        QCOMPARE(Language::instance()->code(), language);
+        QVERIFY(tavorin::loadMainWindow(m_engine));
+        m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
+        QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
+        m_window->setMinimumSize({1, 1});
+        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
+        QVERIFY(m_navigator);
+    }
+
+    void textsFit_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("script");
+        const QStringList lessons{"learningbinarytodecimal", "learningdecimaltobinary",
+                                  "learningbinarytotext", "learningtexttobinary"};
+        const QStringList drills{"practicebinarytodecimal", "practicedecimaltobinary",
+                                 "practicebinarytotext", "practicetexttobinary"};
+        for (const QSize size : {QSize(400, 680), QSize(1280, 720)}) {
+            const auto row = [size](const QString &route, const QString &script,
+                                    const QString &what) {
+                QTest::addRow("%dx%d %s %s", size.width(), size.height(), qPrintable(route),
+                              qPrintable(what))
+                    << size << route << script;
+            };
+            for (const char *route : {"home", "learning", "practice", "history", "support"})
+                row(QString::fromLatin1(route), {}, QStringLiteral("opened"));
+            for (const QString &lesson : lessons) {
+                for (int page = 1; page < 5; ++page)
+                    row(lesson, QStringLiteral("_goToPage(%1)").arg(page),
+                        QStringLiteral("page %1").arg(page + 1));
+                row(lesson, QStringLiteral("_goToPage(4); lessonState.showAnswer = true"),
+                    QStringLiteral("answer"));
+            }
+            for (const QString &drill : drills) {
+                row(drill, {}, QStringLiteral("question"));
+                // A wrong answer: the feedback with its explanation and the learner's own line.
+                row(drill,
+                    QStringLiteral("drill.answer = drill.correctAnswer === 'A' ? 'B' : "
+                                   "(drill.correctAnswer.length > 1 ? '1' : 'A'); "
+                                   "drill.checkAnswer()"),
+                    QStringLiteral("feedback"));
+            }
+        }
+    }
+    void textsFit()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, route);
+        QFETCH(QString, script);
+        m_window->resize(size);
+        QVERIFY(tavorin::test::startOver(m_navigator, route));
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        if (!script.isEmpty()) {
+            auto *screen = m_navigator->property("currentItem").value<QQuickItem *>();
+            tavorin::test::evaluate(screen, script);
+            QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        }
+        const QStringList found = faults(m_window);
+        if (!found.isEmpty())
+            QFAIL(qPrintable(found.join(u'\n')));
+    }
+
+    // In Arabic the screens turn around, while numbers keep their order: the back arrow stands
+    // at the right, the next page comes in from the left, and a place-value row still reads
+    // 128 ... 1 from left to right.
+    void rightToLeft()
+    {
+        if (Language::instance()->code() != QLatin1String("ar"))
+            QSKIP("Arabic only");
+        m_window->resize(1280, 720);
+        QVERIFY(tavorin::test::startOver(m_navigator, QStringLiteral("learningbinarytodecimal")));
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        auto *lesson = m_navigator->property("currentItem").value<QQuickItem *>();
+        const auto sceneX = [](const QQuickItem *item) { return item->mapToScene({0, 0}).x(); };
+        auto *back = lesson->property("backArrow").value<QQuickItem *>();
+        QVERIFY(back);
+        QVERIFY(sceneX(back) > m_window->width() / 2);
+        QQuickItem *next = tavorin::test::findItem(lesson, QStringLiteral("nextButton"));
+        QVERIFY(next && sceneX(next) < m_window->width() / 2);
+
+        tavorin::test::evaluate(lesson, QStringLiteral("_goToPage(1)"));
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        auto *pageView = tavorin::test::findItem(lesson, QStringLiteral("pageView"));
+        const auto page = [&](int index) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(pageView, "itemAt", Q_RETURN_ARG(QQuickItem *, item),
+                                      Q_ARG(int, index));
+            return item;
+        };
+        // The first page has gone off to the right; the second is on show.
+        QVERIFY(sceneX(page(0)) >= m_window->width() - 1);
+        QCOMPARE(qRound(sceneX(page(1))), 0);
+
+        QList<Shown> texts;
+        collect(page(1), texts);
+        const auto placeX = [&](const QString &value) {
+            for (const Shown &shown : std::as_const(texts)) {
+                if (shown.text->property("text").toString() == value)
+                    return shown.rect.x();
+            }
+            return qreal(-1);
+        };
+        QVERIFY(placeX(QStringLiteral("128")) >= 0);
+        QVERIFY(placeX(QStringLiteral("128")) < placeX(QStringLiteral("64")));
+        QVERIFY(placeX(QStringLiteral("2")) < placeX(QStringLiteral("1")));
+    }
+
+private:
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+    QQuickItem *m_navigator = nullptr;
+};
+
+TAVORIN_TEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"
