@@ -22,6 +22,39 @@ mkdir -p "$out"
 "$shot" support 1280 720 "$out/chart.png"
 echo "pictures in $out"
 
+# With --languages: the same screens in German and in Arabic (right to left), at the smallest
+# window and a common one, side by side in one picture (needs ImageMagick's montage).
+if [[ "${1:-}" == --languages ]]; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    screens=(
+        "home"
+        "learningbinarytodecimal|_goToPage(1)"
+        "learningtexttobinary|_goToPage(4); lessonState.revealAnswer()"
+        "practicedecimaltobinary|drill.answer = \"1001\"; drill.checkAnswer()"
+        "practicebinarytotext|drill.answer = \"a\"; drill.checkAnswer()"
+        "history"
+        "support"
+    )
+    tiles=()
+    for language in de ar; do
+        for size in 400x680 1280x720; do
+            w=${size%%x*}; h=${size#*x}
+            for i in "${!screens[@]}"; do
+                IFS='|' read -r route script <<<"${screens[$i]}"
+                file="$work/$language-$size-$i.png"
+                "$shot" "$route" "$w" "$h" "$file" ${script:+"$script"} --language "$language" \
+                    --complete binary_to_decimal --settle 700 2>/dev/null
+                tiles+=("$file")
+            done
+        done
+    done
+    montage "${tiles[@]}" -tile "${#screens[@]}x" -geometry 240x240+4+4 -background '#333' \
+        PNG8:"$out/languages.png"
+    echo "language sheet in $out/languages.png"
+    exit 0
+fi
+
 # With --sheet: every screen at the five sizes Tavorin is checked at, side by side in one picture
 # (needs ImageMagick's montage).
 [[ "${1:-}" == --sheet ]] || exit 0

@@ -155,7 +155,7 @@ private slots:
                 for (int page = 1; page < 5; ++page)
                     row(lesson, QStringLiteral("_goToPage(%1)").arg(page),
                         QStringLiteral("page %1").arg(page + 1));
-                row(lesson, QStringLiteral("_goToPage(4); lessonState.showAnswer = true"),
+                row(lesson, QStringLiteral("_goToPage(4); lessonState.revealAnswer()"),
                     QStringLiteral("answer"));
             }
             for (const QString &drill : drills) {
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         if (!script.isEmpty()) {
             auto *screen = m_navigator->property("currentItem").value<QQuickItem *>();
-            tavorin::test::evaluate(screen, script);
+            QVERIFY(tavorin::test::evaluate(screen, script + QStringLiteral("; true")).toBool());
             QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         }
         const QStringList found = faults(m_window);
