@@ -15,6 +15,11 @@ import Tavorin.Chart
 Item {
     id: root
 
+    // Decimal, ASCII, binary from the left in every language: the rows are laid out by hand and
+    // the header must stay over them.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     required property string label
     required property ChartEntryModel entries
     // The column names as a screen reader says them, with the first row it hears in the table.

@@ -111,6 +111,8 @@ DrillFrame {
     RowLayout {
         id: keys
 
+        // 0 then 1, as the digits are written, in every language.
+        LayoutMirroring.enabled: false
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: root._keysWidth
         Layout.topMargin: 8
