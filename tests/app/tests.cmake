@@ -2,7 +2,7 @@
 # Copyright 2026 The Tavorin developers
 
 tavorin_add_unit_test(tst_routetable app/tst_routetable.cpp)
-tavorin_add_unit_test(tst_accessibility LABEL screens TIMEOUT 180 app/tst_accessibility.cpp)
+tavorin_add_unit_test(tst_accessibility LABEL screens TIMEOUT 70 app/tst_accessibility.cpp)
 # Turns the accessibility events on without a screen reader on the bus, as Qt's own tests do.
 target_link_libraries(tst_accessibility PRIVATE Qt6::GuiPrivate)
 # The version About Tavorin must show.

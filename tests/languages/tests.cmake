@@ -9,7 +9,6 @@ target_compile_definitions(tst_translationfiles PRIVATE
 tavorin_add_unit_test(tst_languages languages/tst_languages.cpp)
 # Every screen in each language, one program a language: no text cut, spilling or overlapping.
 tavorin_add_unit_test(tst_textfit LABEL screens TIMEOUT 60 languages/tst_textfit.cpp)
-target_link_libraries(tst_textfit PRIVATE Qt6::CorePrivate)
 set_tests_properties(tst_textfit PROPERTIES ENVIRONMENT "${TAVORIN_TEST_ENV};TAVORIN_LANGUAGE=en")
 foreach(language de fr es pt_BR it ar)
     add_test(NAME textfit_${language} COMMAND tst_textfit)

@@ -11,7 +11,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtCore/private/qabstractanimation_p.h>
 
 // Every screen, every lesson page and a drill's feedback in one language (the program's
 // TAVORIN_LANGUAGE; CTest runs it once per language), at the smallest window and a common one:
@@ -119,9 +118,8 @@ class TestTextFit : public QObject
 private slots:
     void initTestCase()
     {
-        // Only where the texts come to rest matters: the screens' moves run fifty times faster.
-        QUnifiedTimer::instance()->setSlowModeEnabled(true);
-        QUnifiedTimer::instance()->setSlowdownFactor(0.02);
+        // Only where the texts come to rest matters.
+        tavorin::test::speedUpAnimations();
         const QString language = qEnvironmentVariable("TAVORIN_LANGUAGE", QStringLiteral("en"));
         Language::instance()->choose(language);
         QCOMPARE(Language::instance()->code(), language);

@@ -63,6 +63,12 @@ void prepareEnvironment(QSize screen)
     prepareGraphics();
 }
 
+void speedUpAnimations()
+{
+    QUnifiedTimer::instance()->setSlowModeEnabled(true);
+    QUnifiedTimer::instance()->setSlowdownFactor(0.02);
+}
+
 QString configFolder()
 {
     return configDir().path();

@@ -17,6 +17,10 @@ namespace tavorin::test {
 // ever touches the real preference file. The folder is removed when the program ends.
 void prepareEnvironment(QSize screen = QSize(1920, 1080));
 
+// For tests that look only at where the screens come to rest: every animation runs fifty times
+// faster from now on.
+void speedUpAnimations();
+
 // The temporary config folder set up by prepareEnvironment().
 QString configFolder();
 
