@@ -112,14 +112,15 @@ void Language::start()
 
 void Language::restoreChoice()
 {
-    PreferenceStore &store = PreferenceStore::shared();
-    const auto take = [this, &store] {
-        const QString stored = store.text(kLanguageKey).value_or(QString());
+    // The shared store as it is when the load comes in: it may have been replaced meanwhile.
+    const auto take = [this] {
+        const QString stored = PreferenceStore::shared().text(kLanguageKey).value_or(QString());
         // A code Tavorin does not know, as an edited file may hold, follows the system.
         m_chosen = codes().contains(stored) ? stored : QString();
         use(m_chosen.isEmpty() ? systemLanguage() : m_chosen);
     };
-    if (store.loadWithin(std::chrono::milliseconds(16)))
+    if (PreferenceStore &store = PreferenceStore::shared();
+        store.loadWithin(std::chrono::milliseconds(16)))
         take();
     else
         store.load().then(this, take);
