@@ -446,8 +446,6 @@ private slots:
     {
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         QVERIFY(QAccessible::isActive());
-        // The tree is read once the screens have come to rest.
-        tavorin::test::speedUpAnimations();
     }
 
     void cleanupTestCase() { m_app.reset(); }

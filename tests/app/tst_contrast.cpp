@@ -220,8 +220,6 @@ class TestContrast : public QObject
 private slots:
     void initTestCase()
     {
-        // Measured once the screens have come to rest.
-        tavorin::test::speedUpAnimations();
         QVERIFY(tavorin::loadMainWindow(m_engine));
         m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
         QVERIFY(m_window);

@@ -252,7 +252,8 @@ TestCase {
             } },
             { tag: "history reading", width: 400, height: 800, open: ctx => {
                 const history = ctx.navigator.pushNamed("history")
-                tryVerify(() => findChild(history, "sectionTitle") !== null)
+                // The cards take the keys once the progress they show has been read.
+                tryVerify(() => !findChild(history, "pageState").loading)
                 tabTo(ctx, item => item.objectName === "sectionCard1", "section 1")
                 keyClick(Qt.Key_Space)
                 openedScreen(ctx, "HistoryDetailPage")

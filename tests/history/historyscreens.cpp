@@ -18,6 +18,7 @@ public slots:
     void applicationAvailable()
     {
         tavorin::configureApplication();
+        tavorin::test::prepareScreenTests();
         qmlRegisterSingletonInstance("TavorinTesting", 1, 0, "ProgressFixture", &m_fixture);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { tavorin::prepareEngine(*engine); }

@@ -11,4 +11,4 @@ target_link_libraries(tst_historyscreens PRIVATE tavorin_test_support)
 add_test(NAME screens_history
          COMMAND tst_historyscreens -input ${CMAKE_CURRENT_SOURCE_DIR}/history)
 set_tests_properties(screens_history PROPERTIES ENVIRONMENT "${TAVORIN_TEST_ENV}")
-tavorin_test_properties(screens_history screens 35)
+tavorin_test_properties(screens_history screens 15)

@@ -8,11 +8,11 @@ target_compile_definitions(tst_translationfiles PRIVATE
 # The language chosen and kept, and the drills' sentences in English, German and Arabic.
 tavorin_add_unit_test(tst_languages languages/tst_languages.cpp)
 # Every screen in each language, one program a language: no text cut, spilling or overlapping.
-tavorin_add_unit_test(tst_textfit LABEL screens TIMEOUT 60 languages/tst_textfit.cpp)
+tavorin_add_unit_test(tst_textfit LABEL screens TIMEOUT 25 languages/tst_textfit.cpp)
 set_tests_properties(tst_textfit PROPERTIES ENVIRONMENT "${TAVORIN_TEST_ENV};TAVORIN_LANGUAGE=en")
 foreach(language de fr es pt_BR it ar)
     add_test(NAME textfit_${language} COMMAND tst_textfit)
     set_tests_properties(textfit_${language} PROPERTIES
         ENVIRONMENT "${TAVORIN_TEST_ENV};TAVORIN_LANGUAGE=${language}")
-    tavorin_test_properties(textfit_${language} screens 60)
+    tavorin_test_properties(textfit_${language} screens 25)
 endforeach()

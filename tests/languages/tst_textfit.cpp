@@ -118,8 +118,6 @@ class TestTextFit : public QObject
 private slots:
     void initTestCase()
     {
-        // Only where the texts come to rest matters.
-        tavorin::test::speedUpAnimations();
         const QString language = qEnvironmentVariable("TAVORIN_LANGUAGE", QStringLiteral("en"));
         Language::instance()->choose(language);
         QCOMPARE(Language::instance()->code(), language);

@@ -3,4 +3,4 @@
 
 # Tests of the two letter lessons.
 tavorin_add_unit_test(tst_letterlessons letters/tst_letterlessons.cpp)
-tavorin_add_screen_tests(letters 40)
+tavorin_add_screen_tests(letters 15)

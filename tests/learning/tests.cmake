@@ -5,5 +5,5 @@
 # letters.cmake.
 tavorin_add_unit_test(tst_lessonmath learning/tst_lessonmath.cpp)
 tavorin_add_unit_test(tst_lessonstate learning/tst_lessonstate.cpp)
-tavorin_add_screen_tests(learning 110)
+tavorin_add_screen_tests(learning 45)
 include(learning/letters.cmake)

@@ -158,11 +158,13 @@ LessonTestCase {
         const navigator = lesson.navigator
         const next = button(lesson, "nextButton")
         goToPage(lesson, 3)
-        mouseClick(next)
-        compare(lesson.lessonState.currentPage, 3)
-        compare(next.text, "Next")
-        tryVerify(() => turningAway(lesson))
-        mouseClick(next)
+        atRealSpeed(() => {
+            mouseClick(next)
+            compare(lesson.lessonState.currentPage, 3)
+            compare(next.text, "Next")
+            tryVerify(() => turningAway(lesson))
+            mouseClick(next)
+        })
         tryVerify(() => settled(lesson) && lesson.lessonState.currentPage === 4)
         // Had the second click acted on page 5, the drill would be on its way in by now.
         tryVerify(() => !navigator.busy)
@@ -202,10 +204,12 @@ LessonTestCase {
         const lesson = openWatched("learningdecimaltobinary")
         const window = lesson.Window.window
         goToPage(lesson, 2)
-        mouseClick(button(lesson, "nextButton"))
-        tryVerify(() => turningAway(lesson))
-        window.width = 400
-        window.height = 800
+        atRealSpeed(() => {
+            mouseClick(button(lesson, "nextButton"))
+            tryVerify(() => turningAway(lesson))
+            window.width = 400
+            window.height = 800
+        })
         tryCompare(lesson, "width", 400)
         tryVerify(() => settled(lesson) && lesson.lessonState.currentPage === 3)
         compare(pageItem(lesson, 3).mapToItem(lesson, 0, 0).x, 0)

@@ -348,8 +348,10 @@ DrillTestCase {
         }
         const window = screen.Window.window
         window.frameSwapped.connect(note)
-        screen.drill.showPlaceValues = true
-        tryVerify(() => halfWay !== null, 1000)
+        atRealSpeed(() => {
+            screen.drill.showPlaceValues = true
+            tryVerify(() => halfWay !== null, 1000)
+        })
         window.frameSwapped.disconnect(note)
         verify(halfWay.opacity > 0.2 && halfWay.opacity < 0.8, "half way: " + halfWay.opacity)
         verify(halfWay.height > 8 && halfWay.height < 32, "half way: " + halfWay.height)

@@ -3,9 +3,21 @@
 
 import QtQuick
 import QtTest
+import TavorinTesting
 
-// A TestCase that reads an item's pixels as drawn in its window.
+// A TestCase that reads an item's pixels as drawn in its window. Screen tests run animations
+// fifty times faster.
 TestCase {
+    // Runs body with animations at their real pace, for a test that looks at one in motion.
+    function atRealSpeed(body) {
+        Animations.realSpeed = true
+        try {
+            body()
+        } finally {
+            Animations.realSpeed = false
+        }
+    }
+
     // Waits until the window has drawn the item as it is now. A window at rest draws no frame
     // by itself, so one is asked for.
     function waitForDrawn(item: Item) {

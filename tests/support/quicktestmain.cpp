@@ -13,7 +13,11 @@ class ScreenTestSetup : public QObject
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { tavorin::configureApplication(); }
+    void applicationAvailable()
+    {
+        tavorin::configureApplication();
+        tavorin::test::prepareScreenTests();
+    }
     void qmlEngineAvailable(QQmlEngine *engine) { tavorin::prepareEngine(*engine); }
 };
 

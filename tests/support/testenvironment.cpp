@@ -21,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtCore/private/qabstractanimation_p.h>
+#include <QtGui/private/qwindow_p.h>
+#include <QtQml/qqml.h>
+#include <algorithm>
 
 namespace tavorin::test {
 
@@ -69,6 +72,41 @@ void speedUpAnimations()
     QUnifiedTimer::instance()->setSlowdownFactor(0.02);
 }
 
+namespace {
+
+// Animations.realSpeed: whether animations run at their real pace rather than sped up.
+class AnimationSpeed : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool realSpeed READ realSpeed WRITE setRealSpeed NOTIFY realSpeedChanged)
+
+public:
+    bool realSpeed() const { return m_real; }
+    void setRealSpeed(bool real)
+    {
+        if (real == m_real)
+            return;
+        m_real = real;
+        QUnifiedTimer::instance()->setSlowModeEnabled(!real);
+        emit realSpeedChanged();
+    }
+
+signals:
+    void realSpeedChanged();
+
+private:
+    bool m_real = false;
+};
+
+} // namespace
+
+void prepareScreenTests()
+{
+    speedUpAnimations();
+    static AnimationSpeed speed;
+    qmlRegisterSingletonInstance("TavorinTesting", 1, 0, "Animations", &speed);
+}
+
 QString configFolder()
 {
     return configDir().path();
@@ -99,6 +137,23 @@ QAccessibleInterface *findNode(QAccessibleInterface *node, QAccessible::Role rol
     return nullptr;
 }
 
+namespace {
+
+// Whether an item under this one (itself included) is still loading, as an asynchronous Loader
+// while its component is read, before it starts to build, or an Image: its status says Loading.
+bool anyLoading(const QQuickItem *item)
+{
+    const QMetaObject *type = item->metaObject();
+    if (const int status = type->indexOfEnumerator("Status"); status >= 0) {
+        if (item->property("status").toInt() == type->enumerator(status).keyToValue("Loading"))
+            return true;
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(), anyLoading);
+}
+
+} // namespace
+
 bool isStill(const QQuickItem *navigator)
 {
     // Qt Quick runs its animations and Timers as jobs of this thread's animation timer; a job
@@ -108,7 +163,10 @@ bool isStill(const QQuickItem *navigator)
         return false;
     const QQmlEngine *engine = qmlEngine(navigator);
     const QQmlIncubationController *incubation = engine ? engine->incubationController() : nullptr;
-    return !incubation || incubation->incubatingObjectCount() == 0;
+    if (incubation && incubation->incubatingObjectCount() > 0)
+        return false;
+    const QQuickWindow *window = navigator->window();
+    return !anyLoading(window ? window->contentItem() : navigator);
 }
 
 bool waitUntilStill(const QQuickItem *navigator)
@@ -121,7 +179,9 @@ bool waitUntilStill(const QQuickItem *navigator)
         window->update();
         if (!drawn.wait(int(deadline.remainingTime())))
             return false;
-        if (isStill(navigator))
+        // The renderer asks for one more frame after a frame that ran animations, even if they
+        // have all ended by then; the frame is not drawn yet, so the window is not at rest.
+        if (isStill(navigator) && !QWindowPrivate::get(window)->updateRequestPending)
             return true;
     }
     return false;
@@ -177,3 +237,5 @@ QQuickItem *openScreen(QQuickItem *navigator, const QString &route)
 }
 
 } // namespace tavorin::test
+
+#include "testenvironment.moc"

@@ -17,9 +17,15 @@ namespace tavorin::test {
 // ever touches the real preference file. The folder is removed when the program ends.
 void prepareEnvironment(QSize screen = QSize(1920, 1080));
 
-// For tests that look only at where the screens come to rest: every animation runs fifty times
-// faster from now on.
+// Every animation (and QML Timer) runs fifty times faster from now on. Test programs start so:
+// the screens come to rest sooner, and a wait for something that must not happen covers fifty
+// times as much of the app's time.
 void speedUpAnimations();
+
+// For Qt Quick Test programs, once the application is there: animations sped up, and a singleton
+// for the tests that watch one in motion, which ScreenTestCase's atRealSpeed() sets (import
+// TavorinTesting; Animations.realSpeed).
+void prepareScreenTests();
 
 // The temporary config folder set up by prepareEnvironment().
 QString configFolder();
@@ -36,12 +42,13 @@ QAccessibleInterface *findNode(QAccessibleInterface *node, QAccessible::Role rol
 
 // Whether Tavorin's window has come to rest: the navigator moves no screen, no animation runs
 // (fades, page turns, a busy indicator, a Timer such as a back arrow's pending pop) and no
-// screen part is still being built in the background.
+// screen part is still being loaded or built in the background.
 bool isStill(const QQuickItem *navigator);
 
-// Waits, for at most five seconds, until isStill() holds once the window has drawn a frame:
-// layouts are only brought up to date for a frame, and a frame drawn may start more, as the
-// parts of a screen built once it has been drawn. False if the window does not come to rest.
+// Waits, for at most five seconds, until isStill() holds once the window has drawn a frame and
+// asks for no other: layouts are only brought up to date for a frame, and a frame drawn may start
+// more, as the parts of a screen built once it has been drawn. False if the window does not come
+// to rest.
 bool waitUntilStill(const QQuickItem *navigator);
 
 // Starts the navigator over as a window opened on a route: a fresh home screen and, unless the
@@ -66,6 +73,7 @@ QQuickItem *openScreen(QQuickItem *navigator, const QString &route);
         tavorin::test::prepareEnvironment();                                                       \
         QGuiApplication app(argc, argv);                                                           \
         tavorin::configureApplication();                                                           \
+        tavorin::test::speedUpAnimations();                                                        \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

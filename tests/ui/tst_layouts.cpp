@@ -65,8 +65,6 @@ class TestLayouts : public QObject
 private slots:
     void initTestCase()
     {
-        // Measured once the screens have come to rest.
-        tavorin::test::speedUpAnimations();
         m_engine = new QQmlApplicationEngine(this);
         QVERIFY(tavorin::loadMainWindow(*m_engine));
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());

@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtGui/private/qfont_p.h>
 
 // Once a screen has settled, the window draws nothing more until something changes: no frame
 // for animations nobody sees. Counted in the app's own window, as the renderer delivers frames.
@@ -84,7 +85,7 @@ private slots:
                 QTRY_COMPARE(lesson->property("currentPage").toInt(), 1);
             settle();
         }
-        QCOMPARE(framesWithin(300), 0);
+        QCOMPARE(framesWithin(kQuietMs), 0);
         if (!press.isEmpty())
             return; // a page view off its first page realigns on a resize, for its turn's 300 ms
 
@@ -92,7 +93,7 @@ private slots:
         m_window->resize(1920, 1080);
         QTRY_VERIFY(m_frames > 0);
         settle();
-        QCOMPARE(framesWithin(300), 0);
+        QCOMPARE(framesWithin(kQuietMs), 0);
     }
 
     void quietAfterATabSwitch()
@@ -103,20 +104,20 @@ private slots:
         QVERIFY(tabs);
         tabs->setProperty("currentIndex", 2);
         settle();
-        QCOMPARE(framesWithin(300), 0);
+        QCOMPARE(framesWithin(kQuietMs), 0);
     }
 
     // A screen opened again, long after, finds the fonts it was drawn with still loaded: a face
     // loaded afresh is a good part of building a screen. Qt reports each font it has to look up
-    // anew under this category; it lets go of the faces nothing holds once its cache has been
-    // over its size for a while. That while is a timer of Qt's own with nothing to wait on
-    // instead, so this case has a CTest entry of its own and runs beside the others.
+    // anew under this category; it lets go of the faces nothing holds when its cache, grown over
+    // its size, is swept, which its own timer does ten seconds on. The sweep is sent here at once.
     void screenOpenedAgainLoadsNoFont()
     {
         const QStringList routes{"support", "learningbinarytodecimal", "practicedecimaltobinary"};
         for (const QString &route : routes)
             openAndClose(route);
-        QTest::qWait(kFontCacheSweepMs);
+        QTimerEvent sweep(0);
+        QCoreApplication::sendEvent(QFontCache::instance(), &sweep);
         s_fontLookups = 0;
         QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=true"));
         s_previousHandler = qInstallMessageHandler(countFontLookups);
@@ -136,7 +137,8 @@ private slots:
     }
 
 private:
-    static constexpr int kFontCacheSweepMs = 12000;
+    // Five seconds of the app's time, with animations sped up: longer than any of its animations.
+    static constexpr int kQuietMs = 100;
 
     static void countFontLookups(QtMsgType type, const QMessageLogContext &context,
                                  const QString &message)
@@ -160,15 +162,9 @@ private:
         return m_navigator->property("currentItem").value<QQuickItem *>();
     }
 
-    // The screen at rest (no transition, animation or part still being built), and the frame
-    // that shows it drawn, so nothing is left to draw.
-    void settle()
-    {
-        QTRY_VERIFY(tavorin::test::isStill(m_navigator));
-        const int drawn = m_frames;
-        m_window->update();
-        QTRY_VERIFY(m_frames > drawn);
-    }
+    // The screen at rest (no transition, animation or part still being built), drawn as it is,
+    // with no frame asked for, so nothing is left to draw.
+    void settle() { QVERIFY(tavorin::test::waitUntilStill(m_navigator)); }
 
     int framesWithin(int milliseconds)
     {
