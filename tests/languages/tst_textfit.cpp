@@ -201,8 +201,10 @@ private slots:
         QQuickItem *next = tavorin::test::findItem(lesson, QStringLiteral("nextButton"));
         QVERIFY(next && sceneX(next) < m_window->width() / 2);
 
-        tavorin::test::evaluate(lesson, QStringLiteral("_goToPage(1)"));
+        // The left arrow key brings the next page, from the left.
+        QTest::keyClick(m_window, Qt::Key_Left);
         QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        QCOMPARE(lessonPage(lesson), 1);
         auto *pageView = tavorin::test::findItem(lesson, QStringLiteral("pageView"));
         const auto page = [&](int index) {
             QQuickItem *item = nullptr;
@@ -226,9 +228,28 @@ private slots:
         QVERIFY(placeX(QStringLiteral("128")) >= 0);
         QVERIFY(placeX(QStringLiteral("128")) < placeX(QStringLiteral("64")));
         QVERIFY(placeX(QStringLiteral("2")) < placeX(QStringLiteral("1")));
+
+        QTest::keyClick(m_window, Qt::Key_Right);
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        QCOMPARE(lessonPage(lesson), 0);
+
+        // The chart's tabs run from the right; the left arrow key goes on to the next one.
+        QVERIFY(tavorin::test::startOver(m_navigator, QStringLiteral("support")));
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        QObject *tabs = m_window->findChild<QObject *>(QStringLiteral("chartTabBar"));
+        QVERIFY(tabs);
+        QTest::keyClick(m_window, Qt::Key_Left);
+        QTRY_COMPARE(tabs->property("currentIndex").toInt(), 1);
+        QTest::keyClick(m_window, Qt::Key_Right);
+        QTRY_COMPARE(tabs->property("currentIndex").toInt(), 0);
     }
 
 private:
+    static int lessonPage(const QQuickItem *lesson)
+    {
+        return lesson->property("lessonState").value<QObject *>()->property("currentPage").toInt();
+    }
+
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;
     QQuickItem *m_navigator = nullptr;

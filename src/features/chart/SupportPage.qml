@@ -23,10 +23,11 @@ ScreenPage {
     // The current row of the first tab's table.
     firstFocus: tabView.count > 0 ? (root._table(0)?.list ?? null) : null
 
-    // The arrow keys move between the tabs too; from a row, the focus goes on to the current row
-    // of the new tab's table.
-    Keys.onLeftPressed: root._step(-1)
-    Keys.onRightPressed: root._step(1)
+    // The arrow keys move between the tabs too, towards the side the arrow points to (the tabs
+    // run from right to left in a language written so); from a row, the focus goes on to the
+    // current row of the new tab's table.
+    Keys.onLeftPressed: root._step(root.LayoutMirroring.enabled ? 1 : -1)
+    Keys.onRightPressed: root._step(root.LayoutMirroring.enabled ? -1 : 1)
 
     function _table(index: int): ChartTable {
         return (tabView.itemAt(index) as Loader)?.item as ChartTable

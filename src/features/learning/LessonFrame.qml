@@ -128,14 +128,14 @@ ScreenPage {
             root._goToPage(state.currentPage + 1)
     }
 
-    // The arrow keys turn the pages too.
-    Keys.onLeftPressed: {
-        if (!state.onFirstPage)
-            root._goToPage(state.currentPage - 1)
-    }
-    Keys.onRightPressed: {
-        if (!state.onLastPage)
-            root._goToPage(state.currentPage + 1)
+    // The arrow keys turn the pages too, towards the side the arrow points to: in a language
+    // written from right to left the next page lies to the left.
+    Keys.onLeftPressed: root._turn(root.LayoutMirroring.enabled ? 1 : -1)
+    Keys.onRightPressed: root._turn(root.LayoutMirroring.enabled ? -1 : 1)
+
+    function _turn(step: int) {
+        if (step < 0 ? !state.onFirstPage : !state.onLastPage)
+            root._goToPage(state.currentPage + step)
     }
 
     // The lesson's name is said with its first page (see _pageName()): a pane around the page
