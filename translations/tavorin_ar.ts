@@ -1405,5 +1405,10 @@ On the internet, data travels in small packets carrying binary addresses, which 
         <comment>RTL in a right-to-left language, else LTR</comment>
         <translation>RTL</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>، </translation>
+    </message>
 </context>
 </TS>

@@ -1393,5 +1393,10 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
         <comment>RTL in a right-to-left language, else LTR</comment>
         <translation>LTR</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
 </context>
 </TS>

@@ -1393,5 +1393,10 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
         <comment>RTL in a right-to-left language, else LTR</comment>
         <translation>LTR</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
 </context>
 </TS>

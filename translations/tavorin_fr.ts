@@ -1393,5 +1393,10 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
         <comment>RTL in a right-to-left language, else LTR</comment>
         <translation>LTR</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
 </context>
 </TS>

@@ -1393,5 +1393,10 @@ Su internet i dati viaggiano in piccoli pacchetti che portano indirizzi binari: 
         <comment>RTL in a right-to-left language, else LTR</comment>
         <translation>LTR</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
 </context>
 </TS>

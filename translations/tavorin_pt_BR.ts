@@ -1393,5 +1393,10 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
         <comment>RTL in a right-to-left language, else LTR</comment>
         <translation>LTR</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
 </context>
 </TS>

@@ -69,8 +69,7 @@ QString decimalToBinaryExplanation(int number, Form form)
     //: %1 the number; %2 the place values that fit, as "16 fits into 21, 4 fits into 5"; %3 the
     //: answer's 8 binary digits.
     return Explanation::tr("Start with %1 and subtract place values that fit:\n%2.\nResult: %3")
-        .arg(QString::number(number), steps.join(QStringLiteral(", ")),
-             bitsIn(form, binary::padded(number)));
+        .arg(QString::number(number), wording::list(steps), bitsIn(form, binary::padded(number)));
 }
 
 QString textToBinaryExplanation(const QString &letter, Form form)

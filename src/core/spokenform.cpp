@@ -3,6 +3,8 @@
 
 #include "spokenform.h"
 
+#include "wording.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
@@ -90,9 +92,7 @@ QString differingDigits(const QList<int> &positions)
     for (qsizetype i = 0; i + 1 < positions.size(); ++i)
         first << QString::number(positions.at(i));
     //: %1 the differing digits but the last, "1, 4"; %2 the last, "8".
-    return Spoken::tr("digits %1 and %2 differ")
-        .arg(first.join(QStringLiteral(", ")))
-        .arg(positions.back());
+    return Spoken::tr("digits %1 and %2 differ").arg(wording::list(first)).arg(positions.back());
 }
 
 } // namespace spoken

@@ -37,6 +37,11 @@ QString quoted(const QString &letter)
         QCoreApplication::translate("Wording", "\"%1\"", "a letter in quotes").arg(letter));
 }
 
+QString list(const QStringList &items)
+{
+    return items.join(QCoreApplication::translate("Wording", ", ", "between the items of a list"));
+}
+
 bool rightToLeft()
 {
     // Set by each translation, as Qt's own translations mark their direction.

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QStringList>
 
 // The small pieces of wording that every language forms its own way, made in one place for the
 // screens and the explanations alike, in the language Tavorin speaks at the time.
@@ -15,6 +16,9 @@ namespace wording {
 QString ordinal(int n);
 // A letter in quotes: "A" in English, « A » in French.
 QString quoted(const QString &letter);
+// The items of a list in a sentence, with the language's separator: "3, 5, 6" in English,
+// "3، 5، 6" in Arabic.
+QString list(const QStringList &items);
 // Whether the language on show is written from right to left.
 bool rightToLeft();
 // A binary number, a letter in quotes or an equation inside a sentence: in a right-to-left
@@ -36,5 +40,6 @@ public:
 
     Q_INVOKABLE static QString ordinal(int n) { return wording::ordinal(n); }
     Q_INVOKABLE static QString quoted(const QString &letter) { return wording::quoted(letter); }
+    Q_INVOKABLE static QString list(const QStringList &items) { return wording::list(items); }
     Q_INVOKABLE static QString isolated(const QString &text) { return wording::isolated(text); }
 };

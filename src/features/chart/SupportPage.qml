@@ -7,6 +7,7 @@ import QtQuick
 import QtQuick.Controls
 import Tavorin.Ui
 import Tavorin.Chart
+import Tavorin.Core
 
 // The reference chart: the printable ASCII codes in decimal and binary, one tab per group.
 // The tab bar and the swiped tab view follow each other through the page state.
@@ -166,7 +167,7 @@ ScreenPage {
                 Component.onCompleted: tab.setSource(Qt.resolvedUrl("ChartTable.qml"), {
                     label: tab.label,
                     entries: tab.entries,
-                    columnNames: root.columnNames.join(", ")
+                    columnNames: Wording.list(root.columnNames)
                 })
             }
         }
