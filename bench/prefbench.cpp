@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
         const QByteArray bytes = validFile(lines);
         qsizetype count = 0;
         const double ms =
-            best([&] { count = preferencefile::Document::parse(bytes).booleans().size(); });
+            best([&] { count = preferencefile::IniDocument::parse(bytes).values().size(); });
         std::printf("parse %6d valid lines (%7lld bytes, %lld flags): %8.2f ms\n", lines,
                     static_cast<long long>(bytes.size()), static_cast<long long>(count), ms);
     }
@@ -66,13 +66,18 @@ int main(int argc, char *argv[])
             return 1;
     }
     const std::atomic_bool abandoned = false;
-    const double load = best([&] { preferencefile::read(path, abandoned); });
-    std::printf("load  1500000 lines (%lld bytes): %8.2f ms\n", static_cast<long long>(huge.size()),
-                load);
     QElapsedTimer timer;
     timer.start();
-    const preferencefile::WriteOutcome saved = preferencefile::write(path, {{"flag", true}});
-    std::printf("save into it (sets it aside by renaming): %8.2f ms, %s\n",
-                timer.nsecsElapsed() / 1e6, saved.failure ? "failed" : "saved");
-    return saved.failure ? 1 : 0;
+    const preferencefile::ReadOutcome loaded = preferencefile::read(path, abandoned);
+    std::printf("load  1500000 lines (%lld bytes, set aside unread): %8.2f ms, %s\n",
+                static_cast<long long>(huge.size()), timer.nsecsElapsed() / 1e6,
+                loaded.keptAside.isEmpty() ? "not kept" : "kept");
+    preferencefile::Save save;
+    save.changes.append(
+        {preferencefile::Change::Kind::Set, QStringLiteral("flag"), QStringLiteral("true")});
+    timer.restart();
+    const preferencefile::WriteOutcome saved = preferencefile::write(path, save);
+    std::printf("save after it: %8.2f ms, %s\n", timer.nsecsElapsed() / 1e6,
+                saved.failure ? "failed" : "saved");
+    return saved.failure || loaded.keptAside.isEmpty() ? 1 : 0;
 }

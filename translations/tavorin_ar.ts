@@ -1303,6 +1303,16 @@ On the internet, data travels in small packets carrying binary addresses, which 
         <extracomment>%1 the reason, e.g. &quot;the disk is full&quot;.</extracomment>
         <translation>لم يتمكّن Tavorin من حفظ تقدّمك: %1. سيحاول مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Tavorin could not read your progress: %1. It was kept as %2.</source>
+        <extracomment>%1 the reason, e.g. &quot;the progress file has grown too large&quot;; %2 the name of the copy.</extracomment>
+        <translation>لم يتمكّن Tavorin من قراءة تقدّمك: %1. حُفظ الملف باسم %2.</translation>
+    </message>
+    <message>
+        <source>Tavorin could not read your progress: %1.</source>
+        <extracomment>%1 the reason, e.g. &quot;the file could not be read&quot;.</extracomment>
+        <translation>لم يتمكّن Tavorin من قراءة تقدّمك: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenNavigator</name>

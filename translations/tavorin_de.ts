@@ -1291,6 +1291,16 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
         <extracomment>%1 the reason, e.g. &quot;the disk is full&quot;.</extracomment>
         <translation>Tavorin konnte deinen Fortschritt nicht speichern: %1. Tavorin versucht es gleich noch einmal.</translation>
     </message>
+    <message>
+        <source>Tavorin could not read your progress: %1. It was kept as %2.</source>
+        <extracomment>%1 the reason, e.g. &quot;the progress file has grown too large&quot;; %2 the name of the copy.</extracomment>
+        <translation>Tavorin konnte deinen Fortschritt nicht lesen: %1. Die Datei wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Tavorin could not read your progress: %1.</source>
+        <extracomment>%1 the reason, e.g. &quot;the file could not be read&quot;.</extracomment>
+        <translation>Tavorin konnte deinen Fortschritt nicht lesen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenNavigator</name>

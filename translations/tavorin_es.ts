@@ -1291,6 +1291,16 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
         <extracomment>%1 the reason, e.g. &quot;the disk is full&quot;.</extracomment>
         <translation>Tavorin no ha podido guardar tu progreso: %1. Lo volverá a intentar.</translation>
     </message>
+    <message>
+        <source>Tavorin could not read your progress: %1. It was kept as %2.</source>
+        <extracomment>%1 the reason, e.g. &quot;the progress file has grown too large&quot;; %2 the name of the copy.</extracomment>
+        <translation>Tavorin no ha podido leer tu progreso: %1. El archivo se ha guardado como %2.</translation>
+    </message>
+    <message>
+        <source>Tavorin could not read your progress: %1.</source>
+        <extracomment>%1 the reason, e.g. &quot;the file could not be read&quot;.</extracomment>
+        <translation>Tavorin no ha podido leer tu progreso: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenNavigator</name>

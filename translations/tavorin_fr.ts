@@ -1291,6 +1291,16 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
         <extracomment>%1 the reason, e.g. &quot;the disk is full&quot;.</extracomment>
         <translation>Tavorin n’a pas pu enregistrer ta progression&#xa0;: %1. Il va réessayer.</translation>
     </message>
+    <message>
+        <source>Tavorin could not read your progress: %1. It was kept as %2.</source>
+        <extracomment>%1 the reason, e.g. &quot;the progress file has grown too large&quot;; %2 the name of the copy.</extracomment>
+        <translation>Tavorin n’a pas pu lire ta progression&#xa0;: %1. Le fichier a été conservé sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>Tavorin could not read your progress: %1.</source>
+        <extracomment>%1 the reason, e.g. &quot;the file could not be read&quot;.</extracomment>
+        <translation>Tavorin n’a pas pu lire ta progression&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenNavigator</name>

@@ -1291,6 +1291,16 @@ Su internet i dati viaggiano in piccoli pacchetti che portano indirizzi binari: 
         <extracomment>%1 the reason, e.g. &quot;the disk is full&quot;.</extracomment>
         <translation>Tavorin non è riuscito a salvare i tuoi progressi: %1. Ci riproverà.</translation>
     </message>
+    <message>
+        <source>Tavorin could not read your progress: %1. It was kept as %2.</source>
+        <extracomment>%1 the reason, e.g. &quot;the progress file has grown too large&quot;; %2 the name of the copy.</extracomment>
+        <translation>Tavorin non è riuscito a leggere i tuoi progressi: %1. Il file è stato conservato come %2.</translation>
+    </message>
+    <message>
+        <source>Tavorin could not read your progress: %1.</source>
+        <extracomment>%1 the reason, e.g. &quot;the file could not be read&quot;.</extracomment>
+        <translation>Tavorin non è riuscito a leggere i tuoi progressi: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenNavigator</name>

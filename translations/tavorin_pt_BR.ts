@@ -1291,6 +1291,16 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
         <extracomment>%1 the reason, e.g. &quot;the disk is full&quot;.</extracomment>
         <translation>O Tavorin não conseguiu salvar o seu progresso: %1. Ele vai tentar de novo.</translation>
     </message>
+    <message>
+        <source>Tavorin could not read your progress: %1. It was kept as %2.</source>
+        <extracomment>%1 the reason, e.g. &quot;the progress file has grown too large&quot;; %2 the name of the copy.</extracomment>
+        <translation>O Tavorin não conseguiu ler o seu progresso: %1. O arquivo foi guardado como %2.</translation>
+    </message>
+    <message>
+        <source>Tavorin could not read your progress: %1.</source>
+        <extracomment>%1 the reason, e.g. &quot;the file could not be read&quot;.</extracomment>
+        <translation>O Tavorin não conseguiu ler o seu progresso: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenNavigator</name>

@@ -6,8 +6,9 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tavorin.Ui
 
-// The one window of Tavorin: a navigator that starts on the home screen. Closing it while the
-// newest save has failed asks first. The desktop's keys work on every screen: Ctrl+Q quits as
+// The one window of Tavorin: a navigator that starts on the home screen. Closing it waits for a
+// save under way to land (three seconds at most while another program holds the file), and
+// while the newest save has failed asks first. The desktop's keys work on every screen: Ctrl+Q quits as
 // closing does, F11 toggles full screen, Alt+Left, Escape and the mouse's back button go back as
 // the back arrow does. While a dialog is open they do nothing: Qt Quick keeps the window's shortcuts from
 // a modal popup, and its overlay keeps the mouse from what lies under it.
@@ -15,6 +16,8 @@ ApplicationWindow {
     id: root
 
     property bool _quitAnyway: false
+    // Closing waits for the save under way.
+    property bool _closeOnceSaved: false
     // What F11 returns to: maximised or normal.
     property int _visibilityBeforeFullScreen: Window.Windowed
 
@@ -36,10 +39,27 @@ ApplicationWindow {
     visible: true
     Material.theme: Material.Light
     onClosing: close => {
-        if (SaveStatus.failed && !root._quitAnyway) {
+        if (root._quitAnyway)
+            return;
+        if (SaveStatus.saving) {
+            close.accepted = false;
+            root._closeOnceSaved = true;
+            SaveStatus.finishForClosing();
+        } else if (SaveStatus.failed) {
             close.accepted = false;
             unsavedDialog.open();
         }
+    }
+
+    Connections {
+        function onChanged() {
+            if (root._closeOnceSaved && !SaveStatus.saving) {
+                root._closeOnceSaved = false;
+                root.close();
+            }
+        }
+
+        target: SaveStatus
     }
 
     // The screens' own ground behind them, so that a push never shows white between two screens.

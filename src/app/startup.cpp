@@ -79,14 +79,26 @@ void configureApplication()
         SaveStatus *status = SaveStatus::instance();
         status->show(store ? store->saveFailure() : std::nullopt);
         status->setWaiting(store && store->isWaitingForLock());
+        status->setSaving(store && store->isSaving());
+        status->showReadProblem(store ? store->readProblem() : std::nullopt,
+                                store ? store->keptAside() : QString());
         if (!store)
             return;
+        QObject::connect(store, &PreferenceStore::readProblemChanged, status, [status, store] {
+            status->showReadProblem(store->readProblem(), store->keptAside());
+        });
+        QObject::connect(store, &PreferenceStore::savingChanged, status,
+                         [status, store] { status->setSaving(store->isSaving()); });
+        QObject::connect(status, &SaveStatus::closingRequested, store,
+                         [store] { store->limitLockWaits(true); });
         QObject::connect(store, &PreferenceStore::saveFailureChanged, status,
                          [status, store] { status->show(store->saveFailure()); });
         QObject::connect(store, &PreferenceStore::waitingForLockChanged, status,
                          [status, store] { status->setWaiting(store->isWaitingForLock()); });
-        QObject::connect(status, &SaveStatus::tryAgainRequested, store,
-                         [store] { store->saveAgain(); });
+        QObject::connect(status, &SaveStatus::tryAgainRequested, store, [store] {
+            store->limitLockWaits(false);
+            store->saveAgain();
+        });
     });
 }
 

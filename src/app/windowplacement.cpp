@@ -5,6 +5,7 @@
 
 #include "preferencestore.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QVariant>
 #include <QWindow>
@@ -77,7 +78,8 @@ WindowPlacement::WindowPlacement(QWindow *window, Placement opening)
             m_window->resize(m_current.size);
         changed();
     });
-    // Closing hides the window; quitting then waits for the save to land.
+    window->installEventFilter(this);
+    // Hidden otherwise than by closing: quitting then waits for the save to land.
     connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
         if (visible)
             return;
@@ -85,6 +87,16 @@ WindowPlacement::WindowPlacement(QWindow *window, Placement opening)
         follow();
         save();
     });
+}
+
+bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Close) {
+        m_settle.stop();
+        follow();
+        save();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void WindowPlacement::follow()

@@ -55,6 +55,10 @@ private:
 
     WindowPlacement(QWindow *window, Placement opening);
 
+    // Stores the size as the window is asked to close, before the window decides whether it
+    // waits for the saves under way.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // Takes in the window's state, and its size while it is in its normal state (as QWidget
     // keeps its normal geometry); nothing while it is minimised or full screen.
     void follow();

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <algorithm>
 
 namespace drill {
 
@@ -25,14 +26,25 @@ QString randomLetter()
     return alphabet.mid(index, 1);
 }
 
-namespace {
-
 bool asksNumber(Drill drill)
 {
     return drill == Drill::BinaryToDecimal || drill == Drill::DecimalToBinary;
 }
 
-} // namespace
+std::optional<QVariant> questionFrom(Drill drill, QStringView text)
+{
+    if (!asksNumber(drill)) {
+        if (text.size() == 1 && alphabet.contains(text.front()))
+            return QVariant(text.toString());
+        return std::nullopt;
+    }
+    const bool digits = !text.isEmpty() && text.size() <= 3 &&
+                        std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    const int number = digits ? text.toInt() : -1;
+    if (number < 0 || number > 255)
+        return std::nullopt;
+    return QVariant(number);
+}
 
 QVariant draw(Drill drill)
 {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 // The four drills, and the rules that set one apart from another: how a question is drawn, how
 // it is shown, which answer is right, how that answer is explained and how a learner's answer
@@ -27,6 +28,12 @@ extern const QString alphabet;
 int randomNumber();
 // One letter of the alphabet, every one equally likely, from a freshly seeded generator.
 QString randomLetter();
+
+// Whether the drill asks about a number (else about a letter).
+bool asksNumber(Drill drill);
+// The question of the drill that a text names: a number from 0 to 255 in decimal digits, or one
+// letter. None when the text names none.
+std::optional<QVariant> questionFrom(Drill drill, QStringView text);
 
 // A new question for the drill: a number for the number drills, a letter for the letter drills.
 QVariant draw(Drill drill);

@@ -5,36 +5,22 @@
 
 #include "drill.h"
 
-#include <QHash>
 #include <QList>
-#include <QString>
 #include <QVariant>
 #include <functional>
 #include <optional>
 
 // What practice remembers of each drill: how many questions were answered and how many right,
-// the current and the best run of right answers, and the questions to practise again. Kept in
-// the [Practice] group of the preference file as "<drill>_<field>", e.g.
-// "binary_to_decimal_answered=42" and "binary_to_decimal_missed=13,200,7".
+// the current and the best run of right answers, and the questions to practise again; and which
+// question comes next.
 namespace practice {
 
 // At most this many questions wait to be practised again; the oldest goes first.
 inline constexpr int kMissedLimit = 8;
-// A stored count above this was not written by Tavorin, and counts as 0.
-inline constexpr qint64 kLargestCount = 1'000'000'000;
 
 // The four drills, in the order their records are kept.
 inline constexpr Drill kDrills[] = {Drill::BinaryToDecimal, Drill::DecimalToBinary,
                                     Drill::TextToBinary, Drill::BinaryToText};
-
-// The group of the preference file, and the fields of each drill in it.
-inline constexpr QLatin1StringView kGroup("Practice");
-enum class Field { Answered, Right, Streak, Best, Missed };
-
-// "binary_to_decimal", "decimal_to_binary", "text_to_binary" or "binary_to_text".
-QString drillName(Drill drill);
-// The key of a field of a drill within the group, e.g. "binary_to_decimal_answered".
-QString key(Drill drill, Field field);
 
 struct Record
 {
@@ -47,24 +33,6 @@ struct Record
 
     friend bool operator==(const Record &, const Record &) = default;
 };
-
-// A stored count as Tavorin reads it: missing, negative, not a whole number or over
-// kLargestCount reads as 0.
-qint64 readCount(const std::optional<QString> &stored);
-// A stored list of questions to practise: its first kMissedLimit valid, distinct questions of
-// the drill. Numbers are written in decimal, letters as themselves, comma-separated.
-QList<QVariant> readMissed(Drill drill, const std::optional<QString> &stored);
-QString writeMissed(const QList<QVariant> &missed);
-
-// A drill's record from the stored texts of the group (by key), tidied: `right` no more than
-// `answered`, `best` no less than `streak`.
-Record readRecord(Drill drill,
-                  const std::function<std::optional<QString>(const QString &)> &stored);
-// The texts of a record, by key.
-QHash<QString, QString> writeRecord(Drill drill, const Record &record);
-// What must change for the group to read as Tavorin reads it: each stored field of a drill that
-// readRecord reads differently, as it reads it. Missing fields and other keys stay as they are.
-QHash<QString, QString> tidied(const QHash<QString, QString> &group);
 
 // A number from 0 up to, not including, the bound. Tests pass their own to be exact.
 using Random = std::function<int(int bound)>;

@@ -5,7 +5,103 @@
 
 #include "preferencestore.h"
 
+#include <QStringList>
+#include <algorithm>
+
+namespace practice {
+
 namespace {
+
+constexpr const char *kFieldNames[] = {"answered", "right", "streak", "best", "missed"};
+
+qint64 readCount(const std::optional<QString> &stored)
+{
+    return preferencefile::readWholeNumber(stored, kLargestCount);
+}
+
+} // namespace
+
+QString drillName(Drill drill)
+{
+    switch (drill) {
+    case Drill::BinaryToDecimal:
+        return QStringLiteral("binary_to_decimal");
+    case Drill::DecimalToBinary:
+        return QStringLiteral("decimal_to_binary");
+    case Drill::TextToBinary:
+        return QStringLiteral("text_to_binary");
+    case Drill::BinaryToText:
+        return QStringLiteral("binary_to_text");
+    }
+    return {};
+}
+
+QString key(Drill drill, Field field)
+{
+    return drillName(drill) + u'_' + QLatin1StringView(kFieldNames[int(field)]);
+}
+
+QList<QVariant> readMissed(Drill drill, const std::optional<QString> &stored)
+{
+    QList<QVariant> missed;
+    if (!stored)
+        return missed;
+    for (QStringView part : QStringView(*stored).split(u',')) {
+        const auto question = drill::questionFrom(drill, part.trimmed());
+        if (question && !missed.contains(*question))
+            missed.append(*question);
+        if (missed.size() == kMissedLimit)
+            break;
+    }
+    return missed;
+}
+
+QString writeMissed(const QList<QVariant> &missed)
+{
+    QStringList parts;
+    for (const QVariant &question : missed)
+        parts.append(question.toString());
+    return parts.join(u',');
+}
+
+Record readRecord(Drill drill, const std::function<std::optional<QString>(const QString &)> &stored)
+{
+    Record record;
+    record.answered = readCount(stored(key(drill, Field::Answered)));
+    record.right = std::min(readCount(stored(key(drill, Field::Right))), record.answered);
+    record.streak = readCount(stored(key(drill, Field::Streak)));
+    record.best = std::max(readCount(stored(key(drill, Field::Best))), record.streak);
+    record.missed = readMissed(drill, stored(key(drill, Field::Missed)));
+    return record;
+}
+
+QHash<QString, QString> tidied(const QHash<QString, QString> &group)
+{
+    QHash<QString, QString> values;
+    for (const Drill drill : kDrills) {
+        for (const Field field : {Field::Answered, Field::Right, Field::Streak, Field::Best}) {
+            const QString name = key(drill, field);
+            if (const auto found = group.constFind(name); found != group.cend()) {
+                const QString sound = QString::number(readCount(*found));
+                if (*found != sound)
+                    values.insert(name, sound);
+            }
+        }
+        const QString name = key(drill, Field::Missed);
+        if (const auto found = group.constFind(name); found != group.cend()) {
+            const QString sound = writeMissed(readMissed(drill, *found));
+            if (*found != sound)
+                values.insert(name, sound);
+        }
+    }
+    return values;
+}
+
+} // namespace practice
+
+namespace {
+
+using preferencefile::Change;
 
 QString storeKey(Drill drill, practice::Field field)
 {
@@ -28,15 +124,9 @@ QFuture<void> PracticeProgress::load()
 
 practice::Record PracticeProgress::record(Drill drill)
 {
-    using practice::Field;
     const PreferenceStore &shared = store();
-    return practice::readRecord(drill, [&shared](const QString &key) -> std::optional<QString> {
-        const QString full = practice::kGroup + u'/' + key;
-        // The counts carry this run's answers not saved yet.
-        if (key.endsWith(QLatin1StringView("_answered")) ||
-            key.endsWith(QLatin1StringView("_right")) || key.endsWith(QLatin1StringView("_best")))
-            return QString::number(shared.count(full));
-        return shared.text(full);
+    return practice::readRecord(drill, [&shared](const QString &key) {
+        return shared.text(practice::kGroup + u'/' + key);
     });
 }
 
@@ -54,10 +144,19 @@ QFuture<void> PracticeProgress::recordAnswer(Drill drill, const practice::Record
                                              const practice::Record &after)
 {
     using practice::Field;
+    using Kind = Change::Kind;
     PreferenceStore &shared = store();
-    shared.addToCount(storeKey(drill, Field::Answered), after.answered - before.answered);
-    shared.addToCount(storeKey(drill, Field::Right), after.right - before.right);
-    shared.raiseCount(storeKey(drill, Field::Best), after.best);
+    const qint64 largest = practice::kLargestCount;
+    shared.change({Kind::Add,
+                   storeKey(drill, Field::Answered),
+                   {},
+                   after.answered - before.answered,
+                   largest});
+    shared.change(
+        {Kind::Add, storeKey(drill, Field::Right), {}, after.right - before.right, largest});
+    shared.change({Kind::Raise, storeKey(drill, Field::Best), {}, after.best, largest});
+    // The streak and the list are this run's own: only the run that answered the drill writes
+    // them.
     shared.setText(storeKey(drill, Field::Streak), QString::number(after.streak));
     shared.setText(storeKey(drill, Field::Missed), practice::writeMissed(after.missed));
     return shared.saveAgain();

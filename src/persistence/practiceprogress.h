@@ -7,14 +7,49 @@
 #include "practicerecord.h"
 
 #include <QFuture>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
 
-// The learner's practice record, one per drill, kept in the [Practice] group of the preference
-// store (see practicerecord.h). Call from the user-interface thread.
+// How the practice record is kept: in the [Practice] group of the preference file, as
+// "<drill>_<field>", e.g. "binary_to_decimal_answered=42" and "binary_to_decimal_missed=13,200,7".
+namespace practice {
+
+inline constexpr QLatin1StringView kGroup("Practice");
+// A stored count above this was not written by Tavorin, and counts as 0.
+inline constexpr qint64 kLargestCount = 1'000'000'000;
+enum class Field { Answered, Right, Streak, Best, Missed };
+
+// "binary_to_decimal", "decimal_to_binary", "text_to_binary" or "binary_to_text".
+QString drillName(Drill drill);
+// The key of a field of a drill within the group, e.g. "binary_to_decimal_answered".
+QString key(Drill drill, Field field);
+
+// A stored list of questions to practise: its first kMissedLimit valid, distinct questions of
+// the drill. Numbers are written in decimal, letters as themselves, comma-separated.
+QList<QVariant> readMissed(Drill drill, const std::optional<QString> &stored);
+QString writeMissed(const QList<QVariant> &missed);
+
+// A drill's record from the stored texts of the group (by key): a count that is missing or not a
+// whole number up to kLargestCount reads as 0; `right` no more than `answered`, `best` no less
+// than `streak`.
+Record readRecord(Drill drill,
+                  const std::function<std::optional<QString>(const QString &)> &stored);
+// The fields of the group, by key, whose stored value is damaged (it does not read as it is
+// written), as Tavorin reads them. A sound value stays, whoever wrote it; other keys too.
+QHash<QString, QString> tidied(const QHash<QString, QString> &group);
+
+} // namespace practice
+
+// The learner's practice record, one per drill, kept in the shared preference store. Call from
+// the user-interface thread.
 //
-// A save adds this run's answers to what the file holds then, keeps the larger best run, and
-// writes this run's streak and list of questions to practise; values a person damaged are
-// written back tidied. Resetting removes the group under the file's lock: no later save of this
-// run writes the old record back.
+// An answer is saved as changes: its counts added to what the file holds then, the best raised,
+// this drill's streak and list of questions to practise set, since this run answered the drill.
+// Resetting clears the group; answers not saved before it are dropped with it.
 class PracticeProgress
 {
 public:

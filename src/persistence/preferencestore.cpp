@@ -4,7 +4,6 @@
 #include "preferencestore.h"
 
 #include "loadthreads.h"
-#include "practicerecord.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -15,9 +14,14 @@
 
 namespace {
 
+using preferencefile::Change;
+
 QPointer<PreferenceStore> g_shared;
 QString g_sharedPath;
 PreferenceStore::SharedObserver g_sharedObserver;
+
+constexpr auto kNoDeadline =
+    std::chrono::steady_clock::time_point::max().time_since_epoch().count();
 
 void finish(QPromise<void> &promise, const QString &action,
             const std::optional<preferencefile::Failure> &failure)
@@ -27,11 +31,11 @@ void finish(QPromise<void> &promise, const QString &action,
     promise.finish();
 }
 
-// Removes the values of a group, by "Group/key", from a hash.
-template<typename T> void dropGroup(QHash<QString, T> &values, const QString &group)
+void finishAll(const std::vector<std::shared_ptr<QPromise<void>>> &promises, const QString &action,
+               const std::optional<preferencefile::Failure> &failure)
 {
-    values.removeIf(
-        [prefix = group + u'/'](const auto &it) { return it.key().startsWith(prefix); });
+    for (const auto &promise : promises)
+        finish(*promise, action, failure);
 }
 
 } // namespace
@@ -48,24 +52,18 @@ struct PreferenceStore::LoadChannel
     QWaitCondition answer;
 };
 
-// The values of the next write, and whom it answers. A write that has not started yet takes the
-// newer values along, so saves made while the writer is busy fold into one. The counts added
-// since the last write started wait here: each is handed to exactly one write, which gives it
-// back if it fails, so no addition is written twice.
-struct PreferenceStore::Outbox
+// The outcome of the save under way, handed from the disk's thread to the store's.
+struct PreferenceStore::SaveAnswer
 {
     QMutex mutex;
-    preferencefile::Changes changes;
-    QHash<QString, qint64> counts;
-    Waiters waiters;
-    bool queued = false;
+    std::optional<preferencefile::WriteOutcome> outcome;
+    bool waited = false;
 };
 
 PreferenceStore::PreferenceStore(const QString &path, QObject *parent)
     : QObject(parent), m_path(path.isEmpty() ? preferencefile::defaultPath() : path),
-      m_loadChannel(std::make_shared<LoadChannel>()), m_outbox(std::make_shared<Outbox>()),
-      m_deadline(std::make_shared<std::atomic<std::chrono::steady_clock::rep>>(
-          std::chrono::steady_clock::time_point::max().time_since_epoch().count()))
+      m_loadChannel(std::make_shared<LoadChannel>()), m_saveAnswer(std::make_shared<SaveAnswer>()),
+      m_deadline(std::make_shared<std::atomic<std::chrono::steady_clock::rep>>(kNoDeadline))
 {
     m_loadChannel->store = this;
     m_disk.setMaxThreadCount(1);
@@ -79,18 +77,22 @@ PreferenceStore::~PreferenceStore()
     }
     m_loadChannel->abandoned = true;
     // Whoever still waits for the load is answered now, with what memory holds.
-    for (const auto &promise : std::exchange(m_loadWaiters, {}))
-        finish(*promise, QStringLiteral("Could not read"),
-               preferencefile::Failure{preferencefile::Failure::Kind::Other, m_path,
-                                       QStringLiteral("Tavorin quit before the file was read")});
-    m_deadline->store(
-        (std::chrono::steady_clock::now() + kLockPatienceOnQuit).time_since_epoch().count());
-    m_disk.waitForDone();
-    // Answer the callers whose writes have just finished, and log what failed.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    // Once more on the way out: the fault may have been mended since.
-    if (m_saveFailure)
-        logOnce(preferencefile::write(m_path, changes(), patienceFor({})).failure);
+    finishAll(std::exchange(m_loadWaiters, {}), QStringLiteral("Could not read"),
+              preferencefile::Failure{preferencefile::Failure::Kind::Other, m_path,
+                                      QStringLiteral("Tavorin quit before the file was read")});
+    limitLockWaits(true);
+    // The save under way, and the one asked for after it, land or fail; their callers are
+    // answered and what failed is logged.
+    // Taken here, not through the event queue: the application may be gone already.
+    while (m_saving) {
+        m_disk.waitForDone();
+        takeSaveAnswer();
+    }
+    // What no save has carried yet, a failed one's changes included: once more on the way out.
+    if (!m_pending.isEmpty()) {
+        const preferencefile::Save last{m_pending, m_tidy};
+        logOnce(preferencefile::write(m_path, last, patienceFor({})).failure);
+    }
 }
 
 PreferenceStore &PreferenceStore::shared()
@@ -163,15 +165,16 @@ QFuture<void> PreferenceStore::load()
         // never waits for a read. The thread holds the channel, the path and the patience.
         LoadThreads::shared().start(
             std::shared_ptr<std::atomic_bool>(m_loadChannel, &m_loadChannel->abandoned),
-            [channel = m_loadChannel, path = m_path, patience = patienceFor(tell), waited] {
+            [channel = m_loadChannel, path = m_path, patience = patienceFor(tell), waited,
+             landed = m_landed] {
                 const preferencefile::ReadOutcome outcome =
                     preferencefile::read(path, channel->abandoned, patience);
                 const QMutexLocker locker(&channel->mutex);
                 if (PreferenceStore *store = channel->store) {
                     QMetaObject::invokeMethod(
                         store,
-                        [store, outcome, told = waited->load()] {
-                            store->finishLoad(outcome, told);
+                        [store, outcome, told = waited->load(), landed] {
+                            store->finishLoad(outcome, told, landed);
                         },
                         Qt::QueuedConnection);
                     channel->answered = true;
@@ -200,197 +203,170 @@ bool PreferenceStore::loadWithin(std::chrono::milliseconds patience)
     return m_loadState == LoadState::Loaded;
 }
 
-void PreferenceStore::finishLoad(const preferencefile::ReadOutcome &outcome, bool waited)
+void PreferenceStore::finishLoad(const preferencefile::ReadOutcome &outcome, bool waited,
+                                 int landedBefore)
 {
-    // A failed load is tried again by the next caller.
-    const bool loaded = !outcome.failure;
-    m_loadState = loaded ? LoadState::Loaded : LoadState::NotLoaded;
-    if (loaded) {
-        m_loaded = outcome.values;
-        m_loadedTexts = outcome.texts;
-        for (const QString &group : std::as_const(m_clearedGroups))
-            dropGroup(m_loadedTexts, group);
-        for (const QString &key : std::as_const(m_removedKeys))
-            m_loadedTexts.remove(key);
-    }
     if (waited)
         setLockWaits(m_lockWaits - 1);
-    for (const auto &promise : std::exchange(m_loadWaiters, {}))
-        finish(*promise, QStringLiteral("Could not read"), outcome.failure);
-}
-
-std::optional<bool> PreferenceStore::boolValue(const QString &key) const
-{
-    if (const auto it = m_written.constFind(key); it != m_written.cend())
-        return *it;
-    if (const auto it = m_loaded.constFind(key); it != m_loaded.cend())
-        return *it;
-    return std::nullopt;
-}
-
-QFuture<void> PreferenceStore::setBool(const QString &key, bool value)
-{
-    m_written.insert(key, value);
-    return saveAgain();
+    // A failed load is tried again by the next caller.
+    if (m_loadState == LoadState::Loading)
+        m_loadState = outcome.failure ? LoadState::NotLoaded : LoadState::Loaded;
+    // A save that landed since the load began knows the file better: it read it later, under
+    // the lock, and its changes are in it.
+    if (!outcome.failure && m_landed == landedBefore)
+        setFileValues(outcome.values);
+    if (m_landed == landedBefore)
+        setReadProblem(outcome.failure ? outcome.failure : outcome.problem, outcome.keptAside);
+    finishAll(std::exchange(m_loadWaiters, {}), QStringLiteral("Could not read"), outcome.failure);
 }
 
 std::optional<QString> PreferenceStore::text(const QString &key) const
 {
-    if (const auto it = m_texts.constFind(key); it != m_texts.cend())
-        return *it;
-    if (const auto it = m_loadedTexts.constFind(key); it != m_loadedTexts.cend())
-        return *it;
-    return std::nullopt;
+    const std::optional<QString> value = m_view.value(key);
+    return value ? std::optional<QString>(preferencefile::textOf(*value)) : std::nullopt;
 }
 
-qint64 PreferenceStore::count(const QString &key) const
+std::optional<bool> PreferenceStore::boolValue(const QString &key) const
 {
-    const qint64 stored = practice::readCount(text(key));
-    return std::max(stored + m_counts.value(key), m_maxima.value(key));
+    const std::optional<QString> value = m_view.value(key);
+    return value ? std::optional<bool>(preferencefile::readsAsTrue(*value)) : std::nullopt;
+}
+
+void PreferenceStore::change(const Change &change)
+{
+    m_pending.append(change);
+    preferencefile::ChangeList one;
+    one.append(change);
+    one.applyTo(m_view);
 }
 
 void PreferenceStore::setText(const QString &key, const QString &value)
 {
-    m_texts.insert(key, value);
+    change({Change::Kind::Set, key, value});
 }
 
-void PreferenceStore::addToCount(const QString &key, qint64 amount)
+QFuture<void> PreferenceStore::setBool(const QString &key, bool value)
 {
-    m_counts[key] += amount;
-    const QMutexLocker locker(&m_outbox->mutex);
-    m_outbox->counts[key] += amount;
-}
-
-void PreferenceStore::raiseCount(const QString &key, qint64 value)
-{
-    m_maxima[key] = std::max(m_maxima.value(key), value);
-}
-
-void PreferenceStore::clearGroup(const QString &group)
-{
-    for (auto *values : {&m_texts, &m_loadedTexts})
-        dropGroup(*values, group);
-    dropGroup(m_counts, group);
-    {
-        const QMutexLocker locker(&m_outbox->mutex);
-        dropGroup(m_outbox->counts, group);
-    }
-    dropGroup(m_maxima, group);
-    m_clearedGroups.append(group);
+    setText(key, value ? QStringLiteral("true") : QStringLiteral("false"));
+    return saveAgain();
 }
 
 void PreferenceStore::removeText(const QString &key)
 {
-    for (auto *values : {&m_texts, &m_loadedTexts})
-        values->remove(key);
-    m_counts.remove(key);
-    {
-        const QMutexLocker locker(&m_outbox->mutex);
-        m_outbox->counts.remove(key);
-    }
-    m_maxima.remove(key);
-    // The file drops the key before this run's values are set, so a later setText() wins.
-    m_removedKeys.append(key);
+    change({Change::Kind::Remove, key, {}});
 }
 
-void PreferenceStore::setTidy(const QString &group, Tidy tidy)
+void PreferenceStore::clearGroup(const QString &group)
+{
+    change({Change::Kind::ClearGroup, group, {}});
+}
+
+void PreferenceStore::setTidy(const QString &group, preferencefile::Tidy tidy)
 {
     m_tidy.insert(group, std::move(tidy));
-}
-
-preferencefile::Changes PreferenceStore::changes() const
-{
-    preferencefile::Changes changes;
-    changes.flags = m_written;
-    changes.texts = m_texts;
-    {
-        const QMutexLocker locker(&m_outbox->mutex);
-        changes.counts = m_outbox->counts;
-    }
-    changes.maxima = m_maxima;
-    changes.clearedGroups = m_clearedGroups;
-    changes.removedKeys = m_removedKeys;
-    changes.tidy = m_tidy;
-    return changes;
 }
 
 QFuture<void> PreferenceStore::saveAgain()
 {
     auto done = std::make_shared<QPromise<void>>();
     done->start();
-    preferencefile::Changes next = changes();
-    const QMutexLocker locker(&m_outbox->mutex);
-    m_outbox->changes = std::move(next);
-    m_outbox->waiters.push_back(done);
-    if (!std::exchange(m_outbox->queued, true))
-        startWrite();
+    m_nextWaiters.push_back(done);
+    if (!m_saving)
+        startSave();
     return done->future();
 }
 
-void PreferenceStore::startWrite()
+void PreferenceStore::startSave()
 {
+    m_inFlight = std::exchange(m_pending, {});
+    m_saveWaiters = std::exchange(m_nextWaiters, {});
+    setSaving(true);
     const auto waited = std::make_shared<std::atomic_bool>(false);
     const preferencefile::LockPatience patience = patienceFor([this, waited] {
         *waited = true;
         QMetaObject::invokeMethod(
             this, [this] { setLockWaits(m_lockWaits + 1); }, Qt::QueuedConnection);
     });
-    // The store outlives its writes: its destructor waits for them.
-    m_disk.start([this, outbox = m_outbox, path = m_path, patience, waited] {
-        preferencefile::Changes changes;
-        Waiters waiters;
+    // The store outlives its saves: its destructor waits for them.
+    m_disk.start([this, answer = m_saveAnswer, save = preferencefile::Save{m_inFlight, m_tidy},
+                  path = m_path, patience, waited] {
+        const preferencefile::WriteOutcome outcome = preferencefile::write(path, save, patience);
         {
-            const QMutexLocker locker(&outbox->mutex);
-            changes = std::exchange(outbox->changes, {});
-            changes.counts = std::exchange(outbox->counts, {});
-            waiters = std::exchange(outbox->waiters, {});
-            outbox->queued = false;
+            const QMutexLocker locker(&answer->mutex);
+            answer->outcome = outcome;
+            answer->waited = waited->load();
         }
-        const preferencefile::WriteOutcome outcome = preferencefile::write(path, changes, patience);
-        QMetaObject::invokeMethod(
-            this,
-            [this, outcome, changes, waiters, told = waited->load()] {
-                finishWrite(outcome, changes, waiters, told);
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &PreferenceStore::takeSaveAnswer, Qt::QueuedConnection);
     });
 }
 
-void PreferenceStore::finishWrite(const preferencefile::WriteOutcome &outcome,
-                                  const preferencefile::Changes &written, const Waiters &waiters,
-                                  bool waited)
+void PreferenceStore::takeSaveAnswer()
+{
+    std::optional<preferencefile::WriteOutcome> outcome;
+    bool waited = false;
+    {
+        const QMutexLocker locker(&m_saveAnswer->mutex);
+        outcome = std::exchange(m_saveAnswer->outcome, std::nullopt);
+        waited = m_saveAnswer->waited;
+    }
+    if (outcome)
+        finishSave(*outcome, waited);
+}
+
+void PreferenceStore::finishSave(const preferencefile::WriteOutcome &outcome, bool waited)
 {
     if (waited)
         setLockWaits(m_lockWaits - 1);
     if (outcome.failure) {
-        // The next write carries these additions, unless their group was cleared since.
-        const QMutexLocker locker(&m_outbox->mutex);
-        for (auto it = written.counts.cbegin(); it != written.counts.cend(); ++it) {
-            if (m_counts.contains(it.key()))
-                m_outbox->counts[it.key()] += it.value();
-        }
+        // Not on disk: the next save carries these changes first.
+        m_pending.prepend(std::exchange(m_inFlight, {}));
     } else {
-        // What this write added is in the file now, and so is what others wrote.
-        for (auto it = written.counts.cbegin(); it != written.counts.cend(); ++it) {
-            if (m_counts.contains(it.key()) && (m_counts[it.key()] -= it.value()) == 0)
-                m_counts.remove(it.key());
+        // On disk, with whatever others wrote: the file's values as the save left them.
+        m_inFlight = {};
+        ++m_landed;
+        if (m_loadState != LoadState::Loaded) {
+            m_loadState = LoadState::Loaded;
+            finishAll(std::exchange(m_loadWaiters, {}), {}, std::nullopt);
         }
-        for (const QString &group : written.clearedGroups)
-            m_clearedGroups.removeOne(group);
-        for (const QString &key : written.removedKeys)
-            m_removedKeys.removeOne(key);
-        m_loadedTexts = outcome.texts;
-        // A removal made while this write ran is not in the file yet.
-        for (const QString &key : std::as_const(m_removedKeys))
-            m_loadedTexts.remove(key);
+        setFileValues(outcome.values);
+        setReadProblem(std::nullopt, {});
     }
     logOnce(outcome.failure);
     if (m_saveFailure != outcome.failure) {
         m_saveFailure = outcome.failure;
         emit saveFailureChanged();
     }
-    for (const auto &promise : waiters)
-        finish(*promise, QStringLiteral("Could not save"), outcome.failure);
+    const Waiters answered = std::exchange(m_saveWaiters, {});
+    if (!m_nextWaiters.empty())
+        startSave();
+    else
+        setSaving(false);
+    finishAll(answered, QStringLiteral("Could not save"), outcome.failure);
+}
+
+void PreferenceStore::setFileValues(const QHash<QString, QString> &values)
+{
+    m_file = {};
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        m_file.setValue(it.key(), it.value());
+    rebuildView();
+}
+
+void PreferenceStore::rebuildView()
+{
+    m_view = m_file;
+    m_inFlight.applyTo(m_view);
+    m_pending.applyTo(m_view);
+}
+
+void PreferenceStore::setReadProblem(const std::optional<preferencefile::Failure> &problem,
+                                     const QString &keptAside)
+{
+    if (m_readProblem == problem && m_keptAside == keptAside)
+        return;
+    m_readProblem = problem;
+    m_keptAside = keptAside;
+    emit readProblemChanged();
 }
 
 void PreferenceStore::setLockWaits(int waits)
@@ -401,9 +377,22 @@ void PreferenceStore::setLockWaits(int waits)
         emit waitingForLockChanged();
 }
 
+void PreferenceStore::setSaving(bool saving)
+{
+    if (std::exchange(m_saving, saving) != saving)
+        emit savingChanged();
+}
+
 void PreferenceStore::setLockPatience(preferencefile::LockPatience patience)
 {
     m_lockPatience = std::move(patience);
+}
+
+void PreferenceStore::limitLockWaits(bool limited)
+{
+    const auto end = std::chrono::steady_clock::now() + kLockPatienceOnQuit;
+    m_deadline->store(limited ? std::min(m_deadline->load(), end.time_since_epoch().count())
+                              : kNoDeadline);
 }
 
 void PreferenceStore::logOnce(const std::optional<preferencefile::Failure> &failure)

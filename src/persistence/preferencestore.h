@@ -41,22 +41,25 @@ private:
 };
 
 // Tavorin's persistent key-value store: the preferences of the current user, kept in the
-// per-user INI file (see preferencefile.h): booleans in [General], and texts and counts in any
-// group, by "Group/key". A count is kept as this run's additions not yet saved, which a save adds
-// to what the file holds then, so two Tavorins counting at once lose nothing.
+// per-user INI file (see preferencefile.h), by "Group/key" ([General] keys by their own name).
+//
+// Memory holds what the file held when it was last read or saved, with this run's changes not
+// yet on disk applied over it. A save carries those changes, never a snapshot: each is merged
+// into what the file holds at that moment (see changes.h), so another Tavorin's values are kept,
+// and lands exactly once: once the new file has its name the changes are done; a save that fails
+// before gives them back, in order, to the next one.
 //
 // The first load() of a run reads the file once into memory, on a thread of its own; callers
-// that come while it runs share it, and once it succeeded it is never repeated. Reads come from
-// memory. setBool() changes memory at once and finishes its future when the value is durably on
-// disk. Futures finish on the thread that owns the store, the user-interface thread.
+// that come while it runs share it, and once it succeeded it is never repeated. A load that could
+// not read the file, or found it too large and set it aside, says so in readProblem() at once;
+// that stays until a save lands. Saves run one at a time; saves asked for while one runs fold
+// into the next. While the last save has failed, saveFailure() says why. While a load or a save
+// has waited a second for another program's lock, isWaitingForLock() says so. Futures finish on
+// the thread that owns the store, the user-interface thread.
 //
-// Every write stores all of this run's values, so a save that failed is made good by the next
-// one that works, and writes waiting their turn fold into one; while the last save has failed,
-// saveFailure() says why. While a load or a save has waited a second for another program's lock,
-// isWaitingForLock() says so.
-//
-// The shared store goes when the application is about to quit, while events are still delivered:
-// its last save lands or is logged. Quitting waits at most three seconds in all for a lock.
+// The shared store goes when the application is about to quit, while events are still
+// delivered: its last save lands or is logged. Quitting waits at most three seconds in all for a
+// lock.
 class PreferenceStore : public QObject
 {
     Q_OBJECT
@@ -64,10 +67,9 @@ class PreferenceStore : public QObject
 public:
     // A store on the file at path; an empty path means the user's own preference file.
     explicit PreferenceStore(const QString &path = {}, QObject *parent = nullptr);
-    // Lets the writes under way finish, so that a completion made just before quitting lands,
-    // and tries once more if the last one failed; what could not be saved is logged. Waits for a
-    // lock three seconds at most in all. A load still running is left behind, to LoadThreads,
-    // and its answer is dropped.
+    // Lets the save under way finish and saves what is left, so that a change made just before
+    // quitting lands; what could not be saved is logged. Waits for a lock three seconds at most
+    // in all. A load still running is left behind, to LoadThreads, and its answer is dropped.
     ~PreferenceStore() override;
 
     // The store shared by the whole program, made on first use. User-interface thread only.
@@ -86,40 +88,42 @@ public:
     // which can spare a frame for them but must not wait on another program's lock.
     bool loadWithin(std::chrono::milliseconds patience);
 
-    // The value in memory: this run's writes, else what was loaded. No value for a key that is
-    // absent.
-    std::optional<bool> boolValue(const QString &key) const;
-    QFuture<void> setBool(const QString &key, bool value);
-
-    // A text: this run's, else what was loaded or last saved.
+    // A value as memory holds it: no value for a key that is absent.
     std::optional<QString> text(const QString &key) const;
-    // A count: what was loaded or last saved, read by practice::readCount, plus this run's
-    // additions not yet saved; a maximum never below this run's.
-    qint64 count(const QString &key) const;
-    // These change memory only; saveAgain() stores them.
+    // A value of [General] read as a flag, as QSettings reads it.
+    std::optional<bool> boolValue(const QString &key) const;
+
+    // These change memory at once; saveAgain() stores them (setBool() saves at once).
+    void change(const preferencefile::Change &change);
     void setText(const QString &key, const QString &value);
-    void addToCount(const QString &key, qint64 amount);
-    void raiseCount(const QString &key, qint64 value);
-    // Removes the group from memory now, and from the file at the next save, with this run's
-    // unsaved changes to it: no later save writes them back.
-    void clearGroup(const QString &group);
-    // The same for one key, for a setting whose absence means the default: text() gives no value
-    // from now on, and the next save removes the key from the file, even when another Tavorin
-    // wrote it since. A later setText() sets it again; a key that is not there stays absent.
+    QFuture<void> setBool(const QString &key, bool value);
+    // Removes the key: the next save removes it from the file, even when another Tavorin wrote
+    // it since. A later setText() sets it again.
     void removeText(const QString &key);
-    // How every save writes a group back (see preferencefile::Changes::tidy).
-    using Tidy = std::function<QHash<QString, QString>(const QHash<QString, QString> &)>;
-    void setTidy(const QString &group, Tidy tidy);
+    // Removes the group: changes to it made before and not saved yet are dropped with it, and no
+    // save under way brings a value back.
+    void clearGroup(const QString &group);
+    // How every save writes a damaged value of the group back (see preferencefile::Tidy).
+    void setTidy(const QString &group, preferencefile::Tidy tidy);
 
     // How long loads and saves started from now on wait for the file's lock while another
     // program holds it.
     void setLockPatience(preferencefile::LockPatience patience);
+    // While limited, no wait for the lock, the one under way included, goes on past three seconds
+    // from the call: for closing the window, which waits for the last save.
+    void limitLockWaits(bool limited);
 
     // Why the newest save failed; unset while saves work.
     const std::optional<preferencefile::Failure> &saveFailure() const { return m_saveFailure; }
-    // Saves this run's values once more, as a learner asks after a failed save.
+    // Why the file could not be read, or was found too large; unset once a save has landed.
+    const std::optional<preferencefile::Failure> &readProblem() const { return m_readProblem; }
+    // Where the file found too large to read was kept, if it could be.
+    QString keptAside() const { return m_keptAside; }
+    // Saves this run's changes not on disk yet, as a learner asks after a failed save.
     QFuture<void> saveAgain();
 
+    // Whether a save is under way.
+    bool isSaving() const { return m_saving; }
     // Whether a load or a save has been waiting a second or more for another program's lock.
     bool isWaitingForLock() const { return m_lockWaits > 0; }
 
@@ -128,47 +132,55 @@ public:
 
 signals:
     void saveFailureChanged();
+    void readProblemChanged();
     void waitingForLockChanged();
+    void savingChanged();
 
 private:
     enum class LoadState { NotLoaded, Loading, Loaded };
     struct LoadChannel;
-    struct Outbox;
+    struct SaveAnswer;
     using Waiters = std::vector<std::shared_ptr<QPromise<void>>>;
 
     // The lock patience of a load or a save from now on: bound by the quitting deadline, and
     // telling this store (through post) when the wait grows long.
     preferencefile::LockPatience patienceFor(std::function<void()> tellLongWait) const;
-    void startWrite();
-    void finishWrite(const preferencefile::WriteOutcome &outcome,
-                     const preferencefile::Changes &written, const Waiters &waiters, bool waited);
-    // Everything this run has to store.
-    preferencefile::Changes changes() const;
-    void finishLoad(const preferencefile::ReadOutcome &outcome, bool waited);
+    void startSave();
+    // Takes the answer of the save under way, if it has come.
+    void takeSaveAnswer();
+    void finishSave(const preferencefile::WriteOutcome &outcome, bool waited);
+    void finishLoad(const preferencefile::ReadOutcome &outcome, bool waited, int landedBefore);
+    // Memory from the file's values and the changes not on disk.
+    void rebuildView();
+    void setFileValues(const QHash<QString, QString> &values);
+    void setReadProblem(const std::optional<preferencefile::Failure> &problem,
+                        const QString &keptAside);
     void setLockWaits(int waits);
+    void setSaving(bool saving);
     void logOnce(const std::optional<preferencefile::Failure> &failure);
 
     QString m_path;
     preferencefile::LockPatience m_lockPatience;
-    QHash<QString, bool> m_loaded;
-    // This run's writes. They win over the loaded values.
-    QHash<QString, bool> m_written;
-    QHash<QString, QString> m_loadedTexts; // as loaded, then as each save left the file
-    QHash<QString, QString> m_texts;
-    QHash<QString, qint64> m_counts; // not saved yet
-    QHash<QString, qint64> m_maxima;
-    QStringList m_clearedGroups; // not saved yet
-    QStringList m_removedKeys;   // not saved yet
-    QHash<QString, Tidy> m_tidy;
+    preferencefile::IniDocument m_file;    // as last read or saved
+    preferencefile::ChangeList m_pending;  // not handed to a save yet
+    preferencefile::ChangeList m_inFlight; // with the save under way
+    preferencefile::IniDocument m_view;    // m_file with m_inFlight and m_pending applied
+    QHash<QString, preferencefile::Tidy> m_tidy;
+    int m_landed = 0; // saves landed in this run
     LoadState m_loadState = LoadState::NotLoaded;
-    std::vector<std::shared_ptr<QPromise<void>>> m_loadWaiters;
+    Waiters m_loadWaiters;
     std::shared_ptr<LoadChannel> m_loadChannel;
-    std::shared_ptr<Outbox> m_outbox;
+    Waiters m_saveWaiters; // of the save under way
+    Waiters m_nextWaiters; // of the save that follows it
+    bool m_saving = false;
+    std::shared_ptr<SaveAnswer> m_saveAnswer;
     // Steady-clock ticks past which no wait for a lock goes on; near once quitting starts.
     std::shared_ptr<std::atomic<std::chrono::steady_clock::rep>> m_deadline;
     int m_lockWaits = 0;
     std::optional<preferencefile::Failure> m_saveFailure;
+    std::optional<preferencefile::Failure> m_readProblem;
+    QString m_keptAside;
     std::optional<preferencefile::Failure> m_logged;
-    // One thread: the writes of this store run one after another, in order.
+    // One thread: the saves of this store run one after another, in order.
     QThreadPool m_disk;
 };

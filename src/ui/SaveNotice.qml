@@ -5,7 +5,8 @@ import QtQuick
 import Tavorin.Ui
 
 // Tells the learner, while the newest save has failed, that their progress could not be saved,
-// why, and that Tavorin will try again; while Tavorin waits for another program to let go of
+// why, and that Tavorin will try again; until a save lands, that it could not be read, and
+// where a file too large to read was kept; while Tavorin waits for another program to let go of
 // the progress file, that it waits (in blue: nothing has gone wrong yet). It is no dialog and
 // takes no input: whatever lies under it stays usable. Its own opaque panel keeps the text
 // readable on any screen.
@@ -13,7 +14,7 @@ Rectangle {
     id: root
 
     objectName: "saveNotice"
-    visible: SaveStatus.failed || SaveStatus.waiting
+    visible: SaveStatus.failed || SaveStatus.unread || SaveStatus.waiting
     implicitWidth: content.implicitWidth + 24
     implicitHeight: content.implicitHeight + 16
     radius: 8

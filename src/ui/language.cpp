@@ -13,6 +13,7 @@
 #include <QQmlEngine>
 #include <QTranslator>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -112,18 +113,24 @@ void Language::start()
 
 void Language::restoreChoice()
 {
+    if (PreferenceStore::shared().loadWithin(std::chrono::milliseconds(16))) {
+        takeStoredChoice();
+        return;
+    }
+    connect(&m_load, &QFutureWatcher<void>::finished, this, &Language::takeStoredChoice,
+            Qt::UniqueConnection);
+    m_load.setFuture(PreferenceStore::shared().load());
+}
+
+void Language::takeStoredChoice()
+{
     // The shared store as it is when the load comes in: it may have been replaced meanwhile.
-    const auto take = [this] {
-        const QString stored = PreferenceStore::shared().text(kLanguageKey).value_or(QString());
-        // A code Tavorin does not know, as an edited file may hold, follows the system.
-        m_chosen = codes().contains(stored) ? stored : QString();
-        use(m_chosen.isEmpty() ? systemLanguage() : m_chosen);
-    };
-    if (PreferenceStore &store = PreferenceStore::shared();
-        store.loadWithin(std::chrono::milliseconds(16)))
-        take();
-    else
-        store.load().then(this, take);
+    const QString stored = PreferenceStore::shared().text(kLanguageKey).value_or(QString());
+    // A code Tavorin does not know, as an edited file may hold, follows the system.
+    const QString chosen = codes().contains(stored) ? stored : QString();
+    const bool newChoice = std::exchange(m_chosen, chosen) != chosen;
+    if (!use(m_chosen.isEmpty() ? systemLanguage() : m_chosen) && newChoice)
+        emit changed();
 }
 
 void Language::watch(QQmlEngine *engine)
@@ -142,15 +149,15 @@ void Language::choose(const QString &code)
     else
         store.setText(kLanguageKey, code);
     store.saveAgain();
-    m_chosen = code;
-    use(code.isEmpty() ? systemLanguage() : code);
-    emit changed();
+    const bool newChoice = std::exchange(m_chosen, code) != code;
+    if (!use(code.isEmpty() ? systemLanguage() : code) && newChoice)
+        emit changed();
 }
 
-void Language::use(const QString &code)
+bool Language::use(const QString &code)
 {
     if (code == m_code && !m_translators.isEmpty())
-        return;
+        return false;
     for (QTranslator *translator : std::as_const(m_translators)) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
@@ -179,6 +186,7 @@ void Language::use(const QString &code)
             engine->retranslate();
     }
     emit changed();
+    return true;
 }
 
 void Language::install(QTranslator *translator)

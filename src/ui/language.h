@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QFutureWatcher>
 #include <QList>
 #include <QLocale>
 #include <QObject>
@@ -65,11 +66,15 @@ signals:
 private:
     // One for the whole program, which QML shares (create()): QML never makes its own.
     explicit Language(QObject *parent) : QObject(parent) {}
-    void use(const QString &code);
+    // Speaks the language; false when it already did.
+    bool use(const QString &code);
+    void takeStoredChoice();
     void install(QTranslator *translator);
 
     QString m_chosen;
     QString m_code;
     QList<QTranslator *> m_translators;
     QList<QPointer<QQmlEngine>> m_engines;
+    // The store's load, when the choice kept in the file comes later than the first frame.
+    QFutureWatcher<void> m_load;
 };

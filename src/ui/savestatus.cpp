@@ -4,6 +4,7 @@
 #include "savestatus.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QPointer>
 
@@ -33,11 +34,41 @@ QString SaveStatus::message() const
 {
     if (m_waiting)
         return tr("Tavorin is waiting for another program to release your progress file.");
-    if (!m_failure)
-        return {};
-    //: %1 the reason, e.g. "the disk is full".
-    return tr("Tavorin could not save your progress: %1. It will try again.")
-        .arg(m_failure->reason());
+    QStringList sentences;
+    if (m_readProblem && !m_keptAside.isEmpty())
+        //: %1 the reason, e.g. "the progress file has grown too large"; %2 the name of the copy.
+        sentences << tr("Tavorin could not read your progress: %1. It was kept as %2.")
+                         .arg(m_readProblem->reason(), QFileInfo(m_keptAside).fileName());
+    else if (m_readProblem)
+        //: %1 the reason, e.g. "the file could not be read".
+        sentences << tr("Tavorin could not read your progress: %1.").arg(m_readProblem->reason());
+    // A file that could not be read cannot be saved either: the reason is told once.
+    if (m_readProblem && m_failure &&
+        m_readProblem->kind != preferencefile::Failure::Kind::TooLarge)
+        sentences.clear();
+    if (m_failure)
+        //: %1 the reason, e.g. "the disk is full".
+        sentences << tr("Tavorin could not save your progress: %1. It will try again.")
+                         .arg(m_failure->reason());
+    return sentences.join(u' ');
+}
+
+void SaveStatus::showReadProblem(const std::optional<preferencefile::Failure> &problem,
+                                 const QString &keptAside)
+{
+    if (m_readProblem == problem && m_keptAside == keptAside)
+        return;
+    m_readProblem = problem;
+    m_keptAside = keptAside;
+    emit changed();
+}
+
+void SaveStatus::setSaving(bool saving)
+{
+    if (m_saving == saving)
+        return;
+    m_saving = saving;
+    emit changed();
 }
 
 void SaveStatus::show(const std::optional<preferencefile::Failure> &failure)

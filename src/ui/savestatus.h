@@ -13,11 +13,12 @@
 class QJSEngine;
 class QQmlEngine;
 
-// Whether the learner's progress could be saved, for the notice on the lesson and history
-// screens: it follows the saves of the shared preference store. A failed save leaves the
-// completion counted for this run, and the store tries again on every later save and on
-// quitting; the next save that works clears the failure. While the store has waited a second or
-// more for another program's lock on the file, the notice says that Tavorin waits.
+// Whether the learner's progress could be read and saved, for the notice every screen shows: it
+// follows the shared preference store. A failed save leaves the progress counted for this run,
+// and the store tries again on every later save and on quitting; the next save that works clears
+// the failure. A load that could not read the file, or found it too large and kept it aside, is
+// told at once and until a save lands. While the store has waited a second or more for another
+// program's lock on the file, the notice says that Tavorin waits.
 class SaveStatus : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,10 @@ class SaveStatus : public QObject
     QML_SINGLETON
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
     Q_PROPERTY(bool waiting READ waiting NOTIFY changed)
+    // The progress file could not be read, or was too large to read.
+    Q_PROPERTY(bool unread READ unread NOTIFY changed)
+    // A save is under way.
+    Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(QString reason READ reason NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
 
@@ -34,22 +39,32 @@ public:
 
     bool failed() const { return m_failure.has_value(); }
     bool waiting() const { return m_waiting; }
+    bool unread() const { return m_readProblem.has_value(); }
+    bool saving() const { return m_saving; }
     // Why, in plain words: "the folder is read-only". Empty while saves work.
     QString reason() const;
     // What the notice says: "Tavorin could not save your progress: the folder is read-only.
-    // It will try again.", or while Tavorin waits for the lock, that it waits. Empty while saves
-    // work.
+    // It will try again.", after what could not be read ("Tavorin could not read your progress:
+    // the progress file has grown too large. It was kept as Tavorin.conf.damaged-…."), or while
+    // Tavorin waits for the lock, that it waits. Empty while all is well.
     QString message() const;
 
     void show(const std::optional<preferencefile::Failure> &failure);
     void setWaiting(bool waiting);
+    void showReadProblem(const std::optional<preferencefile::Failure> &problem,
+                         const QString &keptAside);
+    void setSaving(bool saving);
 
     // Asks for one more save of the progress, now.
     Q_INVOKABLE void tryAgain() { emit tryAgainRequested(); }
+    // The window is closing: the save under way waits for another program's lock three seconds
+    // at most.
+    Q_INVOKABLE void finishForClosing() { emit closingRequested(); }
 
 signals:
     void changed();
     void tryAgainRequested();
+    void closingRequested();
 
 private:
     // Only instance() makes one: every QML engine shows the same status.
@@ -57,4 +72,7 @@ private:
 
     std::optional<preferencefile::Failure> m_failure;
     bool m_waiting = false;
+    bool m_saving = false;
+    std::optional<preferencefile::Failure> m_readProblem;
+    QString m_keptAside;
 };

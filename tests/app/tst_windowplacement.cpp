@@ -57,7 +57,7 @@ class TestWindowPlacement : public QObject
     QStringList stored() const
     {
         const std::atomic_bool abandoned = false;
-        const QHash<QString, QString> texts = preferencefile::read(m_path, abandoned).texts;
+        const QHash<QString, QString> texts = preferencefile::read(m_path, abandoned).values;
         return {texts.value(WindowPlacement::kWidthKey), texts.value(WindowPlacement::kHeightKey),
                 texts.value(WindowPlacement::kMaximizedKey)};
     }

@@ -11,7 +11,6 @@
 
 using practice::Record;
 using practice::Session;
-using Stored = QHash<QString, QString>;
 
 namespace {
 
@@ -129,55 +128,6 @@ private slots:
         QCOMPARE(late.next(), QVariant("q"));
         late.answer(true);
         QVERIFY(!late.restore(kept)); // once answered, the session's own record stands
-    }
-
-    void readsWhatTheFileHolds_data()
-    {
-        QTest::addColumn<Stored>("stored");
-        QTest::addColumn<Record>("record");
-        const auto k = [](practice::Field field) {
-            return practice::key(Drill::BinaryToDecimal, field);
-        };
-        using enum practice::Field;
-        QTest::newRow("missing") << Stored{} << Record{};
-        QTest::newRow("written by Tavorin") << Stored{{k(Answered), "42"},
-                                                      {k(Right), "36"},
-                                                      {k(Streak), "4"},
-                                                      {k(Best), "12"},
-                                                      {k(Missed), "13,200,7"}}
-                                            << Record{42, 36, 4, 12, {13, 200, 7}};
-        QTest::newRow("damaged counts") << Stored{{k(Answered), "-3"},
-                                                  {k(Right), "abc"},
-                                                  {k(Streak), "99999999999"},
-                                                  {k(Best), ""}}
-                                        << Record{};
-        QTest::newRow("right above answered, best below streak")
-            << Stored{{k(Answered), "5"}, {k(Right), "9"}, {k(Streak), "6"}, {k(Best), "2"}}
-            << Record{5, 5, 6, 6, {}};
-        QTest::newRow("a damaged list") << Stored{{k(Missed), "13, x,256,13,-1,1,2,3,4,5,6,7,8"}}
-                                        << Record{0, 0, 0, 0, {13, 1, 2, 3, 4, 5, 6, 7}};
-    }
-    void readsWhatTheFileHolds()
-    {
-        QFETCH(Stored, stored);
-        QFETCH(Record, record);
-        const auto read = [&stored](const QString &key) -> std::optional<QString> {
-            return stored.contains(key) ? std::optional<QString>(stored.value(key)) : std::nullopt;
-        };
-        QCOMPARE(practice::readRecord(Drill::BinaryToDecimal, read), record);
-        // Written back as read.
-        Stored tidied = stored;
-        tidied.insert(practice::tidied(stored));
-        QCOMPARE(practice::readRecord(Drill::BinaryToDecimal,
-                                      [&tidied](const QString &key) -> std::optional<QString> {
-                                          return tidied.contains(key) ? tidied.value(key)
-                                                                      : std::optional<QString>();
-                                      }),
-                 record);
-        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-            QVERIFY(practice::readCount(tidied.value(it.key())) >= 0);
-        QCOMPARE(practice::readMissed(Drill::BinaryToText, QStringLiteral("a,B,ab,1,a")),
-                 (QList<QVariant>{"a", "B"}));
     }
 };
 

@@ -16,6 +16,7 @@
 
 using namespace tavorin::test;
 using practice::Record;
+using Stored = QHash<QString, QString>;
 
 namespace {
 
@@ -33,6 +34,12 @@ Record answer(Drill drill, const QString &verdicts, QVariant question = 13)
         PracticeProgress::recordAnswer(drill, before, session.record());
     }
     return session.record();
+}
+
+// One more answer counted in the store, as a drill's save counts it.
+void countAnswer(PreferenceStore &store, const QString &key)
+{
+    store.change({preferencefile::Change::Kind::Add, key, {}, 1, practice::kLargestCount});
 }
 
 } // namespace
@@ -54,6 +61,55 @@ class TestPracticeProgress : public QObject
     }
 
 private slots:
+    void readsWhatTheFileHolds_data()
+    {
+        QTest::addColumn<Stored>("stored");
+        QTest::addColumn<Record>("record");
+        const auto k = [](practice::Field field) {
+            return practice::key(Drill::BinaryToDecimal, field);
+        };
+        using enum practice::Field;
+        QTest::newRow("missing") << Stored{} << Record{};
+        QTest::newRow("written by Tavorin") << Stored{{k(Answered), "42"},
+                                                      {k(Right), "36"},
+                                                      {k(Streak), "4"},
+                                                      {k(Best), "12"},
+                                                      {k(Missed), "13,200,7"}}
+                                            << Record{42, 36, 4, 12, {13, 200, 7}};
+        QTest::newRow("damaged counts") << Stored{{k(Answered), "-3"},
+                                                  {k(Right), "abc"},
+                                                  {k(Streak), "99999999999"},
+                                                  {k(Best), ""}}
+                                        << Record{};
+        QTest::newRow("right above answered, best below streak")
+            << Stored{{k(Answered), "5"}, {k(Right), "9"}, {k(Streak), "6"}, {k(Best), "2"}}
+            << Record{5, 5, 6, 6, {}};
+        QTest::newRow("a damaged list") << Stored{{k(Missed), "13, x,256,13,-1,1,2,3,4,5,6,7,8"}}
+                                        << Record{0, 0, 0, 0, {13, 1, 2, 3, 4, 5, 6, 7}};
+    }
+    void readsWhatTheFileHolds()
+    {
+        QFETCH(Stored, stored);
+        QFETCH(Record, record);
+        const auto read = [&stored](const QString &key) -> std::optional<QString> {
+            return stored.contains(key) ? std::optional<QString>(stored.value(key)) : std::nullopt;
+        };
+        QCOMPARE(practice::readRecord(Drill::BinaryToDecimal, read), record);
+        // Written back as read.
+        Stored tidied = stored;
+        tidied.insert(practice::tidied(stored));
+        QCOMPARE(practice::readRecord(Drill::BinaryToDecimal,
+                                      [&tidied](const QString &key) -> std::optional<QString> {
+                                          return tidied.contains(key) ? tidied.value(key)
+                                                                      : std::optional<QString>();
+                                      }),
+                 record);
+        // Tidied once is tidy: every value now reads as it is written.
+        QCOMPARE(practice::tidied(tidied), Stored{});
+        QCOMPARE(practice::readMissed(Drill::BinaryToText, QStringLiteral("a,B,ab,1,a")),
+                 (QList<QVariant>{"a", "B"}));
+    }
+
     void init()
     {
         QVERIFY(m_dir.isValid());
@@ -88,8 +144,8 @@ private slots:
         QCOMPARE(PracticeProgress::record(Drill::TextToBinary), Record{});
     }
 
-    // Damaged values count as 0 and are written back tidied at the next save; nothing else in
-    // the file is lost.
+    // Damaged values count as 0 and are written back tidied at the next save; a sound value stays
+    // as it is, even where it reads otherwise beside the others; nothing else in the file is lost.
     void readsADamagedRecordSafely()
     {
         QVERIFY(writeFile(m_path, kOtherGroups + "\n[Practice]\nbinary_to_decimal_answered=-3\n"
@@ -107,7 +163,7 @@ private slots:
         for (const char *line :
              {"binary_to_decimal_answered=0\n", "binary_to_decimal_right=0\n",
               "binary_to_decimal_streak=0\n", "binary_to_decimal_missed=7\n",
-              "decimal_to_binary_right=0\n", "foreign=1\n", "text_to_binary_answered=1\n"})
+              "decimal_to_binary_right=5\n", "foreign=1\n", "text_to_binary_answered=1\n"})
             QVERIFY2(file.contains(line), line);
     }
 
@@ -121,9 +177,9 @@ private slots:
         for (int round = 0; round < 10; ++round) {
             QList<QFuture<void>> saves;
             for (PreferenceStore *store : {&PreferenceStore::shared(), &other}) {
-                store->addToCount(answered, 1);
+                countAnswer(*store, answered);
                 saves.append(store->saveAgain());
-                store->addToCount(answered, 1);
+                countAnswer(*store, answered);
                 saves.append(store->saveAgain());
             }
             for (const QFuture<void> &save : std::as_const(saves))
@@ -145,10 +201,10 @@ private slots:
         PreferenceStore &store = PreferenceStore::shared();
         store.setLockPatience(patience);
         const QString answered = QStringLiteral("Practice/binary_to_decimal_answered");
-        store.addToCount(answered, 1);
+        countAnswer(store, answered);
         const QFuture<void> first = store.saveAgain();
         QVERIFY(held->tryAcquire(1, 5000)); // the first save has its values and waits
-        store.addToCount(answered, 1);
+        countAnswer(store, answered);
         const QFuture<void> second = store.saveAgain();
         otherProgram.unlock();
         QVERIFY(finishes(first) && finishes(second));

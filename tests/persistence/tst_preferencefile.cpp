@@ -609,7 +609,7 @@ private slots:
     void neverHangsOnTheLockPlace_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("reason"); // of the load and the save; empty when they work
+        QTest::addColumn<QString>("reason"); // of the save; empty when it works
         for (const char *odd : {"pipe", "device", "link to a device", "folder", "socket"})
             QTest::newRow(odd) << odd << kLockBlocked;
         QTest::newRow("an empty lock, three seconds old") << "empty" << QString();
@@ -617,9 +617,10 @@ private slots:
         QTest::newRow("a live holder") << "holder" << kLocked;
     }
 
-    // Whatever is where the lock file goes, a load, a save and quitting end in bounded time: an
-    // odd thing fails at once with its reason, a lock that names no process is stale once it is
-    // two seconds old, and a live holder keeps quitting waiting three seconds at most.
+    // Whatever is where the lock file goes, a load, a save and quitting end in bounded time: the
+    // file is read all the same, a save fails at once with the odd thing's reason, a lock that
+    // names no process is stale once it is two seconds old, and a live holder keeps quitting
+    // waiting three seconds at most.
     void neverHangsOnTheLockPlace()
     {
         QFETCH(QString, kind);
@@ -648,7 +649,9 @@ private slots:
         } else {
             QVERIFY(finishes(load, 1000));
             QVERIFY(finishes(save, 1000));
-            QCOMPARE(reasonOf(load), reason);
+            // Whatever is at the lock's place, the file itself is read.
+            QCOMPARE(reasonOf(load), QString());
+            QCOMPARE(store->boolValue(QStringLiteral("learning_completed_binary_to_text")), true);
             QCOMPARE(reasonOf(save), reason);
             QCOMPARE_LT(timer.elapsed(), 1000);
         }
@@ -664,9 +667,9 @@ private slots:
         }
     }
 
-    // Quitting the real program while another program holds the lock: the last completion's
-    // save gives up within three seconds, and says what it could not save, once.
-    void quittingTellsWhatItCouldNotSave()
+    // Quitting the real program while another program holds the lock for a second: the window
+    // waits for the last completion's save, which lands once the lock is free.
+    void quittingWaitsForTheLastSave()
     {
         QLockFile holder(m_path + QStringLiteral(".lock"));
         QVERIFY(holder.lock());
@@ -675,16 +678,18 @@ private slots:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->path());
         tavorin.setProcessEnvironment(environment);
         tavorin.start(QStringLiteral(TAVORIN_QUITTER), {kBinaryToDecimal});
+        QVERIFY(tavorin.waitForStarted());
+        QVERIFY(!tavorin.waitForFinished(1000));
+        holder.unlock();
         QVERIFY(tavorin.waitForFinished(20000));
         QCOMPARE(tavorin.exitCode(), 0);
 
         const QString log = QString::fromLocal8Bit(tavorin.readAllStandardError());
-        const QStringList told = log.split(u'\n').filter(QStringLiteral("Could not save"));
-        QCOMPARE(told, QStringList{QStringLiteral("Could not save the progress: %1: another "
-                                                  "program keeps it locked")
-                                       .arg(m_path)});
-        QCOMPARE_LT(tavorin.readAllStandardOutput().trimmed().toInt(), 4000);
-        QVERIFY(!QFileInfo::exists(m_path));
+        QVERIFY2(!log.contains(QStringLiteral("Could not save")), qPrintable(log));
+        const int quitting = tavorin.readAllStandardOutput().trimmed().toInt();
+        QCOMPARE_GE(quitting, 500);
+        QCOMPARE_LT(quitting, 4000);
+        QCOMPARE(contentOf(m_path), kJustTheNewFlag);
     }
 
     void setAsideNeverLeavesTheFileMissing_data()
@@ -704,8 +709,10 @@ private slots:
         struct Stopped
         {
         };
-        const QHash<QString, bool> values = {{ProgressTracker::flagKey(kBinaryToDecimal), true}};
-        QVERIFY_THROWS_EXCEPTION(Stopped, preferencefile::write(m_path, values, {}, [&](auto step) {
+        preferencefile::Save save;
+        save.changes.append({preferencefile::Change::Kind::Set,
+                             ProgressTracker::flagKey(kBinaryToDecimal), QStringLiteral("true")});
+        QVERIFY_THROWS_EXCEPTION(Stopped, preferencefile::write(m_path, save, {}, [&](auto step) {
                                      if (step == stopAfter)
                                          throw Stopped();
                                  }));
@@ -769,7 +776,7 @@ private slots:
             std::atomic_bool abandoned = false;
             std::atomic_bool ended = false;
             std::atomic<pid_t> thread = 0;
-            QHash<QString, bool> values;
+            QHash<QString, QString> values;
         };
         const auto load = std::make_shared<Load>();
         const auto held = std::make_shared<QSemaphore>();
@@ -984,7 +991,9 @@ private slots:
             << "learning_completed_binary_to_text" << QString() << loaded
             << QByteArray("[Window]\nwidth=800\nheight=600\nmaximized=true\n");
         QTest::newRow("set again after the removal")
-            << "Window/width" << QStringLiteral("1024") << loaded << withoutWidth + "width=1024\n";
+            << "Window/width" << QStringLiteral("1024") << loaded
+            << QByteArray("[General]\nlearning_completed_binary_to_text=true\n\n"
+                          "[Window]\nwidth=1024\nheight=600\nmaximized=true\n");
         QTest::newRow("absent from its group") << "Window/left" << QString() << loaded << unchanged;
         QTest::newRow("in a group absent from the file")
             << "Sound/volume" << QString() << loaded << unchanged;

@@ -237,10 +237,11 @@ private slots:
         const std::atomic_bool abandoned = false;
         const preferencefile::ReadOutcome saved =
             preferencefile::read(m_folder + QStringLiteral("/Tavorin.conf"), abandoned);
-        QCOMPARE(saved.values,
-                 (QHash<QString, bool>{
-                     {ProgressTracker::flagKey(QStringLiteral("binary_to_decimal")), true},
-                     {ProgressTracker::flagKey(QStringLiteral("text_to_binary")), true}}));
+        QHash<QString, QString> flags = saved.values;
+        flags.removeIf([](const auto &it) { return it.key().contains(u'/'); });
+        QCOMPARE(flags, (QHash<QString, QString>{
+                            {ProgressTracker::flagKey(QStringLiteral("binary_to_decimal")), "true"},
+                            {ProgressTracker::flagKey(QStringLiteral("text_to_binary")), "true"}}));
     }
 
     // While another program holds the progress file's lock, the notice says that Tavorin waits,

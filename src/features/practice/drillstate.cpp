@@ -12,10 +12,11 @@ DrillState::DrillState(Drill drill, QObject *parent)
 {
     // The record on disk comes with the store's first load; it takes over unless the learner has
     // answered meanwhile.
-    PracticeProgress::load().then(this, [this] {
+    connect(&m_load, &QFutureWatcher<void>::finished, this, [this] {
         if (m_session.restore(PracticeProgress::record(m_drill)))
             emit recordChanged();
     });
+    m_load.setFuture(PracticeProgress::load());
 }
 
 QString DrillState::comeback() const

@@ -7,6 +7,7 @@
 #include "drill.h"
 #include "practicerecord.h"
 
+#include <QFutureWatcher>
 #include <QList>
 #include <QObject>
 #include <QQmlEngine>
@@ -132,6 +133,8 @@ private:
 
     const Drill m_drill;
     practice::Session m_session;
+    // The store's load, answered to this state for as long as it lives.
+    QFutureWatcher<void> m_load;
     QVariant m_question;
     bool m_comeback = false;
     QString m_answer;

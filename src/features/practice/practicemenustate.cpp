@@ -5,11 +5,10 @@
 
 #include "practiceprogress.h"
 
-#include <QFuture>
-
 PracticeMenuState::PracticeMenuState(QObject *parent) : QObject(parent)
 {
-    PracticeProgress::load().then(this, [this] { refresh(); });
+    connect(&m_load, &QFutureWatcher<void>::finished, this, &PracticeMenuState::refresh);
+    m_load.setFuture(PracticeProgress::load());
 }
 
 bool PracticeMenuState::hasRecord() const

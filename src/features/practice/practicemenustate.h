@@ -5,6 +5,7 @@
 
 #include "drill.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -40,4 +41,8 @@ public:
 
 signals:
     void recordChanged();
+
+private:
+    // The store's load, answered to this state for as long as it lives.
+    QFutureWatcher<void> m_load;
 };
