@@ -13,6 +13,8 @@
 //
 // Under callgrind (bench/screens.sh --instructions) every measured step is collected on its own
 // and dumped under its name, for instruction counts that do not depend on the machine's load.
+#include "preferencestore.h"
+#include "services.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
@@ -330,6 +332,8 @@ int main(int argc, char *argv[])
     tavorin::prepareGraphics();
     QGuiApplication app(argc, argv);
     tavorin::configureApplication();
+    PreferenceStore store;
+    tavorin::Services services(store);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 
     QQmlApplicationEngine engine;

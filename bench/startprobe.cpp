@@ -4,6 +4,8 @@
 // Starts Tavorin the way main() does and ends the process as soon as the first frame of the
 // main window has been presented, printing how long that took since the process started, and
 // since main() began (the toolkit floor counts from there).
+#include "preferencestore.h"
+#include "services.h"
 #include "startup.h"
 
 #include <QGuiApplication>
@@ -43,6 +45,8 @@ int main(int argc, char *argv[])
     tavorin::prepareGraphics();
     QGuiApplication app(argc, argv);
     tavorin::configureApplication();
+    PreferenceStore store;
+    tavorin::Services services(store);
     const bool phases = qEnvironmentVariableIsSet("TAVORIN_PROBE_PHASES");
     if (phases)
         std::fprintf(stderr, "application %.1f ms\n", millisecondsSinceProcessStart());

@@ -2,6 +2,8 @@
 // Copyright 2026 The Tavorin developers
 
 #include "commandline.h"
+#include "preferencestore.h"
+#include "services.h"
 #include "startup.h"
 
 #include <QGuiApplication>
@@ -23,6 +25,10 @@ int main(int argc, char *argv[])
     tavorin::prepareGraphics();
     QGuiApplication app(argc, argv);
     tavorin::configureApplication();
+    // The learner's own preference file, and what Tavorin keeps in it and shows of it; they go
+    // after the window, and the store's last save lands on the way out.
+    PreferenceStore store;
+    tavorin::Services services(store);
 
     QQmlApplicationEngine engine;
     if (!tavorin::loadMainWindow(engine))

@@ -4,9 +4,8 @@
 #include "startup.h"
 
 #include "commandline.h"
-#include "language.h"
 #include "preferencestore.h"
-#include "savestatus.h"
+#include "services.h"
 #include "windowplacement.h"
 
 #include <QCoreApplication>
@@ -65,47 +64,18 @@ void configureApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("io.tavorin.Tavorin"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    // The system's language, before any text is made; the learner's own choice follows once the
-    // preference file is read (loadMainWindow).
-    Language::instance()->start();
     // Material's own face, for plain texts as much as for controls; Arabic, which Roboto lacks,
     // in DejaVu Sans.
     QFont font(QStringLiteral("Roboto"));
     font.setFamilies({QStringLiteral("Roboto"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(14);
     QGuiApplication::setFont(font);
-    // The save notice follows the saves of the shared store, and asks it to save again.
-    PreferenceStore::observeShared([](PreferenceStore *store) {
-        SaveStatus *status = SaveStatus::instance();
-        status->show(store ? store->saveFailure() : std::nullopt);
-        status->setWaiting(store && store->isWaitingForLock());
-        status->setSaving(store && store->isSaving());
-        status->showReadProblem(store ? store->readProblem() : std::nullopt,
-                                store ? store->keptAside() : QString());
-        if (!store)
-            return;
-        QObject::connect(store, &PreferenceStore::readProblemChanged, status, [status, store] {
-            status->showReadProblem(store->readProblem(), store->keptAside());
-        });
-        QObject::connect(store, &PreferenceStore::savingChanged, status,
-                         [status, store] { status->setSaving(store->isSaving()); });
-        QObject::connect(status, &SaveStatus::closingRequested, store,
-                         [store] { store->limitLockWaits(true); });
-        QObject::connect(store, &PreferenceStore::saveFailureChanged, status,
-                         [status, store] { status->show(store->saveFailure()); });
-        QObject::connect(store, &PreferenceStore::waitingForLockChanged, status,
-                         [status, store] { status->setWaiting(store->isWaitingForLock()); });
-        QObject::connect(status, &SaveStatus::tryAgainRequested, store, [store] {
-            store->limitLockWaits(false);
-            store->saveAgain();
-        });
-    });
 }
 
 void prepareEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    Language::instance()->watch(&engine);
+    Services::current().language().watch(&engine);
 }
 
 bool loadMainWindow(QQmlApplicationEngine &engine)
@@ -113,7 +83,8 @@ bool loadMainWindow(QQmlApplicationEngine &engine)
     prepareEngine(engine);
     // The size the learner left the window at is read while it is built, which is shown once it
     // has that size (see WindowPlacement).
-    WindowPlacement::startReading();
+    PreferenceStore &store = Services::current().store();
+    WindowPlacement::startReading(store);
     engine.setInitialProperties({{QStringLiteral("visible"), false}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tavorin/App/MyApp.qml")));
     // The engine's first load gives it a file selector, which looks for variants of every file
@@ -123,13 +94,13 @@ bool loadMainWindow(QQmlApplicationEngine &engine)
     for (QQmlAbstractUrlInterceptor *interceptor : interceptors)
         engine.removeUrlInterceptor(interceptor);
     // Before the window shows: a language chosen on the home screen is spoken from the start.
-    Language::instance()->restoreChoice();
+    Services::current().language().restoreChoice();
     auto *window = engine.rootObjects().isEmpty()
                        ? nullptr
                        : qobject_cast<QWindow *>(engine.rootObjects().constFirst());
     if (!window)
         return false;
-    WindowPlacement::place(window);
+    WindowPlacement::place(window, store);
     return true;
 }
 

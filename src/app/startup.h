@@ -18,7 +18,8 @@ void configureApplication();
 // Makes the Tavorin QML module importable by the engine.
 void prepareEngine(QQmlEngine &engine);
 
-// Loads the main window. Returns false when it could not be created.
+// Loads the main window on the services of this run (tavorin::Services), which must exist. Returns
+// false when it could not be created.
 bool loadMainWindow(QQmlApplicationEngine &engine);
 
 } // namespace tavorin

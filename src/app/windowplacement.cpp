@@ -29,14 +29,13 @@ std::optional<int> storedSide(const PreferenceStore &store, const QString &key)
 
 } // namespace
 
-void WindowPlacement::startReading()
+void WindowPlacement::startReading(PreferenceStore &store)
 {
-    PreferenceStore::shared().load();
+    store.load();
 }
 
-void WindowPlacement::place(QWindow *window)
+void WindowPlacement::place(QWindow *window, PreferenceStore &store)
 {
-    PreferenceStore &store = PreferenceStore::shared();
     // What the file holds if it came in time; else this run's own values, if any.
     store.loadWithin(kReadPatience);
     Placement opening{window->size(), false};
@@ -51,7 +50,7 @@ void WindowPlacement::place(QWindow *window)
     opening.size = opening.size.expandedTo(window->minimumSize());
 
     window->resize(opening.size);
-    new WindowPlacement(window, opening);
+    new WindowPlacement(window, store, opening);
     // Through the QML window's properties, which it keeps apart from QWindow's.
     if (opening.maximized)
         window->setProperty("visibility", QVariant::fromValue(QWindow::Maximized));
@@ -59,8 +58,8 @@ void WindowPlacement::place(QWindow *window)
         window->setProperty("visible", true);
 }
 
-WindowPlacement::WindowPlacement(QWindow *window, Placement opening)
-    : QObject(window), m_window(window), m_current(opening), m_stored(opening),
+WindowPlacement::WindowPlacement(QWindow *window, PreferenceStore &store, Placement opening)
+    : QObject(window), m_window(window), m_store(&store), m_current(opening), m_stored(opening),
       m_normalSizeUnshown(opening.maximized)
 {
     // Stored once the learner has stopped dragging or maximising for a while.
@@ -111,14 +110,13 @@ void WindowPlacement::follow()
 
 void WindowPlacement::save()
 {
-    if (m_current == m_stored)
+    if (m_current == m_stored || !m_store)
         return;
-    PreferenceStore &store = PreferenceStore::shared();
-    store.setText(kWidthKey, QString::number(m_current.size.width()));
-    store.setText(kHeightKey, QString::number(m_current.size.height()));
-    store.setText(kMaximizedKey,
-                  m_current.maximized ? QStringLiteral("true") : QStringLiteral("false"));
+    m_store->setText(kWidthKey, QString::number(m_current.size.width()));
+    m_store->setText(kHeightKey, QString::number(m_current.size.height()));
+    m_store->setText(kMaximizedKey,
+                     m_current.maximized ? QStringLiteral("true") : QStringLiteral("false"));
     // A failure is the store's to show and to make good.
-    store.saveAgain();
+    m_store->saveAgain();
     m_stored = m_current;
 }

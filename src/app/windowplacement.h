@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QTimer>
 #include <chrono>
 
+class PreferenceStore;
 class QWindow;
 
 // The size of Tavorin's window, kept in the learner's preference file: the window opens at the
@@ -38,11 +40,11 @@ public:
     static constexpr std::chrono::milliseconds kSettleTime{1000};
 
     // Starts reading the preference file. Call before the window is built.
-    static void startReading();
+    static void startReading(PreferenceStore &store);
     // Gives the hidden window the size kept for it, or its own (the default) fitted to its
     // screen, and shows it; from then on keeps its size in the file, for as long as the window
     // lives.
-    static void place(QWindow *window);
+    static void place(QWindow *window, PreferenceStore &store);
 
 private:
     // The normal size of the window, and whether it is maximised over it.
@@ -53,7 +55,7 @@ private:
         friend bool operator==(const Placement &, const Placement &) = default;
     };
 
-    WindowPlacement(QWindow *window, Placement opening);
+    WindowPlacement(QWindow *window, PreferenceStore &store, Placement opening);
 
     // Stores the size as the window is asked to close, before the window decides whether it
     // waits for the saves under way.
@@ -66,6 +68,7 @@ private:
     void save();
 
     QWindow *m_window;
+    QPointer<PreferenceStore> m_store;
     Placement m_current;
     Placement m_stored;
     // A window that opened maximised has never been shown at its normal size, which not every

@@ -108,29 +108,31 @@ QString storeKey(Drill drill, practice::Field field)
     return practice::kGroup + u'/' + practice::key(drill, field);
 }
 
-PreferenceStore &store()
+} // namespace
+
+PracticeProgress::PracticeProgress(PreferenceStore &store, QObject *parent) : QObject(parent)
 {
-    PreferenceStore &shared = PreferenceStore::shared();
-    shared.setTidy(practice::kGroup, practice::tidied);
-    return shared;
+    setStore(store);
 }
 
-} // namespace
+void PracticeProgress::setStore(PreferenceStore &store)
+{
+    m_store = &store;
+    m_store->setTidy(practice::kGroup, practice::tidied);
+}
 
 QFuture<void> PracticeProgress::load()
 {
-    return store().load();
+    return m_store->load();
 }
 
-practice::Record PracticeProgress::record(Drill drill)
+practice::Record PracticeProgress::record(Drill drill) const
 {
-    const PreferenceStore &shared = store();
-    return practice::readRecord(drill, [&shared](const QString &key) {
-        return shared.text(practice::kGroup + u'/' + key);
-    });
+    return practice::readRecord(
+        drill, [this](const QString &key) { return m_store->text(practice::kGroup + u'/' + key); });
 }
 
-bool PracticeProgress::hasRecord()
+bool PracticeProgress::hasRecord() const
 {
     for (const Drill drill : practice::kDrills) {
         const practice::Record record = PracticeProgress::record(drill);
@@ -145,26 +147,24 @@ QFuture<void> PracticeProgress::recordAnswer(Drill drill, const practice::Record
 {
     using practice::Field;
     using Kind = Change::Kind;
-    PreferenceStore &shared = store();
     const qint64 largest = practice::kLargestCount;
-    shared.change({Kind::Add,
-                   storeKey(drill, Field::Answered),
-                   {},
-                   after.answered - before.answered,
-                   largest});
-    shared.change(
+    m_store->change({Kind::Add,
+                     storeKey(drill, Field::Answered),
+                     {},
+                     after.answered - before.answered,
+                     largest});
+    m_store->change(
         {Kind::Add, storeKey(drill, Field::Right), {}, after.right - before.right, largest});
-    shared.change({Kind::Raise, storeKey(drill, Field::Best), {}, after.best, largest});
+    m_store->change({Kind::Raise, storeKey(drill, Field::Best), {}, after.best, largest});
     // The streak and the list are this run's own: only the run that answered the drill writes
     // them.
-    shared.setText(storeKey(drill, Field::Streak), QString::number(after.streak));
-    shared.setText(storeKey(drill, Field::Missed), practice::writeMissed(after.missed));
-    return shared.saveAgain();
+    m_store->setText(storeKey(drill, Field::Streak), QString::number(after.streak));
+    m_store->setText(storeKey(drill, Field::Missed), practice::writeMissed(after.missed));
+    return m_store->saveAgain();
 }
 
 QFuture<void> PracticeProgress::reset()
 {
-    PreferenceStore &shared = store();
-    shared.clearGroup(practice::kGroup);
-    return shared.saveAgain();
+    m_store->clearGroup(practice::kGroup);
+    return m_store->saveAgain();
 }

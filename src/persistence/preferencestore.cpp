@@ -8,17 +8,12 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMutex>
-#include <QPointer>
 #include <QWaitCondition>
 #include <utility>
 
 namespace {
 
 using preferencefile::Change;
-
-QPointer<PreferenceStore> g_shared;
-QString g_sharedPath;
-PreferenceStore::SharedObserver g_sharedObserver;
 
 constexpr auto kNoDeadline =
     std::chrono::steady_clock::time_point::max().time_since_epoch().count();
@@ -93,40 +88,6 @@ PreferenceStore::~PreferenceStore()
         const preferencefile::Save last{m_pending, m_tidy};
         logOnce(preferencefile::write(m_path, last, patienceFor({})).failure);
     }
-}
-
-PreferenceStore &PreferenceStore::shared()
-{
-    if (!g_shared) {
-        QCoreApplication *app = QCoreApplication::instance();
-        g_shared = new PreferenceStore(g_sharedPath, app);
-        // Gone while the application still delivers events, so that the answer of the last
-        // write reaches the store and a failure is logged.
-        static QPointer<QCoreApplication> watched;
-        if (app && watched != app) {
-            watched = app;
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app,
-                             [] { resetShared(g_sharedPath); });
-        }
-        if (g_sharedObserver)
-            g_sharedObserver(g_shared);
-    }
-    return *g_shared;
-}
-
-void PreferenceStore::resetShared(const QString &path)
-{
-    delete g_shared.data();
-    g_sharedPath = path;
-    if (g_sharedObserver)
-        g_sharedObserver(nullptr);
-}
-
-void PreferenceStore::observeShared(SharedObserver observer)
-{
-    g_sharedObserver = std::move(observer);
-    if (g_sharedObserver && g_shared)
-        g_sharedObserver(g_shared);
 }
 
 preferencefile::LockPatience PreferenceStore::patienceFor(std::function<void()> tellLongWait) const

@@ -57,9 +57,9 @@ private:
 // has waited a second for another program's lock, isWaitingForLock() says so. Futures finish on
 // the thread that owns the store, the user-interface thread.
 //
-// The shared store goes when the application is about to quit, while events are still
-// delivered: its last save lands or is logged. Quitting waits at most three seconds in all for a
-// lock.
+// The app makes one store, in main(), on the learner's own file; tests make their own on files of
+// theirs. Quitting waits at most three seconds in all for a lock: the last save lands or is
+// logged.
 class PreferenceStore : public QObject
 {
     Q_OBJECT
@@ -71,16 +71,6 @@ public:
     // quitting lands; what could not be saved is logged. Waits for a lock three seconds at most
     // in all. A load still running is left behind, to LoadThreads, and its answer is dropped.
     ~PreferenceStore() override;
-
-    // The store shared by the whole program, made on first use. User-interface thread only.
-    static PreferenceStore &shared();
-    // Points the shared store at another file and forgets the current one, as a restart of
-    // Tavorin would. An empty path means the user's own preference file.
-    static void resetShared(const QString &path = {});
-    // Called with each shared store as it is made, and with null when resetShared() drops it,
-    // so that the app can show what becomes of the learner's saves. One observer at a time.
-    using SharedObserver = std::function<void(PreferenceStore *)>;
-    static void observeShared(SharedObserver observer);
 
     QFuture<void> load();
     // Starts the load if none has run, and waits up to `patience` for it, answering its callers

@@ -26,18 +26,16 @@ int completedIn(const PreferenceStore &store)
 
 QFuture<void> ProgressTracker::completeSection(const QString &lessonKey)
 {
-    PreferenceStore &store = PreferenceStore::shared();
     // The first call of a run loads the store; the write itself merges into whatever the file
     // holds, so it need not wait for that load (nor fail with it).
-    store.load();
-    return store.setBool(flagKey(lessonKey), true);
+    m_store->load();
+    return m_store->setBool(flagKey(lessonKey), true);
 }
 
 QFuture<int> ProgressTracker::getCompletedCount()
 {
-    PreferenceStore &store = PreferenceStore::shared();
-    return store.load().then(
-        [store = QPointer<PreferenceStore>(&store)] { return store ? completedIn(*store) : 0; });
+    return m_store->load().then(
+        [store = QPointer<PreferenceStore>(m_store)] { return store ? completedIn(*store) : 0; });
 }
 
 QFuture<int> ProgressTracker::getUnlockedHistorySections()
@@ -46,9 +44,9 @@ QFuture<int> ProgressTracker::getUnlockedHistorySections()
         [](int completed) { return kSectionsOpenFromTheStart + completed; });
 }
 
-int ProgressTracker::unlockedHistorySectionsInMemory()
+int ProgressTracker::unlockedHistorySectionsInMemory() const
 {
-    return kSectionsOpenFromTheStart + completedIn(PreferenceStore::shared());
+    return kSectionsOpenFromTheStart + completedIn(*m_store);
 }
 
 QStringList ProgressTracker::lessonKeys()

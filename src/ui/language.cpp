@@ -4,6 +4,7 @@
 #include "language.h"
 
 #include "preferencestore.h"
+#include "services.h"
 #include "wording.h"
 
 #include <QCoreApplication>
@@ -58,19 +59,12 @@ QString matching(const QString &uiLanguage)
 
 } // namespace
 
-Language *Language::instance()
-{
-    static Language *language = nullptr;
-    if (!language)
-        language = new Language(QCoreApplication::instance());
-    return language;
-}
+Language::Language(PreferenceStore &store, QObject *parent) : QObject(parent), m_store(&store) {}
 
-Language *Language::create(QQmlEngine *qml, QJSEngine *engine)
+Language *Language::create(QQmlEngine *qml, QJSEngine *)
 {
-    Language *language = instance();
+    Language *language = &tavorin::Services::current().language();
     QJSEngine::setObjectOwnership(language, QJSEngine::CppOwnership);
-    Q_UNUSED(engine)
     language->watch(qml);
     return language;
 }
@@ -113,19 +107,21 @@ void Language::start()
 
 void Language::restoreChoice()
 {
-    if (PreferenceStore::shared().loadWithin(std::chrono::milliseconds(16))) {
+    if (!m_store)
+        return;
+    if (m_store->loadWithin(std::chrono::milliseconds(16))) {
         takeStoredChoice();
         return;
     }
     connect(&m_load, &QFutureWatcher<void>::finished, this, &Language::takeStoredChoice,
             Qt::UniqueConnection);
-    m_load.setFuture(PreferenceStore::shared().load());
+    m_load.setFuture(m_store->load());
 }
 
 void Language::takeStoredChoice()
 {
-    // The shared store as it is when the load comes in: it may have been replaced meanwhile.
-    const QString stored = PreferenceStore::shared().text(kLanguageKey).value_or(QString());
+    // The store as it is when the load comes in: it may have been replaced meanwhile.
+    const QString stored = m_store ? m_store->text(kLanguageKey).value_or(QString()) : QString();
     // A code Tavorin does not know, as an edited file may hold, follows the system.
     const QString chosen = codes().contains(stored) ? stored : QString();
     const bool newChoice = std::exchange(m_chosen, chosen) != chosen;
@@ -143,12 +139,13 @@ void Language::choose(const QString &code)
 {
     if (!code.isEmpty() && !codes().contains(code))
         return;
-    PreferenceStore &store = PreferenceStore::shared();
-    if (code.isEmpty())
-        store.removeText(kLanguageKey);
-    else
-        store.setText(kLanguageKey, code);
-    store.saveAgain();
+    if (m_store) {
+        if (code.isEmpty())
+            m_store->removeText(kLanguageKey);
+        else
+            m_store->setText(kLanguageKey, code);
+        m_store->saveAgain();
+    }
     const bool newChoice = std::exchange(m_chosen, code) != code;
     if (!use(code.isEmpty() ? systemLanguage() : code) && newChoice)
         emit changed();

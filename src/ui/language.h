@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "preferencestore.h"
+
 #include <QFutureWatcher>
 #include <QList>
 #include <QLocale>
@@ -34,8 +36,14 @@ class Language : public QObject
     Q_PROPERTY(QStringList choices READ choices CONSTANT)
 
 public:
-    static Language *instance();
-    static Language *create(QQmlEngine *, QJSEngine *engine);
+    // Keeps the learner's choice in the store.
+    explicit Language(PreferenceStore &store, QObject *parent = nullptr);
+    // Keeps it in another store from now on.
+    void setStore(PreferenceStore &store) { m_store = &store; }
+
+    // The language of this run's services (see tavorin::Services), which QML shares; it
+    // retranslates the engine's screens on a change.
+    static Language *create(QQmlEngine *qml, QJSEngine *engine);
 
     // The codes Tavorin has translations for, English first.
     static QStringList codes();
@@ -64,13 +72,12 @@ signals:
     void changed();
 
 private:
-    // One for the whole program, which QML shares (create()): QML never makes its own.
-    explicit Language(QObject *parent) : QObject(parent) {}
     // Speaks the language; false when it already did.
     bool use(const QString &code);
     void takeStoredChoice();
     void install(QTranslator *translator);
 
+    QPointer<PreferenceStore> m_store;
     QString m_chosen;
     QString m_code;
     QList<QTranslator *> m_translators;

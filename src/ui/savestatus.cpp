@@ -3,26 +3,61 @@
 
 #include "savestatus.h"
 
+#include "preferencestore.h"
+#include "services.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QJSEngine>
-#include <QPointer>
 
-SaveStatus *SaveStatus::instance()
+SaveStatus::SaveStatus(PreferenceStore &store, QObject *parent) : QObject(parent)
 {
-    static QPointer<SaveStatus> status;
-    if (!status)
-        status = new SaveStatus(QCoreApplication::instance());
+    setStore(store);
+}
+
+void SaveStatus::setStore(PreferenceStore &store)
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_following))
+        disconnect(connection);
+    m_store = &store;
+    show(store.saveFailure());
+    setWaiting(store.isWaitingForLock());
+    setSaving(store.isSaving());
+    showReadProblem(store.readProblem(), store.keptAside());
+    PreferenceStore *followed = &store;
+    m_following = {
+        connect(followed, &PreferenceStore::saveFailureChanged, this,
+                [this, followed] { show(followed->saveFailure()); }),
+        connect(followed, &PreferenceStore::waitingForLockChanged, this,
+                [this, followed] { setWaiting(followed->isWaitingForLock()); }),
+        connect(followed, &PreferenceStore::savingChanged, this,
+                [this, followed] { setSaving(followed->isSaving()); }),
+        connect(
+            followed, &PreferenceStore::readProblemChanged, this,
+            [this, followed] { showReadProblem(followed->readProblem(), followed->keptAside()); }),
+    };
+}
+
+SaveStatus *SaveStatus::create(QQmlEngine *, QJSEngine *)
+{
+    SaveStatus *status = &tavorin::Services::current().saveStatus();
+    // Shared by every engine of the run and owned by the services, not by QML.
+    QJSEngine::setObjectOwnership(status, QJSEngine::CppOwnership);
     return status;
 }
 
-SaveStatus *SaveStatus::create(QQmlEngine *, QJSEngine *engine)
+void SaveStatus::tryAgain()
 {
-    SaveStatus *status = instance();
-    // Shared by every engine of the run and owned by the application, not by QML.
-    QJSEngine::setObjectOwnership(status, QJSEngine::CppOwnership);
-    Q_UNUSED(engine);
-    return status;
+    if (!m_store)
+        return;
+    m_store->limitLockWaits(false);
+    m_store->saveAgain();
+}
+
+void SaveStatus::finishForClosing()
+{
+    if (m_store)
+        m_store->limitLockWaits(true);
 }
 
 QString SaveStatus::reason() const

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "preferencefile.h"
+#include "preferencestore.h"
 
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -34,7 +37,12 @@ class SaveStatus : public QObject
     Q_PROPERTY(QString message READ message NOTIFY changed)
 
 public:
-    static SaveStatus *instance();
+    // Follows the store's saves and asks it to save again.
+    explicit SaveStatus(PreferenceStore &store, QObject *parent = nullptr);
+    // Follows another store from now on.
+    void setStore(PreferenceStore &store);
+
+    // The status of this run's services (see tavorin::Services), which QML shares.
     static SaveStatus *create(QQmlEngine *, QJSEngine *engine);
 
     bool failed() const { return m_failure.has_value(); }
@@ -55,20 +63,19 @@ public:
                          const QString &keptAside);
     void setSaving(bool saving);
 
-    // Asks for one more save of the progress, now.
-    Q_INVOKABLE void tryAgain() { emit tryAgainRequested(); }
+    // Asks for one more save of the progress, now, waiting for another program's lock as long
+    // as any save does.
+    Q_INVOKABLE void tryAgain();
     // The window is closing: the save under way waits for another program's lock three seconds
     // at most.
-    Q_INVOKABLE void finishForClosing() { emit closingRequested(); }
+    Q_INVOKABLE void finishForClosing();
 
 signals:
     void changed();
-    void tryAgainRequested();
-    void closingRequested();
 
 private:
-    // Only instance() makes one: every QML engine shows the same status.
-    explicit SaveStatus(QObject *parent) : QObject(parent) {}
+    QPointer<PreferenceStore> m_store;
+    QList<QMetaObject::Connection> m_following;
 
     std::optional<preferencefile::Failure> m_failure;
     bool m_waiting = false;

@@ -5,6 +5,7 @@
 #include "progresstracker.h"
 #include "routetable.h"
 #include "screenreadersupport.h"
+#include "services.h"
 #include "spokenform.h"
 #include "startup.h"
 #include "support/testenvironment.h"
@@ -267,7 +268,7 @@ public:
         for (const QString &lesson : finishedLessons)
             settings.setValue(ProgressTracker::flagKey(lesson), true);
         settings.sync();
-        PreferenceStore::resetShared();
+        tavorin::test::restartStore();
         if (!tavorin::loadMainWindow(m_engine))
             return false;
         m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());

@@ -5,6 +5,7 @@
 #include "preferencestore.h"
 #include "progresstracker.h"
 #include "savestatus.h"
+#include "services.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
@@ -264,13 +265,13 @@ private slots:
         const QString folder = configFolder() + QStringLiteral("/Tavorin");
         if (saveFailed) {
             // A file where Tavorin's folder should be: no save can work.
-            PreferenceStore::resetShared();
+            tavorin::test::restartStore();
             QVERIFY(QDir(folder).removeRecursively() && writeFile(folder, "not a folder"));
             QTest::ignoreMessage(
                 QtWarningMsg, QRegularExpression(QStringLiteral("^Could not save the progress")));
-            QVERIFY(
-                finishes(ProgressTracker::completeSection(QStringLiteral("binary_to_decimal"))));
-            QTRY_VERIFY(SaveStatus::instance()->failed());
+            QVERIFY(finishes(tavorin::test::services().progress().completeSection(
+                QStringLiteral("binary_to_decimal"))));
+            QTRY_VERIFY((&tavorin::test::services().saveStatus())->failed());
         }
         QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("unsavedDialog"));
         QVERIFY(dialog);
@@ -297,7 +298,7 @@ private slots:
         QTRY_VERIFY(!m_window->isVisible());
 
         QFile::remove(folder);
-        PreferenceStore::resetShared();
+        tavorin::test::restartStore();
     }
 };
 

@@ -4,6 +4,7 @@
 #include "persistence/progresstesting.h"
 #include "preferencefile.h"
 #include "preferencestore.h"
+#include "services.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 #include "windowplacement.h"
@@ -40,7 +41,7 @@ QQuickWindow *open(QQmlApplicationEngine &engine)
 // As Tavorin quits and starts again: the saves under way land, and the next run reads the file.
 void restart()
 {
-    PreferenceStore::resetShared();
+    tavorin::test::restartStore();
 }
 
 } // namespace
@@ -205,7 +206,7 @@ private slots:
             QQmlApplicationEngine engine;
             QQuickWindow *window = open(engine);
             QVERIFY(window);
-            QVERIFY(!PreferenceStore::shared().loadWithin({}));
+            QVERIFY(!tavorin::test::currentStore().loadWithin({}));
             QCOMPARE(window->size(), kDefaultFitted);
             if (resizeTo.isValid())
                 window->resize(resizeTo);
@@ -235,6 +236,7 @@ int main(int argc, char *argv[])
     prepareEnvironment(kScreen);
     QGuiApplication app(argc, argv);
     tavorin::configureApplication();
+    TestServices services;
     TestWindowPlacement test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -9,6 +9,7 @@
 
 #include <QQmlEngine>
 #include <QtQuickTest>
+#include <memory>
 
 class HistoryScreenSetup : public QObject
 {
@@ -19,11 +20,15 @@ public slots:
     {
         tavorin::configureApplication();
         tavorin::test::prepareScreenTests();
+        m_services = std::make_unique<tavorin::test::TestServices>();
         qmlRegisterSingletonInstance("TavorinTesting", 1, 0, "ProgressFixture", &m_fixture);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { tavorin::prepareEngine(*engine); }
+    // Before the application goes: the store's last save lands while Qt is still there.
+    void cleanupTestCase() { m_services.reset(); }
 
 private:
+    std::unique_ptr<tavorin::test::TestServices> m_services;
     ProgressFixture m_fixture;
 };
 

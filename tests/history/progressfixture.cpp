@@ -5,6 +5,7 @@
 
 #include "preferencestore.h"
 #include "progresstracker.h"
+#include "services.h"
 #include "support/testenvironment.h"
 
 #include <QDir>
@@ -31,7 +32,7 @@ QByteArray ProgressFixture::contentWith(const QStringList &lessonKeys)
 void ProgressFixture::clear()
 {
     m_otherTavorin.reset();
-    PreferenceStore::resetShared();
+    tavorin::test::restartStore();
     QDir(tavorin::test::configFolder() + QStringLiteral("/Tavorin")).removeRecursively();
     QDir().mkpath(tavorin::test::configFolder() + QStringLiteral("/Tavorin"));
 }
@@ -52,7 +53,7 @@ void ProgressFixture::restartWithUnreadableFile()
 
 void ProgressFixture::completeInThisRun(const QString &lessonKey)
 {
-    ProgressTracker::completeSection(lessonKey);
+    tavorin::test::services().progress().completeSection(lessonKey);
 }
 
 // Another Tavorin is writing the file: the load waits for its lock.

@@ -4,6 +4,7 @@
 #include "persistence/progresstesting.h"
 #include "preferencestore.h"
 #include "progresstracker.h"
+#include "services.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
@@ -44,7 +45,7 @@ private slots:
     void keepsClearOfTheText()
     {
         for (const QString &lesson : ProgressTracker::lessonKeys())
-            QVERIFY(finishes(ProgressTracker::completeSection(lesson)));
+            QVERIFY(finishes(tavorin::test::services().progress().completeSection(lesson)));
         QQmlApplicationEngine engine;
         QVERIFY(tavorin::loadMainWindow(engine));
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());

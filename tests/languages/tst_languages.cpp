@@ -6,6 +6,7 @@
 #include "explanations.h"
 #include "language.h"
 #include "preferencestore.h"
+#include "services.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
@@ -32,7 +33,7 @@ class TestLanguages : public QObject
     }
 
 private slots:
-    void cleanup() { Language::instance()->choose({}); }
+    void cleanup() { (&tavorin::test::services().language())->choose({}); }
 
     void systemLanguage_data()
     {
@@ -58,14 +59,14 @@ private slots:
     // "System language" removes the key.
     void choiceKeptAcrossStarts()
     {
-        Language *language = Language::instance();
+        Language *language = (&tavorin::test::services().language());
         QCOMPARE(language->code(), QStringLiteral("en"));
         language->choose(QStringLiteral("de"));
         QCOMPARE(language->code(), QStringLiteral("de"));
         QTRY_VERIFY(fileText().contains(QStringLiteral("language=de")));
 
         // The next start: a store made afresh reads the file.
-        PreferenceStore::resetShared();
+        tavorin::test::restartStore();
         language->start();
         QCOMPARE(language->code(), QStringLiteral("en"));
         language->restoreChoice();
@@ -225,7 +226,7 @@ private slots:
         QFETCH(QString, explanation);
         QFETCH(QString, line);
         QFETCH(QString, slip);
-        Language::instance()->choose(code);
+        (&tavorin::test::services().language())->choose(code);
         const AnswerReview review = reviewAnswer(drill, question, answer);
         QCOMPARE(drill::explanation(drill, question), explanation);
         QCOMPARE(review.line, line);

@@ -3,6 +3,7 @@
 
 #include "language.h"
 #include "preferencestore.h"
+#include "services.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
@@ -119,8 +120,8 @@ private slots:
     void initTestCase()
     {
         const QString language = qEnvironmentVariable("TAVORIN_LANGUAGE", QStringLiteral("en"));
-        Language::instance()->choose(language);
-        QCOMPARE(Language::instance()->code(), language);
+        (&tavorin::test::services().language())->choose(language);
+        QCOMPARE((&tavorin::test::services().language())->code(), language);
         QVERIFY(tavorin::loadMainWindow(m_engine));
         m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
         QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
@@ -188,7 +189,7 @@ private slots:
     // 128 ... 1 from left to right.
     void rightToLeft()
     {
-        if (Language::instance()->code() != QLatin1String("ar"))
+        if ((&tavorin::test::services().language())->code() != QLatin1String("ar"))
             QSKIP("Arabic only");
         m_window->resize(1280, 720);
         QVERIFY(tavorin::test::startOver(m_navigator, QStringLiteral("learningbinarytodecimal")));

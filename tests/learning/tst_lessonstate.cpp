@@ -5,6 +5,7 @@
 #include "persistence/progresstesting.h"
 #include "preferencestore.h"
 #include "progresstracker.h"
+#include "services.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
@@ -24,7 +25,7 @@ class TestLessonState : public QObject
 
     int completedCount()
     {
-        const QFuture<int> count = ProgressTracker::getCompletedCount();
+        const QFuture<int> count = tavorin::test::services().progress().getCompletedCount();
         return finishes(count) ? count.result() : -1;
     }
 
@@ -32,10 +33,10 @@ private slots:
     // Every test starts with a new learner, who has completed nothing.
     void init()
     {
-        PreferenceStore::resetShared(m_dir.filePath(QStringLiteral("%1.conf").arg(++m_learner)));
+        tavorin::test::restartStore(m_dir.filePath(QStringLiteral("%1.conf").arg(++m_learner)));
     }
 
-    void cleanupTestCase() { PreferenceStore::resetShared(); }
+    void cleanupTestCase() { tavorin::test::restartStore(); }
 
     void startsOnTheFirstPage()
     {
@@ -73,7 +74,7 @@ private slots:
         QCOMPARE(state.completionRecorded(), recordings > 0);
         QCOMPARE(state.currentPage(), pages.last());
         QCOMPARE(completedCount(), recordings);
-        QCOMPARE(PreferenceStore::shared().boolValue(
+        QCOMPARE(tavorin::test::currentStore().boolValue(
                      QStringLiteral("learning_completed_binary_to_decimal")),
                  recordings > 0 ? std::optional<bool>(true) : std::nullopt);
     }

@@ -4,7 +4,9 @@
 // Starts Tavorin as its main() does, completes the lesson named by the first argument as the
 // lesson's last page does, and closes the window at once, as a learner who quits right away.
 // Prints how long quitting took, in milliseconds. The environment says where the progress is.
+#include "preferencestore.h"
 #include "progresstracker.h"
+#include "services.h"
 #include "startup.h"
 
 #include <QElapsedTimer>
@@ -19,12 +21,14 @@ int main(int argc, char *argv[])
     tavorin::prepareGraphics();
     QGuiApplication app(argc, argv);
     tavorin::configureApplication();
+    PreferenceStore store;
+    tavorin::Services services(store);
     QQmlApplicationEngine engine;
     if (argc < 2 || !tavorin::loadMainWindow(engine))
         return EXIT_FAILURE;
     auto *window = qobject_cast<QWindow *>(engine.rootObjects().constFirst());
 
-    ProgressTracker::completeSection(QString::fromLocal8Bit(argv[1]));
+    services.progress().completeSection(QString::fromLocal8Bit(argv[1]));
     QElapsedTimer quitting;
     QTimer::singleShot(0, window, [&] {
         quitting.start();

@@ -5,6 +5,7 @@
 #include "practiceprogress.h"
 #include "preferencestore.h"
 #include "progresstracker.h"
+#include "services.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
@@ -26,12 +27,12 @@ const QByteArray kOtherGroups = "[General]\nlearning_completed_binary_to_text=tr
 // The record after the answers ('R' right, 'W' wrong), each saved as a drill saves it.
 Record answer(Drill drill, const QString &verdicts, QVariant question = 13)
 {
-    practice::Session session(drill, PracticeProgress::record(drill));
+    practice::Session session(drill, tavorin::test::services().practice().record(drill));
     for (const QChar verdict : verdicts) {
         session.ask(question);
         const Record before = session.record();
         session.answer(verdict == u'R');
-        PracticeProgress::recordAnswer(drill, before, session.record());
+        tavorin::test::services().practice().recordAnswer(drill, before, session.record());
     }
     return session.record();
 }
@@ -56,8 +57,8 @@ class TestPracticeProgress : public QObject
     // A restart of Tavorin: a new store, loaded from the file.
     bool restart()
     {
-        PreferenceStore::resetShared(m_path);
-        return finishes(PracticeProgress::load());
+        tavorin::test::restartStore(m_path);
+        return finishes(tavorin::test::services().practice().load());
     }
 
 private slots:
@@ -119,7 +120,7 @@ private slots:
         QVERIFY(restart());
     }
 
-    void cleanupTestCase() { PreferenceStore::resetShared(); }
+    void cleanupTestCase() { tavorin::test::restartStore(); }
 
     // Written under [Practice], read back after a restart; the other groups stay as they were.
     void keepsTheRecordAcrossRuns()
@@ -127,7 +128,7 @@ private slots:
         const Record record = answer(Drill::BinaryToDecimal, "RRWR");
         QCOMPARE(record, (Record{4, 3, 1, 2, {}}));
         answer(Drill::BinaryToText, "W", "b");
-        QVERIFY(finishes(PreferenceStore::shared().saveAgain()));
+        QVERIFY(finishes(tavorin::test::currentStore().saveAgain()));
         const QByteArray file = contentOf(m_path);
         QVERIFY2(file.startsWith(kOtherGroups + "\n[Practice]\n"), file);
         QByteArrayList practice = file.mid(kOtherGroups.size() + 12).split('\n');
@@ -139,9 +140,10 @@ private slots:
                                  "binary_to_text_best=0", "binary_to_text_missed=b",
                                  "binary_to_text_right=0", "binary_to_text_streak=0"}));
         QVERIFY(restart());
-        QCOMPARE(PracticeProgress::record(Drill::BinaryToDecimal), record);
-        QCOMPARE(PracticeProgress::record(Drill::BinaryToText), (Record{1, 0, 0, 0, {"b"}}));
-        QCOMPARE(PracticeProgress::record(Drill::TextToBinary), Record{});
+        QCOMPARE(tavorin::test::services().practice().record(Drill::BinaryToDecimal), record);
+        QCOMPARE(tavorin::test::services().practice().record(Drill::BinaryToText),
+                 (Record{1, 0, 0, 0, {"b"}}));
+        QCOMPARE(tavorin::test::services().practice().record(Drill::TextToBinary), Record{});
     }
 
     // Damaged values count as 0 and are written back tidied at the next save; a sound value stays
@@ -154,10 +156,11 @@ private slots:
                                                  "binary_to_decimal_missed=7,x,7\n"
                                                  "decimal_to_binary_right=5\nforeign=1\n"));
         QVERIFY(restart());
-        QCOMPARE(PracticeProgress::record(Drill::BinaryToDecimal), (Record{0, 0, 0, 0, {7}}));
-        QCOMPARE(PracticeProgress::record(Drill::DecimalToBinary), Record{});
+        QCOMPARE(tavorin::test::services().practice().record(Drill::BinaryToDecimal),
+                 (Record{0, 0, 0, 0, {7}}));
+        QCOMPARE(tavorin::test::services().practice().record(Drill::DecimalToBinary), Record{});
         answer(Drill::TextToBinary, "R", "A");
-        QVERIFY(finishes(PreferenceStore::shared().saveAgain()));
+        QVERIFY(finishes(tavorin::test::currentStore().saveAgain()));
         const QByteArray file = contentOf(m_path);
         QVERIFY2(file.startsWith(kOtherGroups), file);
         for (const char *line :
@@ -176,7 +179,7 @@ private slots:
         // Round by round, both save at the same moment; each answers twice per round.
         for (int round = 0; round < 10; ++round) {
             QList<QFuture<void>> saves;
-            for (PreferenceStore *store : {&PreferenceStore::shared(), &other}) {
+            for (PreferenceStore *store : {&tavorin::test::currentStore(), &other}) {
                 countAnswer(*store, answered);
                 saves.append(store->saveAgain());
                 countAnswer(*store, answered);
@@ -186,7 +189,7 @@ private slots:
                 QVERIFY(finishes(save));
         }
         QVERIFY(restart());
-        QCOMPARE(PracticeProgress::record(Drill::BinaryToDecimal).answered, 40);
+        QCOMPARE(tavorin::test::services().practice().record(Drill::BinaryToDecimal).answered, 40);
     }
 
     // An answer given while the save before it waits for the lock is written once, by the next
@@ -198,7 +201,7 @@ private slots:
         auto held = std::make_shared<QSemaphore>();
         preferencefile::LockPatience patience;
         patience.onHeld = [held] { held->release(); };
-        PreferenceStore &store = PreferenceStore::shared();
+        PreferenceStore &store = tavorin::test::currentStore();
         store.setLockPatience(patience);
         const QString answered = QStringLiteral("Practice/binary_to_decimal_answered");
         countAnswer(store, answered);
@@ -209,24 +212,25 @@ private slots:
         otherProgram.unlock();
         QVERIFY(finishes(first) && finishes(second));
         QVERIFY(restart());
-        QCOMPARE(PracticeProgress::record(Drill::BinaryToDecimal).answered, 2);
+        QCOMPARE(tavorin::test::services().practice().record(Drill::BinaryToDecimal).answered, 2);
     }
 
     // Reset clears [Practice] alone; a later save does not bring the old record back.
     void resetClearsOnlyThePracticeRecord()
     {
         answer(Drill::BinaryToDecimal, "RRW");
-        QVERIFY(finishes(PreferenceStore::shared().saveAgain()));
-        QVERIFY(PracticeProgress::hasRecord());
-        QVERIFY(finishes(PracticeProgress::reset()));
-        QVERIFY(!PracticeProgress::hasRecord());
+        QVERIFY(finishes(tavorin::test::currentStore().saveAgain()));
+        QVERIFY(tavorin::test::services().practice().hasRecord());
+        QVERIFY(finishes(tavorin::test::services().practice().reset()));
+        QVERIFY(!tavorin::test::services().practice().hasRecord());
         QCOMPARE(contentOf(m_path), kOtherGroups);
 
         answer(Drill::DecimalToBinary, "R", 5);
-        QVERIFY(finishes(PreferenceStore::shared().saveAgain()));
+        QVERIFY(finishes(tavorin::test::currentStore().saveAgain()));
         QVERIFY(restart());
-        QCOMPARE(PracticeProgress::record(Drill::BinaryToDecimal), Record{});
-        QCOMPARE(PracticeProgress::record(Drill::DecimalToBinary), (Record{1, 1, 1, 1, {}}));
+        QCOMPARE(tavorin::test::services().practice().record(Drill::BinaryToDecimal), Record{});
+        QCOMPARE(tavorin::test::services().practice().record(Drill::DecimalToBinary),
+                 (Record{1, 1, 1, 1, {}}));
         QVERIFY(contentOf(m_path).startsWith(kOtherGroups));
     }
 };

@@ -6,6 +6,7 @@
 #include "preferencestore.h"
 #include "progresstracker.h"
 #include "savestatus.h"
+#include "services.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
@@ -217,21 +218,21 @@ class TestPreferenceFile : public QObject
 
     int completedCount()
     {
-        const QFuture<int> count = ProgressTracker::getCompletedCount();
+        const QFuture<int> count = tavorin::test::services().progress().getCompletedCount();
         return finishes(count) && failureOf(count).isEmpty() ? count.result() : -1;
     }
 
     // The plain-words reason the completion's save failed with, empty when it worked.
     QString complete(const QString &lessonKey)
     {
-        const QFuture<void> write = ProgressTracker::completeSection(lessonKey);
+        const QFuture<void> write = tavorin::test::services().progress().completeSection(lessonKey);
         return finishes(write) ? reasonOf(write) : QStringLiteral("never finished");
     }
 
     void useFolder(const QString &folder)
     {
         m_path = folder + QStringLiteral("/Tavorin/Tavorin.conf");
-        PreferenceStore::resetShared(m_path);
+        tavorin::test::restartStore(m_path);
     }
 
     Tmpfs *mountDisk(const QString &folder)
@@ -253,7 +254,7 @@ private slots:
 
     void cleanup()
     {
-        PreferenceStore::resetShared();
+        tavorin::test::restartStore();
         m_disk.reset();
         qputenv("XDG_CONFIG_HOME", configFolder().toLocal8Bit());
         qputenv("HOME", m_home);
@@ -327,7 +328,7 @@ private slots:
         if (keptAside)
             QVERIFY(contentOf(QFileInfo(m_path).dir().filePath(aside.constFirst())) == before);
 
-        PreferenceStore::resetShared(m_path);
+        tavorin::test::restartStore(m_path);
         QCOMPARE(completedCount(), readable + 1);
         QCOMPARE(complete(QStringLiteral("text_to_binary")), QString());
         QCOMPARE(QFileInfo(m_path).dir().entryList({"Tavorin.conf.damaged-*"}).size(),
@@ -357,7 +358,7 @@ private slots:
         QCOMPARE(completedCount(), platform ? 1 : 0);
         QCOMPARE(complete(kBinaryToDecimal), QString());
         QCOMPARE(contentOf(m_path), before + "learning_completed_binary_to_decimal=true\n");
-        PreferenceStore::resetShared(m_path);
+        tavorin::test::restartStore(m_path);
         QCOMPARE(completedCount(), platform ? 2 : 1);
     }
 
@@ -377,7 +378,7 @@ private slots:
                  QStringLiteral("the progress file has grown too large"));
         QCOMPARE(contentOf(m_path), before);
         QCOMPARE(completedCount(), 2);
-        PreferenceStore::resetShared(m_path);
+        tavorin::test::restartStore(m_path);
         QCOMPARE(completedCount(), 1);
         QVERIFY(QFileInfo(m_path).dir().entryList({"Tavorin.conf.damaged-*"}).isEmpty());
     }
@@ -497,7 +498,7 @@ private slots:
             const QString config = m_dir->filePath(QStringLiteral("config"));
             QVERIFY(writeFile(config, "not a folder"));
             qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
-            PreferenceStore::resetShared();
+            tavorin::test::restartStore();
             m_path = config + QStringLiteral("/Tavorin/Tavorin.conf");
             mend = [config] { return QFile::remove(config); };
         } else if (fault == QLatin1String("dangling symlink")) {
@@ -508,7 +509,7 @@ private slots:
             before.clear();
             qunsetenv("XDG_CONFIG_HOME");
             qunsetenv("HOME");
-            PreferenceStore::resetShared();
+            tavorin::test::restartStore();
         }
         const int stored = before.isEmpty() ? 0 : 1;
         const auto restore = qScopeGuard([&] {
@@ -519,8 +520,8 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg, kSaveWarning);
         QCOMPARE(complete(kBinaryToDecimal), reason);
-        QVERIFY(SaveStatus::instance()->failed());
-        QCOMPARE(SaveStatus::instance()->message(), noticeFor(reason));
+        QVERIFY((&tavorin::test::services().saveStatus())->failed());
+        QCOMPARE((&tavorin::test::services().saveStatus())->message(), noticeFor(reason));
         QCOMPARE(completedCount(), stored + 1);
         QCOMPARE(complete(QStringLiteral("decimal_to_binary")), reason);
         QCOMPARE(completedCount(), stored + 2);
@@ -534,10 +535,10 @@ private slots:
 
         QVERIFY(mend());
         QCOMPARE(complete(QStringLiteral("text_to_binary")), QString());
-        QVERIFY(!SaveStatus::instance()->failed());
-        QCOMPARE(SaveStatus::instance()->message(), QString());
-        PreferenceStore::resetShared(fault == QLatin1String("XDG_CONFIG_HOME file") ? QString()
-                                                                                    : m_path);
+        QVERIFY(!(&tavorin::test::services().saveStatus())->failed());
+        QCOMPARE((&tavorin::test::services().saveStatus())->message(), QString());
+        tavorin::test::restartStore(fault == QLatin1String("XDG_CONFIG_HOME file") ? QString()
+                                                                                   : m_path);
         QCOMPARE(completedCount(), stored + 3);
     }
 
@@ -580,19 +581,20 @@ private slots:
         struct stat original = {};
         QCOMPARE(::lstat(name.constData(), &original), 0);
 
-        const QFuture<int> count = ProgressTracker::getCompletedCount();
+        const QFuture<int> count = tavorin::test::services().progress().getCompletedCount();
         QVERIFY(finishes(count, 1000));
         QCOMPARE(reasonOf(count), reason);
 
         QTest::ignoreMessage(QtWarningMsg, kSaveWarning);
-        const QFuture<void> write = ProgressTracker::completeSection(kBinaryToDecimal);
+        const QFuture<void> write =
+            tavorin::test::services().progress().completeSection(kBinaryToDecimal);
         QVERIFY(finishes(write, 1000));
         QCOMPARE(reasonOf(write), reason);
-        QCOMPARE(SaveStatus::instance()->message(), noticeFor(reason));
+        QCOMPARE((&tavorin::test::services().saveStatus())->message(), noticeFor(reason));
 
         QElapsedTimer quitting;
         quitting.start();
-        PreferenceStore::resetShared(m_path);
+        tavorin::test::restartStore(m_path);
         QCOMPARE_LT(quitting.elapsed(), 1000);
 
         struct stat now = {};
@@ -733,15 +735,15 @@ private slots:
         QVERIFY(otherTavorin.lock());
         auto held = std::make_shared<QSemaphore>();
         const std::weak_ptr<QSemaphore> heldByTheLoad = held;
-        PreferenceStore::shared().setLockPatience(countingPatience(held));
+        tavorin::test::currentStore().setLockPatience(countingPatience(held));
         held.reset();
-        const QFuture<int> count = ProgressTracker::getCompletedCount();
+        const QFuture<int> count = tavorin::test::services().progress().getCompletedCount();
         QVERIFY(heldByTheLoad.lock()->tryAcquire(1, 5000));
         QVERIFY(!count.isFinished());
 
         QElapsedTimer quitting;
         quitting.start();
-        PreferenceStore::resetShared(m_path);
+        tavorin::test::restartStore(m_path);
         QCOMPARE_LT(quitting.elapsed(), 1000);
         // The load left behind gives up at its next look at the lock, without taking it, and
         // its thread lets go of what it held.
@@ -838,9 +840,9 @@ private slots:
         } else {
             // Loaded first: a load still running would be left behind by the quit.
             QCOMPARE(completedCount(), 0);
-            ProgressTracker::completeSection(kBinaryToDecimal);
+            tavorin::test::services().progress().completeSection(kBinaryToDecimal);
         }
-        PreferenceStore::resetShared(m_path);
+        tavorin::test::restartStore(m_path);
         QCOMPARE(contentOf(m_path), kJustTheNewFlag);
     }
 

@@ -4,6 +4,7 @@
 #include "persistence/progresstesting.h"
 #include "preferencestore.h"
 #include "progresstracker.h"
+#include "services.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
@@ -37,10 +38,10 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_path = m_dir.filePath(QStringLiteral("Tavorin/Tavorin.conf"));
         QFile::remove(m_path);
-        PreferenceStore::resetShared(m_path);
+        tavorin::test::restartStore(m_path);
     }
 
-    void cleanupTestCase() { PreferenceStore::resetShared(); }
+    void cleanupTestCase() { tavorin::test::restartStore(); }
 
     void countsCompletedLessons_data()
     {
@@ -60,15 +61,16 @@ private slots:
         QFETCH(QStringList, completed);
         QFETCH(int, count);
         for (const QString &key : completed) {
-            const QFuture<void> write = ProgressTracker::completeSection(key);
+            const QFuture<void> write = tavorin::test::services().progress().completeSection(key);
             QVERIFY(finishes(write));
             QCOMPARE(failureOf(write), QString());
         }
         for (const bool restarted : {false, true}) {
             if (restarted)
-                PreferenceStore::resetShared(m_path);
-            QCOMPARE(answer(ProgressTracker::getCompletedCount()), count);
-            QCOMPARE(answer(ProgressTracker::getUnlockedHistorySections()), count + 2);
+                tavorin::test::restartStore(m_path);
+            QCOMPARE(answer(tavorin::test::services().progress().getCompletedCount()), count);
+            QCOMPARE(answer(tavorin::test::services().progress().getUnlockedHistorySections()),
+                     count + 2);
         }
         // Every key is stored, counted or not.
         const QSettings settings(m_path, QSettings::IniFormat);
@@ -81,13 +83,13 @@ private slots:
     void countsACompletionBeforeItIsOnDisk()
     {
         QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
-        QCOMPARE(answer(ProgressTracker::getUnlockedHistorySections()), 2);
+        QCOMPARE(answer(tavorin::test::services().progress().getUnlockedHistorySections()), 2);
         QLockFile otherTavorin(m_path + QStringLiteral(".lock"));
         QVERIFY(otherTavorin.lock());
 
         const QFuture<void> write =
-            ProgressTracker::completeSection(QStringLiteral("binary_to_text"));
-        QCOMPARE(answer(ProgressTracker::getUnlockedHistorySections()), 3);
+            tavorin::test::services().progress().completeSection(QStringLiteral("binary_to_text"));
+        QCOMPARE(answer(tavorin::test::services().progress().getUnlockedHistorySections()), 3);
         QVERIFY(!write.isFinished());
         QVERIFY(!QFile::exists(m_path));
 
@@ -104,20 +106,21 @@ private slots:
     {
         QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
         QVERIFY(writeFile(m_path, "[General]\nlearning_completed_binary_to_decimal=true\n"));
-        const QFuture<int> first = ProgressTracker::getCompletedCount();
-        const QFuture<int> second = ProgressTracker::getUnlockedHistorySections();
+        const QFuture<int> first = tavorin::test::services().progress().getCompletedCount();
+        const QFuture<int> second =
+            tavorin::test::services().progress().getUnlockedHistorySections();
         QVERIFY(!first.isFinished());
         QCOMPARE(answer(first), 1);
         QCOMPARE(answer(second), 3);
 
         QVERIFY(writeFile(m_path, "[General]\n"));
-        QCOMPARE(answer(ProgressTracker::getCompletedCount()), 1);
+        QCOMPARE(answer(tavorin::test::services().progress().getCompletedCount()), 1);
     }
 
     void answersOnTheCallingThread()
     {
         QThread *answeredOn = nullptr;
-        const QFuture<void> chain = ProgressTracker::getCompletedCount().then(
+        const QFuture<void> chain = tavorin::test::services().progress().getCompletedCount().then(
             [&answeredOn](int) { answeredOn = QThread::currentThread(); });
         QVERIFY(finishes(chain));
         QCOMPARE(answeredOn, QThread::currentThread());
@@ -146,15 +149,15 @@ private slots:
             qputenv("HOME", realHome);
             qputenv("XDG_CONFIG_HOME", configFolder().toLocal8Bit());
             QDir::setCurrent(startedIn);
-            PreferenceStore::resetShared();
+            tavorin::test::restartStore();
         });
         qputenv("HOME", home.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", configHome);
         QVERIFY(QDir::setCurrent(m_dir.path()));
-        PreferenceStore::resetShared();
+        tavorin::test::restartStore();
 
-        const QFuture<void> write =
-            ProgressTracker::completeSection(QStringLiteral("decimal_to_binary"));
+        const QFuture<void> write = tavorin::test::services().progress().completeSection(
+            QStringLiteral("decimal_to_binary"));
         QVERIFY(finishes(write));
         QCOMPARE(failureOf(write), QString());
         const QString folder = inConfigHome ? configFolder() : home.filePath(".config");

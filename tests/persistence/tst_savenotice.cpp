@@ -6,6 +6,7 @@
 #include "preferencestore.h"
 #include "progresstracker.h"
 #include "savestatus.h"
+#include "services.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
@@ -146,7 +147,7 @@ private slots:
     void init()
     {
         // A file where Tavorin's folder should be: no save can work.
-        PreferenceStore::resetShared();
+        tavorin::test::restartStore();
         QVERIFY(QDir(m_folder).removeRecursively());
         QVERIFY(writeFile(m_folder, "not a folder"));
     }
@@ -154,7 +155,7 @@ private slots:
     void cleanup()
     {
         QFile::remove(m_folder);
-        PreferenceStore::resetShared();
+        tavorin::test::restartStore();
     }
 
     void tellsWhereTheSaveFailed_data()
@@ -229,7 +230,7 @@ private slots:
 
         QVERIFY(QFile::remove(m_folder));
         const QFuture<void> save =
-            ProgressTracker::completeSection(QStringLiteral("text_to_binary"));
+            tavorin::test::services().progress().completeSection(QStringLiteral("text_to_binary"));
         QVERIFY(finishes(save));
         QTRY_VERIFY(!child(history, "saveNotice")->isVisible());
         QVERIFY(!findText(QAccessible::queryAccessibleInterface(window), kNotice));
@@ -256,8 +257,8 @@ private slots:
         QVERIFY(window);
         auto *navigator = window->findChild<QQuickItem *>(QStringLiteral("navigator"));
 
-        const QFuture<void> save =
-            ProgressTracker::completeSection(QStringLiteral("binary_to_decimal"));
+        const QFuture<void> save = tavorin::test::services().progress().completeSection(
+            QStringLiteral("binary_to_decimal"));
         QQuickItem *history = push(navigator, QStringLiteral("history"));
         QVERIFY(history);
         QQuickItem *line = child(history, "progressLine");
@@ -276,10 +277,10 @@ private slots:
         // Quitting, in a new run, while History still waits for the file: History is answered
         // from memory.
         QVERIFY(otherProgram.lock());
-        PreferenceStore::resetShared();
+        tavorin::test::restartStore();
         history = push(navigator, QStringLiteral("history"));
         QVERIFY(history);
-        PreferenceStore::resetShared();
+        tavorin::test::restartStore();
         QTRY_COMPARE(child(history, "progressLine")->property("text").toString(),
                      QStringLiteral("2 of 5 sections unlocked"));
     }
@@ -298,7 +299,8 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("^Could not save the progress: ")));
-        QVERIFY(finishes(ProgressTracker::completeSection(QStringLiteral("binary_to_decimal"))));
+        QVERIFY(finishes(tavorin::test::services().progress().completeSection(
+            QStringLiteral("binary_to_decimal"))));
         QVERIFY(!window->close());
         QVERIFY(window->isVisible());
         QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
@@ -317,14 +319,15 @@ private slots:
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QTRY_COMPARE(contentOf(m_folder + QStringLiteral("/Tavorin.conf")),
                      QByteArray("[General]\nlearning_completed_binary_to_decimal=true\n"));
-        QTRY_VERIFY(!SaveStatus::instance()->failed());
+        QTRY_VERIFY(!(&tavorin::test::services().saveStatus())->failed());
         QVERIFY(window->isVisible());
 
         // Failed again: quitting anyway closes the window.
         QVERIFY(QDir(m_folder).removeRecursively() && writeFile(m_folder, "not a folder"));
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("^Could not save the progress: ")));
-        QVERIFY(finishes(ProgressTracker::completeSection(QStringLiteral("text_to_binary"))));
+        QVERIFY(finishes(tavorin::test::services().progress().completeSection(
+            QStringLiteral("text_to_binary"))));
         QVERIFY(!window->close());
         QTRY_VERIFY(findNode(root, QAccessible::Button, QStringLiteral("Quit anyway")));
         findNode(root, QAccessible::Button, QStringLiteral("Quit anyway"))

@@ -3,6 +3,7 @@
 
 #include "persistence/progresstesting.h"
 #include "preferencestore.h"
+#include "services.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
@@ -62,10 +63,10 @@ private slots:
     {
         const QString path = configFolder() + QStringLiteral("/Tavorin/Tavorin.conf");
         QFile::remove(path);
-        PreferenceStore::resetShared(path);
+        tavorin::test::restartStore(path);
     }
 
-    void cleanup() { PreferenceStore::resetShared(); }
+    void cleanup() { tavorin::test::restartStore(); }
 
     void showsTheRecord_data()
     {

@@ -13,6 +13,7 @@
 // It runs offscreen with a throw-away preference folder, never the user's own.
 #include "language.h"
 #include "progresstracker.h"
+#include "services.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
     tavorin::test::prepareEnvironment();
     QGuiApplication app(argc, argv);
     tavorin::configureApplication();
+    tavorin::test::TestServices services;
 
     QStringList args = app.arguments().mid(1);
     const QString folder = tavorin::test::configFolder() + QStringLiteral("/Tavorin");
@@ -75,11 +77,11 @@ int main(int argc, char *argv[])
             args.remove(i, 2);
             --i;
         } else if (args[i] == QLatin1String("--language")) {
-            Language::instance()->choose(args[i + 1]);
+            (&tavorin::test::services().language())->choose(args[i + 1]);
             args.remove(i, 2);
             --i;
         } else if (args[i] == QLatin1String("--complete")) {
-            ProgressTracker::completeSection(args[i + 1]);
+            tavorin::test::services().progress().completeSection(args[i + 1]);
             args.remove(i, 2);
             --i;
         }

@@ -6,6 +6,7 @@
 
 #include <QQmlEngine>
 #include <QtQuickTest>
+#include <memory>
 
 // Screen tests run the real QML module in real (offscreen) windows.
 class ScreenTestSetup : public QObject
@@ -17,8 +18,14 @@ public slots:
     {
         tavorin::configureApplication();
         tavorin::test::prepareScreenTests();
+        m_services = std::make_unique<tavorin::test::TestServices>();
     }
     void qmlEngineAvailable(QQmlEngine *engine) { tavorin::prepareEngine(*engine); }
+    // Before the application goes: the store's last save lands while Qt is still there.
+    void cleanupTestCase() { m_services.reset(); }
+
+private:
+    std::unique_ptr<tavorin::test::TestServices> m_services;
 };
 
 int main(int argc, char **argv)

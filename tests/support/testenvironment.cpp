@@ -3,6 +3,8 @@
 
 #include "testenvironment.h"
 
+#include "preferencestore.h"
+#include "services.h"
 #include "startup.h"
 
 #include <QCoreApplication>
@@ -24,6 +26,7 @@
 #include <QtGui/private/qwindow_p.h>
 #include <QtQml/qqml.h>
 #include <algorithm>
+#include <memory>
 
 namespace tavorin::test {
 
@@ -36,6 +39,42 @@ QTemporaryDir &configDir()
 }
 
 } // namespace
+
+namespace {
+
+std::unique_ptr<PreferenceStore> g_store;
+std::unique_ptr<tavorin::Services> g_services;
+
+} // namespace
+
+TestServices::TestServices()
+{
+    g_store = std::make_unique<PreferenceStore>();
+    g_services = std::make_unique<tavorin::Services>(*g_store);
+}
+
+TestServices::~TestServices()
+{
+    g_services.reset();
+    g_store.reset();
+}
+
+tavorin::Services &services()
+{
+    return *g_services;
+}
+
+PreferenceStore &currentStore()
+{
+    return *g_store;
+}
+
+void restartStore(const QString &path)
+{
+    auto next = std::make_unique<PreferenceStore>(path);
+    g_services->useStore(*next);
+    g_store = std::move(next);
+}
 
 void prepareEnvironment(QSize screen)
 {

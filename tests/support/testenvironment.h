@@ -8,9 +8,32 @@
 #include <QString>
 #include <QVariant>
 
+class PreferenceStore;
 class QQuickItem;
 
+namespace tavorin {
+class Services;
+}
+
 namespace tavorin::test {
+
+// The services of a test program (see tavorin::Services), on a store of its own on the test's
+// config folder, for as long as it lives. Test mains make one once the application is there.
+class TestServices
+{
+public:
+    TestServices();
+    ~TestServices();
+    TestServices(const TestServices &) = delete;
+    TestServices &operator=(const TestServices &) = delete;
+};
+
+// The services, and the store they keep the progress in now.
+tavorin::Services &services();
+PreferenceStore &currentStore();
+// Points the services at a new store on the file at path, and lets the one before go, as a
+// restart of Tavorin would. An empty path means the test's own preference file.
+void restartStore(const QString &path = {});
 
 // Call first thing in every test program: offscreen windows on one screen of the given size, the
 // app's names and style, and a fresh temporary folder as the user's config folder, so no test
@@ -74,6 +97,7 @@ QQuickItem *openScreen(QQuickItem *navigator, const QString &route);
         QGuiApplication app(argc, argv);                                                           \
         tavorin::configureApplication();                                                           \
         tavorin::test::speedUpAnimations();                                                        \
+        tavorin::test::TestServices services;                                                      \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

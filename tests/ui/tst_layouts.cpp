@@ -4,6 +4,7 @@
 #include "preferencefile.h"
 #include "routetable.h"
 #include "savestatus.h"
+#include "services.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
@@ -104,8 +105,8 @@ private slots:
         QFETCH(QSize, size);
         m_window->resize(size);
         QVERIFY(startOver(m_navigator, route));
-        SaveStatus::instance()->show(
-            preferencefile::Failure{preferencefile::Failure::Kind::FolderReadOnly, {}, {}});
+        (&tavorin::test::services().saveStatus())
+            ->show(preferencefile::Failure{preferencefile::Failure::Kind::FolderReadOnly, {}, {}});
         auto *screen = m_navigator->property("currentItem").value<QQuickItem *>();
         QObject *drill = screen->property("drill").value<QObject *>();
         QVERIFY(drill);
@@ -139,7 +140,7 @@ private slots:
         }
         // The learner's whole answer is in sight.
         QCOMPARE(digits, answer.size());
-        SaveStatus::instance()->show(std::nullopt);
+        (&tavorin::test::services().saveStatus())->show(std::nullopt);
     }
 
     void lessonPagesFit_data()

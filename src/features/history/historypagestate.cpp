@@ -5,6 +5,9 @@
 
 #include "preferencestore.h"
 #include "progresstracker.h"
+#include "services.h"
+
+#include <QPointer>
 
 HistoryPageState::HistoryPageState(QObject *parent) : QAbstractListModel(parent)
 {
@@ -16,16 +19,17 @@ void HistoryPageState::loadProgress()
 {
     // While the load waits for another program's lock, the lessons finished in this run count
     // already; the file's answer follows when it comes.
-    const PreferenceStore *store = &PreferenceStore::shared();
-    connect(store, &PreferenceStore::waitingForLockChanged, this, [this, store] {
-        if (m_loading && store->isWaitingForLock())
-            applyProgress(ProgressTracker::unlockedHistorySectionsInMemory());
+    tavorin::Services &services = tavorin::Services::current();
+    const QPointer<PreferenceStore> store = &services.store();
+    ProgressTracker &progress = services.progress();
+    connect(store, &PreferenceStore::waitingForLockChanged, this, [this, store, &progress] {
+        if (m_loading && store && store->isWaitingForLock())
+            applyProgress(progress.unlockedHistorySectionsInMemory());
     });
     // When the file cannot be read, the lessons finished in this run still count.
+    const auto inMemory = [&progress] { return progress.unlockedHistorySectionsInMemory(); };
     m_progress.setFuture(
-        ProgressTracker::getUnlockedHistorySections()
-            .onFailed([] { return ProgressTracker::unlockedHistorySectionsInMemory(); })
-            .onCanceled([] { return ProgressTracker::unlockedHistorySectionsInMemory(); }));
+        progress.getUnlockedHistorySections().onFailed(inMemory).onCanceled(inMemory));
 }
 
 void HistoryPageState::applyProgress(int unlockedSections)

@@ -4,6 +4,7 @@
 #include "lessonstate.h"
 
 #include "progresstracker.h"
+#include "services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,7 @@ void LessonState::pageChanged(int index)
         emit completionRecordedChanged();
         // Started and left to finish on its own: the screen neither waits for the write nor
         // looks at its outcome, and may be gone before it lands.
-        ProgressTracker::completeSection(m_lessonKey);
+        tavorin::Services::current().progress().completeSection(m_lessonKey);
         emit sectionCompleted(m_lessonKey);
     }
 }

@@ -5,18 +5,28 @@
 
 #include "binaryformat.h"
 #include "practiceprogress.h"
+#include "services.h"
+
+namespace {
+
+practice::Record practiceRecord(Drill drill)
+{
+    return tavorin::Services::current().practice().record(drill);
+}
+
+} // namespace
 
 DrillState::DrillState(Drill drill, QObject *parent)
-    : QObject(parent), m_drill(drill), m_session(drill, PracticeProgress::record(drill)),
+    : QObject(parent), m_drill(drill), m_session(drill, practiceRecord(drill)),
       m_question(m_session.next())
 {
     // The record on disk comes with the store's first load; it takes over unless the learner has
     // answered meanwhile.
     connect(&m_load, &QFutureWatcher<void>::finished, this, [this] {
-        if (m_session.restore(PracticeProgress::record(m_drill)))
+        if (m_session.restore(practiceRecord(m_drill)))
             emit recordChanged();
     });
-    m_load.setFuture(PracticeProgress::load());
+    m_load.setFuture(tavorin::Services::current().practice().load());
 }
 
 QString DrillState::comeback() const
@@ -63,7 +73,7 @@ void DrillState::checkAnswer()
     const bool right = drill::isRight(m_drill, m_answer, m_question);
     const practice::Record before = m_session.record();
     m_comeback = m_session.answer(right);
-    PracticeProgress::recordAnswer(m_drill, before, m_session.record());
+    tavorin::Services::current().practice().recordAnswer(m_drill, before, m_session.record());
     emit recordChanged();
     setVerdict(right, true, right ? AnswerReview{} : reviewAnswer(m_drill, m_question, m_answer));
 }

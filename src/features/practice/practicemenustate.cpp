@@ -4,21 +4,22 @@
 #include "practicemenustate.h"
 
 #include "practiceprogress.h"
+#include "services.h"
 
 PracticeMenuState::PracticeMenuState(QObject *parent) : QObject(parent)
 {
     connect(&m_load, &QFutureWatcher<void>::finished, this, &PracticeMenuState::refresh);
-    m_load.setFuture(PracticeProgress::load());
+    m_load.setFuture(tavorin::Services::current().practice().load());
 }
 
 bool PracticeMenuState::hasRecord() const
 {
-    return PracticeProgress::hasRecord();
+    return tavorin::Services::current().practice().hasRecord();
 }
 
 QString PracticeMenuState::summary(Drill drill)
 {
-    const practice::Record record = PracticeProgress::record(drill);
+    const practice::Record record = tavorin::Services::current().practice().record(drill);
     if (record.answered == 0)
         return {};
     //: A drill's record on the practice menu: "12 answered · 75 % right".
@@ -29,6 +30,6 @@ QString PracticeMenuState::summary(Drill drill)
 
 void PracticeMenuState::reset()
 {
-    PracticeProgress::reset();
+    tavorin::Services::current().practice().reset();
     refresh();
 }
