@@ -108,33 +108,30 @@ QString storeKey(Drill drill, practice::Field field)
     return practice::kGroup + u'/' + practice::key(drill, field);
 }
 
-PreferenceStore &store()
-{
-    PreferenceStore &shared = PreferenceStore::shared();
-    shared.setTidy(practice::kGroup, practice::tidied);
-    return shared;
-}
-
 } // namespace
+
+PracticeProgress::PracticeProgress(PreferenceStore &store, QObject *parent)
+    : QObject(parent), m_store(store)
+{
+    m_store.setTidy(practice::kGroup, practice::tidied);
+}
 
 QFuture<void> PracticeProgress::load()
 {
-    return store().load();
+    return m_store.load();
 }
 
-practice::Record PracticeProgress::record(Drill drill)
+practice::Record PracticeProgress::record(Drill drill) const
 {
-    const PreferenceStore &shared = store();
-    return practice::readRecord(drill, [&shared](const QString &key) {
-        return shared.text(practice::kGroup + u'/' + key);
-    });
+    return practice::readRecord(
+        drill, [this](const QString &key) { return m_store.text(practice::kGroup + u'/' + key); });
 }
 
-bool PracticeProgress::hasRecord()
+bool PracticeProgress::hasRecord() const
 {
     for (const Drill drill : practice::kDrills) {
-        const practice::Record record = PracticeProgress::record(drill);
-        if (record.answered > 0 || !record.missed.isEmpty() || record.best > 0)
+        const practice::Record found = record(drill);
+        if (found.answered > 0 || !found.missed.isEmpty() || found.best > 0)
             return true;
     }
     return false;
@@ -145,26 +142,24 @@ QFuture<void> PracticeProgress::recordAnswer(Drill drill, const practice::Record
 {
     using practice::Field;
     using Kind = Change::Kind;
-    PreferenceStore &shared = store();
     const qint64 largest = practice::kLargestCount;
-    shared.change({Kind::Add,
-                   storeKey(drill, Field::Answered),
-                   {},
-                   after.answered - before.answered,
-                   largest});
-    shared.change(
+    m_store.change({Kind::Add,
+                    storeKey(drill, Field::Answered),
+                    {},
+                    after.answered - before.answered,
+                    largest});
+    m_store.change(
         {Kind::Add, storeKey(drill, Field::Right), {}, after.right - before.right, largest});
-    shared.change({Kind::Raise, storeKey(drill, Field::Best), {}, after.best, largest});
+    m_store.change({Kind::Raise, storeKey(drill, Field::Best), {}, after.best, largest});
     // The streak and the list are this run's own: only the run that answered the drill writes
     // them.
-    shared.setText(storeKey(drill, Field::Streak), QString::number(after.streak));
-    shared.setText(storeKey(drill, Field::Missed), practice::writeMissed(after.missed));
-    return shared.saveAgain();
+    m_store.setText(storeKey(drill, Field::Streak), QString::number(after.streak));
+    m_store.setText(storeKey(drill, Field::Missed), practice::writeMissed(after.missed));
+    return m_store.saveAgain();
 }
 
 QFuture<void> PracticeProgress::reset()
 {
-    PreferenceStore &shared = store();
-    shared.clearGroup(practice::kGroup);
-    return shared.saveAgain();
+    m_store.clearGroup(practice::kGroup);
+    return m_store.saveAgain();
 }

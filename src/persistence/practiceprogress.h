@@ -9,10 +9,13 @@
 #include <QFuture>
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <functional>
 #include <optional>
+
+class PreferenceStore;
 
 // How the practice record is kept: in the [Practice] group of the preference file, as
 // "<drill>_<field>", e.g. "binary_to_decimal_answered=42" and "binary_to_decimal_missed=13,200,7".
@@ -44,27 +47,33 @@ QHash<QString, QString> tidied(const QHash<QString, QString> &group);
 
 } // namespace practice
 
-// The learner's practice record, one per drill, kept in the shared preference store. Call from
-// the user-interface thread.
+// The learner's practice record, one per drill, kept in a preference store. Call from the thread
+// that owns the store.
 //
 // An answer is saved as changes: its counts added to what the file holds then, the best raised,
 // this drill's streak and list of questions to practise set, since this run answered the drill.
 // Resetting clears the group; answers not saved before it are dropped with it.
-class PracticeProgress
+class PracticeProgress : public QObject
 {
+    Q_OBJECT
+
 public:
-    PracticeProgress() = delete;
+    // Sets the store's tidy for the practice group.
+    explicit PracticeProgress(PreferenceStore &store, QObject *parent = nullptr);
 
     // Loads the store once per run; the records read from memory are complete once it finishes.
-    static QFuture<void> load();
+    QFuture<void> load();
     // The drill's record as memory holds it now.
-    static practice::Record record(Drill drill);
+    practice::Record record(Drill drill) const;
     // Whether any drill has a record to reset.
-    static bool hasRecord();
+    bool hasRecord() const;
 
     // Stores the record after one more answer: `before` is the record the answer changed.
-    static QFuture<void> recordAnswer(Drill drill, const practice::Record &before,
-                                      const practice::Record &after);
+    QFuture<void> recordAnswer(Drill drill, const practice::Record &before,
+                               const practice::Record &after);
     // Clears the record of all four drills, and only that.
-    static QFuture<void> reset();
+    QFuture<void> reset();
+
+private:
+    PreferenceStore &m_store;
 };
