@@ -123,7 +123,7 @@ void PracticeProgress::setStore(PreferenceStore &store)
 
 QFuture<void> PracticeProgress::load()
 {
-    return m_store->load();
+    return m_store->reload();
 }
 
 practice::Record PracticeProgress::record(Drill drill) const

@@ -63,7 +63,8 @@ public:
     // Keeps the record in another store from now on.
     void setStore(PreferenceStore &store);
 
-    // Loads the store once per run; the records read from memory are complete once it finishes.
+    // Reads the store anew (another Tavorin may have answered or reset since); the records read
+    // from memory are complete once it finishes.
     QFuture<void> load();
     // The drill's record as memory holds it now.
     practice::Record record(Drill drill) const;

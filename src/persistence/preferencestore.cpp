@@ -146,6 +146,13 @@ QFuture<void> PreferenceStore::load()
     return waiter->future();
 }
 
+QFuture<void> PreferenceStore::reload()
+{
+    if (m_loadState == LoadState::Loaded)
+        m_loadState = LoadState::NotLoaded;
+    return load();
+}
+
 bool PreferenceStore::loadWithin(std::chrono::milliseconds patience)
 {
     load();

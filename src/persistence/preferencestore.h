@@ -73,6 +73,9 @@ public:
     ~PreferenceStore() override;
 
     QFuture<void> load();
+    // Reads the file anew, as a screen that shows what another Tavorin may have changed since
+    // asks; memory keeps what it holds until the answer comes.
+    QFuture<void> reload();
     // Starts the load if none has run, and waits up to `patience` for it, answering its callers
     // at once when it comes in time. True when the file's values are in memory. For start-up,
     // which can spare a frame for them but must not wait on another program's lock.
