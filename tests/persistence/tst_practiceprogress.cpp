@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -213,6 +214,54 @@ private slots:
         QVERIFY(finishes(first) && finishes(second));
         QVERIFY(restart());
         QCOMPARE(tavorin::test::services().practice().record(Drill::BinaryToDecimal).answered, 2);
+    }
+
+    void aResetStaysWhileASaveWaits_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("the waiting save lands") << false;
+        QTest::newRow("the waiting save fails, the next lands") << true;
+    }
+
+    // A reset while the save before it waits for the lock: once the saves land, nothing from
+    // before the reset is back, in memory or in the file, and counting starts again from it;
+    // also when the waiting save fails and gives its changes back to the next.
+    void aResetStaysWhileASaveWaits()
+    {
+        QFETCH(bool, fails);
+        PreferenceStore &store = tavorin::test::currentStore();
+        PracticeProgress &progress = tavorin::test::services().practice();
+        answer(Drill::BinaryToDecimal, "RRRRR");
+        QVERIFY(finishes(store.saveAgain()));
+        QLockFile otherProgram(m_path + QStringLiteral(".lock"));
+        QVERIFY(otherProgram.lock());
+        auto held = std::make_shared<QSemaphore>();
+        preferencefile::LockPatience patience;
+        patience.onHeld = [held] { held->release(); };
+        if (fails)
+            patience.limit = std::chrono::milliseconds(200);
+        store.setLockPatience(patience);
+        answer(Drill::BinaryToDecimal, "W");
+        QVERIFY(held->tryAcquire(1, 5000)); // that answer's save waits with the old record
+        const QFuture<void> reset = progress.reset();
+        QCOMPARE(progress.record(Drill::BinaryToDecimal), Record{});
+        if (fails) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not save the progress"));
+            QVERIFY(finishes(reset));
+            QVERIFY(store.saveFailure());
+            QCOMPARE(progress.record(Drill::BinaryToDecimal), Record{});
+        }
+        otherProgram.unlock();
+        QVERIFY(finishes(fails ? store.saveAgain() : reset));
+        QVERIFY(!store.saveFailure());
+        QCOMPARE(progress.record(Drill::BinaryToDecimal), Record{});
+        QCOMPARE(contentOf(m_path), kOtherGroups);
+
+        QCOMPARE(answer(Drill::BinaryToDecimal, "R"), (Record{1, 1, 1, 1, {}}));
+        QVERIFY(finishes(store.saveAgain()));
+        QVERIFY(restart());
+        QCOMPARE(tavorin::test::services().practice().record(Drill::BinaryToDecimal),
+                 (Record{1, 1, 1, 1, {}}));
     }
 
     // Reset clears [Practice] alone; a later save does not bring the old record back.

@@ -60,10 +60,11 @@ countingPatience(const std::shared_ptr<QSemaphore> &held,
 class Tmpfs
 {
 public:
-    explicit Tmpfs(const QString &folder) : m_folder(QFile::encodeName(folder))
+    explicit Tmpfs(const QString &folder, const char *size = "size=64k")
+        : m_folder(QFile::encodeName(folder)), m_size(size)
     {
         QDir().mkpath(folder);
-        m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=64k") == 0;
+        m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, m_size) == 0;
     }
     ~Tmpfs()
     {
@@ -77,11 +78,12 @@ public:
     bool setReadOnly(bool readOnly)
     {
         return ::mount("tmpfs", m_folder.constData(), "tmpfs",
-                       MS_REMOUNT | (readOnly ? MS_RDONLY : 0), "size=64k") == 0;
+                       MS_REMOUNT | (readOnly ? MS_RDONLY : 0), m_size) == 0;
     }
 
 private:
     QByteArray m_folder;
+    const char *m_size;
     bool m_mounted = false;
 };
 
@@ -168,10 +170,11 @@ bool putAtLockPlace(const QString &lockPath, const QString &kind)
         ::close(fd);
         return bound;
     }
-    // A kill -9 three seconds ago, between the lock's creation and its process id.
+    // A kill -9 three seconds ago, between the lock's creation and its process id; or one whose
+    // clock was ten seconds ahead.
     const bool written = writeFile(lockPath, kind == u"junk" ? "\x01\x02 no process\n" : "");
-    const timespec threeSecondsAgo = {std::time(nullptr) - 3, 0};
-    const timespec times[2] = {threeSecondsAgo, threeSecondsAgo};
+    const timespec when = {std::time(nullptr) + (kind == u"future" ? 10 : -3), 0};
+    const timespec times[2] = {when, when};
     return written && ::utimensat(AT_FDCWD, name.constData(), times, 0) == 0;
 }
 
@@ -235,9 +238,9 @@ class TestPreferenceFile : public QObject
         tavorin::test::restartStore(m_path);
     }
 
-    Tmpfs *mountDisk(const QString &folder)
+    Tmpfs *mountDisk(const QString &folder, const char *size = "size=64k")
     {
-        m_disk = std::make_unique<Tmpfs>(folder);
+        m_disk = std::make_unique<Tmpfs>(folder, size);
         return m_disk->isMounted() ? m_disk.get() : nullptr;
     }
 
@@ -616,6 +619,7 @@ private slots:
             QTest::newRow(odd) << odd << kLockBlocked;
         QTest::newRow("an empty lock, three seconds old") << "empty" << QString();
         QTest::newRow("a junk lock, three seconds old") << "junk" << QString();
+        QTest::newRow("an empty lock, ten seconds in the future") << "future" << QString();
         QTest::newRow("a live holder") << "holder" << kLocked;
     }
 
@@ -669,6 +673,69 @@ private slots:
         }
     }
 
+    void tellsAFileTooLargeToReadAtOnce_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("in a folder Tavorin can write") << false;
+        QTest::newRow("in a read-only folder") << true;
+    }
+
+    // A file one byte over the limit is none Tavorin wrote: the learner is told as Tavorin
+    // starts, not at the first save; the file is kept aside and the progress from then on is
+    // saved. Where it cannot be kept aside, it stays as it is and no save writes over it.
+    void tellsAFileTooLargeToReadAtOnce()
+    {
+        QFETCH(bool, readOnly);
+        const QString folder = QFileInfo(m_path).absolutePath();
+        Tmpfs *disk = readOnly ? mountDisk(folder, "size=4m") : nullptr;
+        if (readOnly && !disk)
+            QSKIP("Needs the right to mount a file system");
+        QByteArray large = kOneFlag;
+        while (large.size() <= preferencefile::kMaxFileSize)
+            large += "learning_completed_binary_to_text=true\n";
+        large.truncate(preferencefile::kMaxFileSize + 1);
+        QVERIFY(writeFile(m_path, large));
+        if (disk)
+            QVERIFY(disk->setReadOnly(true));
+
+        tavorin::test::restartStore(m_path);
+        const SaveStatus &status = tavorin::test::services().saveStatus();
+        QVERIFY(finishes(tavorin::test::currentStore().load()));
+        const QString tooLarge = QStringLiteral(
+            "Tavorin could not read your progress: the progress file has grown too large.");
+        const QStringList aside = QDir(folder).entryList({"Tavorin.conf.damaged-*"}, QDir::Files);
+        QVERIFY(status.unread());
+        if (readOnly) {
+            QCOMPARE(aside, QStringList());
+            QCOMPARE(contentOf(m_path), large);
+            QCOMPARE(status.message(), tooLarge);
+        } else {
+            QCOMPARE(aside.size(), 1);
+            QCOMPARE(contentOf(QDir(folder).filePath(aside.first())), large);
+            QVERIFY(!QFileInfo::exists(m_path));
+            QCOMPARE(status.message(),
+                     tooLarge.chopped(1) +
+                         QStringLiteral(". It was kept as %1.").arg(aside.first()));
+        }
+        QCOMPARE(tavorin::test::services().progress().unlockedHistorySectionsInMemory(), 2);
+
+        if (readOnly)
+            QTest::ignoreMessage(QtWarningMsg, kSaveWarning);
+        const QFuture<void> save =
+            tavorin::test::services().progress().completeSection(kBinaryToDecimal);
+        QVERIFY(finishes(save));
+        if (readOnly) {
+            QCOMPARE(reasonOf(save), QStringLiteral("the folder is read-only"));
+            QCOMPARE(contentOf(m_path), large);
+            QCOMPARE(status.message(), tooLarge + u' ' + noticeFor(reasonOf(save)));
+        } else {
+            QCOMPARE(reasonOf(save), QString());
+            QCOMPARE(contentOf(m_path), kJustTheNewFlag);
+            QVERIFY(!status.unread());
+            QCOMPARE(status.message(), QString());
+        }
+    }
+
     // Quitting the real program while another program holds the lock for a second: the window
     // waits for the last completion's save, which lands once the lock is free.
     void quittingWaitsForTheLastSave()
@@ -714,18 +781,21 @@ private slots:
         preferencefile::Save save;
         save.changes.append({preferencefile::Change::Kind::Set,
                              ProgressTracker::flagKey(kBinaryToDecimal), QStringLiteral("true")});
-        QVERIFY_THROWS_EXCEPTION(Stopped, preferencefile::write(m_path, save, {}, [&](auto step) {
-                                     if (step == stopAfter)
-                                         throw Stopped();
-                                 }));
-        QCOMPARE(contentOf(m_path), damaged);
+        // Stopped again at each start: the file keeps one .damaged- name however often.
+        for (int crash = 0; crash < 3; ++crash) {
+            QVERIFY_THROWS_EXCEPTION(Stopped,
+                                     preferencefile::write(m_path, save, {}, [&](auto step) {
+                                         if (step == stopAfter)
+                                             throw Stopped();
+                                     }));
+            QCOMPARE(contentOf(m_path), damaged);
+        }
 
         QCOMPARE(complete(kBinaryToDecimal), QString());
         QCOMPARE(contentOf(m_path), kOneFlag + kJustTheNewFlag.mid(10));
         const QStringList aside = QFileInfo(m_path).dir().entryList({"Tavorin.conf.damaged-*"});
-        QVERIFY(!aside.isEmpty());
-        for (const QString &name : aside)
-            QCOMPARE(contentOf(QFileInfo(m_path).dir().filePath(name)), damaged);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(contentOf(QFileInfo(m_path).dir().filePath(aside.first())), damaged);
     }
 
     // Quitting leaves a load behind that waits for another Tavorin's write.
