@@ -86,7 +86,10 @@ PreferenceStore::~PreferenceStore()
     // What no save has carried yet, a failed one's changes included: once more on the way out.
     if (!m_pending.isEmpty()) {
         const preferencefile::Save last{m_pending, m_tidy};
-        logOnce(preferencefile::write(m_path, last, patienceFor({})).failure);
+        // Told whatever was told before: these changes are lost now.
+        if (const auto failure = preferencefile::write(m_path, last, patienceFor({})).failure)
+            qWarning().noquote() << "Could not save the progress before quitting:"
+                                 << failure->message();
     }
 }
 

@@ -204,6 +204,9 @@ template<typename T> QString reasonOf(QFuture<T> future)
 // The log line of a failed save: the path and the system's reason.
 const QRegularExpression kSaveWarning(QStringLiteral(
     "^Could not save the progress: (/\\S+: \\S.*|neither XDG_CONFIG_HOME nor HOME is set)$"));
+// The log line of the changes a store could not save as it went: each time, for they are lost.
+const QRegularExpression
+    kQuitWarning(QStringLiteral("^Could not save the progress before quitting: /\\S+: \\S.*$"));
 
 } // namespace
 
@@ -381,6 +384,7 @@ private slots:
                  QStringLiteral("the progress file has grown too large"));
         QCOMPARE(contentOf(m_path), before);
         QCOMPARE(completedCount(), 2);
+        QTest::ignoreMessage(QtWarningMsg, kQuitWarning);
         tavorin::test::restartStore(m_path);
         QCOMPARE(completedCount(), 1);
         QVERIFY(QFileInfo(m_path).dir().entryList({"Tavorin.conf.damaged-*"}).isEmpty());
@@ -597,6 +601,7 @@ private slots:
 
         QElapsedTimer quitting;
         quitting.start();
+        QTest::ignoreMessage(QtWarningMsg, kQuitWarning);
         tavorin::test::restartStore(m_path);
         QCOMPARE_LT(quitting.elapsed(), 1000);
 
@@ -663,6 +668,8 @@ private slots:
         }
 
         timer.restart();
+        if (!reason.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, kQuitWarning);
         store.reset();
         QCOMPARE_LT(timer.elapsed(), 4000);
         if (reason.isEmpty()) {

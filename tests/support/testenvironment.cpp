@@ -71,6 +71,8 @@ PreferenceStore &currentStore()
 
 void restartStore(const QString &path)
 {
+    if (!g_services)
+        return; // the program is ending: nothing runs on a store any more
     auto next = std::make_unique<PreferenceStore>(path);
     g_services->useStore(*next);
     g_store = std::move(next);

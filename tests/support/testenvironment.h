@@ -32,7 +32,8 @@ public:
 tavorin::Services &services();
 PreferenceStore &currentStore();
 // Points the services at a new store on the file at path, and lets the one before go, as a
-// restart of Tavorin would. An empty path means the test's own preference file.
+// restart of Tavorin would. An empty path means the test's own preference file. Nothing once
+// the services are gone.
 void restartStore(const QString &path = {});
 
 // Call first thing in every test program: offscreen windows on one screen of the given size, the
