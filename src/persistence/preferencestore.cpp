@@ -3,13 +3,13 @@
 
 #include "preferencestore.h"
 
-#include "loadthreads.h"
+#include "preferencestore_p.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QMutex>
-#include <QWaitCondition>
 #include <utility>
+
+using namespace storeinternal;
 
 namespace {
 
@@ -18,34 +18,7 @@ using preferencefile::Change;
 constexpr auto kNoDeadline =
     std::chrono::steady_clock::time_point::max().time_since_epoch().count();
 
-void finish(QPromise<void> &promise, const QString &action,
-            const std::optional<preferencefile::Failure> &failure)
-{
-    if (failure)
-        promise.setException(PreferenceError(action, *failure));
-    promise.finish();
-}
-
-void finishAll(const std::vector<std::shared_ptr<QPromise<void>>> &promises, const QString &action,
-               const std::optional<preferencefile::Failure> &failure)
-{
-    for (const auto &promise : promises)
-        finish(*promise, action, failure);
-}
-
 } // namespace
-
-// Links a load's thread to its store. The store may go while the thread still runs (quitting
-// never waits for a read); then the thread finds no store and its answer is dropped.
-struct PreferenceStore::LoadChannel
-{
-    QMutex mutex;
-    PreferenceStore *store = nullptr;
-    std::atomic_bool abandoned = false;
-    // Whether the load under way has posted its answer to the store, for loadWithin().
-    bool answered = false;
-    QWaitCondition answer;
-};
 
 // The outcome of the save under way, handed from the disk's thread to the store's.
 struct PreferenceStore::SaveAnswer
@@ -99,96 +72,6 @@ preferencefile::LockPatience PreferenceStore::patienceFor(std::function<void()> 
     patience.deadline = m_deadline;
     patience.onLongWait = std::move(tellLongWait);
     return patience;
-}
-
-QFuture<void> PreferenceStore::load()
-{
-    if (m_loadState == LoadState::Loaded)
-        return QtFuture::makeReadyFuture();
-    auto waiter = std::make_shared<QPromise<void>>();
-    waiter->start();
-    m_loadWaiters.push_back(waiter);
-    if (m_loadState == LoadState::NotLoaded) {
-        m_loadState = LoadState::Loading;
-        {
-            const QMutexLocker locker(&m_loadChannel->mutex);
-            m_loadChannel->answered = false;
-        }
-        const auto waited = std::make_shared<std::atomic_bool>(false);
-        // Runs on the load's thread: tells the store, if it is still there, that the load waits.
-        auto tell = [channel = m_loadChannel, waited] {
-            const QMutexLocker locker(&channel->mutex);
-            if (PreferenceStore *store = channel->store) {
-                *waited = true;
-                QMetaObject::invokeMethod(
-                    store, [store] { store->setLockWaits(store->m_lockWaits + 1); },
-                    Qt::QueuedConnection);
-            }
-        };
-        // A thread of its own, not the writer's: a write waits for a load on quitting, which
-        // never waits for a read. The thread holds the channel, the path and the patience.
-        LoadThreads::shared().start(
-            std::shared_ptr<std::atomic_bool>(m_loadChannel, &m_loadChannel->abandoned),
-            [channel = m_loadChannel, path = m_path, patience = patienceFor(tell), waited,
-             landed = m_landed] {
-                const preferencefile::ReadOutcome outcome =
-                    preferencefile::read(path, channel->abandoned, patience);
-                const QMutexLocker locker(&channel->mutex);
-                if (PreferenceStore *store = channel->store) {
-                    QMetaObject::invokeMethod(
-                        store,
-                        [store, outcome, told = waited->load(), landed] {
-                            store->finishLoad(outcome, told, landed);
-                        },
-                        Qt::QueuedConnection);
-                    channel->answered = true;
-                    channel->answer.wakeAll();
-                }
-            });
-    }
-    return waiter->future();
-}
-
-QFuture<void> PreferenceStore::reload()
-{
-    if (m_loadState == LoadState::Loaded)
-        m_loadState = LoadState::NotLoaded;
-    return load();
-}
-
-bool PreferenceStore::loadWithin(std::chrono::milliseconds patience)
-{
-    load();
-    if (m_loadState == LoadState::Loaded)
-        return true;
-    {
-        const QDeadlineTimer deadline(patience);
-        const QMutexLocker locker(&m_loadChannel->mutex);
-        while (!m_loadChannel->answered) {
-            if (!m_loadChannel->answer.wait(&m_loadChannel->mutex, deadline))
-                break;
-        }
-    }
-    // The answer waits among this thread's events: take it now, and only it and the store's own.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    return m_loadState == LoadState::Loaded;
-}
-
-void PreferenceStore::finishLoad(const preferencefile::ReadOutcome &outcome, bool waited,
-                                 int landedBefore)
-{
-    if (waited)
-        setLockWaits(m_lockWaits - 1);
-    // A failed load is tried again by the next caller.
-    if (m_loadState == LoadState::Loading)
-        m_loadState = outcome.failure ? LoadState::NotLoaded : LoadState::Loaded;
-    // A save that landed since the load began knows the file better: it read it later, under
-    // the lock, and its changes are in it.
-    if (!outcome.failure && m_landed == landedBefore)
-        setFileValues(outcome.values);
-    if (m_landed == landedBefore)
-        setReadProblem(outcome.failure ? outcome.failure : outcome.problem, outcome.keptAside);
-    finishAll(std::exchange(m_loadWaiters, {}), QStringLiteral("Could not read"), outcome.failure);
 }
 
 std::optional<QString> PreferenceStore::text(const QString &key) const
