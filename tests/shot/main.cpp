@@ -3,14 +3,16 @@
 
 // Renders a screen of Tavorin to a PNG:
 //   tavorin-shot <route> <width> <height> <out.png> [script] [--settle ms] [--complete lesson]...
-//                [--save-fails] [--progress-locked]
+//                [--save-fails] [--progress-locked] [--progress-too-large]
 // (QT_SCALE_FACTOR=2 in the environment renders at a device pixel ratio of 2.)
 // Each --complete marks a lesson ("binary_to_decimal", ...) as completed before the route opens.
 // --save-fails puts a file where the progress folder goes, so every save fails; --progress-locked
 // holds the progress file's lock, as another program would, so loads and saves wait.
+// --progress-too-large puts a progress file one byte over what Tavorin reads, which it sets aside.
 // The script, if given, is evaluated with the pushed screen as `this` (and its properties in
 // scope) before the picture is taken, e.g. "navigator.currentItem" or a call that turns a page.
 // It runs offscreen with a throw-away preference folder, never the user's own.
+#include "filereplace.h"
 #include "language.h"
 #include "progresstracker.h"
 #include "services.h"
@@ -66,6 +68,13 @@ int main(int argc, char *argv[])
     if (args.removeAll(QStringLiteral("--progress-locked")) > 0 &&
         (!QDir().mkpath(folder) || !otherProgram.lock()))
         std::fprintf(stderr, "tavorin-shot: cannot hold the lock of the progress file\n");
+    if (args.removeAll(QStringLiteral("--progress-too-large")) > 0) {
+        // One byte more than Tavorin reads: set aside as the window opens, and told.
+        QDir().mkpath(folder);
+        QFile large(folder + QStringLiteral("/Tavorin.conf"));
+        if (!large.open(QIODevice::WriteOnly) || !large.resize(preferencefile::kMaxFileSize + 1))
+            std::fprintf(stderr, "tavorin-shot: cannot write a progress file too large to read\n");
+    }
     if (args.removeAll(QStringLiteral("--save-fails")) > 0) {
         QFile blocker(folder);
         blocker.open(QIODevice::WriteOnly);
@@ -87,10 +96,10 @@ int main(int argc, char *argv[])
         }
     }
     if (args.size() < 4) {
-        std::fprintf(stderr,
-                     "usage: tavorin-shot <route> <width> <height> <out.png> [script] "
-                     "[--settle ms] [--language code] [--complete lesson]... [--save-fails] "
-                     "[--progress-locked]\n");
+        std::fprintf(stderr, "usage: tavorin-shot <route> <width> <height> <out.png> [script] "
+                             "[--settle ms] [--language code] [--complete lesson]... "
+                             "[--save-fails] [--progress-too-large] "
+                             "[--progress-locked]\n");
         return 2;
     }
 
