@@ -20,7 +20,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 // Tavorin's QML modules are static plugins, linked into every program that starts Tavorin.
-Q_IMPORT_QML_PLUGIN(TavorinCorePlugin)
 Q_IMPORT_QML_PLUGIN(TavorinUiRenderPlugin)
 Q_IMPORT_QML_PLUGIN(TavorinUiAccessPlugin)
 Q_IMPORT_QML_PLUGIN(TavorinUiPlugin)

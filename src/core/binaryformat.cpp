@@ -31,22 +31,6 @@ QList<int> digits(int value, int width)
     return result;
 }
 
-QString ordinalSuffix(int n)
-{
-    if (n == 11 || n == 12 || n == 13)
-        return QStringLiteral("th");
-    switch (n % 10) {
-    case 1:
-        return QStringLiteral("st");
-    case 2:
-        return QStringLiteral("nd");
-    case 3:
-        return QStringLiteral("rd");
-    default:
-        return QStringLiteral("th");
-    }
-}
-
 LetterCode letterCode(const QString &letter)
 {
     const int code = letter.isEmpty() ? 0 : letter.at(0).unicode();

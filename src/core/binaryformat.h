@@ -4,10 +4,7 @@
 #pragma once
 
 #include <QList>
-#include <QObject>
-#include <QQmlEngine>
 #include <QString>
-#include <QVariantList>
 
 // How Tavorin writes numbers in binary, shared by the lessons, the drills and the chart.
 namespace binary {
@@ -21,8 +18,6 @@ QList<int> placeValues(int digits);
 // The digits of `value` in base 2 as numbers, padded on the left to `width`: 5 gives
 // {0, 0, 0, 0, 0, 1, 0, 1}.
 QList<int> digits(int value, int width = 8);
-// "st", "nd", "rd" or "th": 11, 12 and 13 take "th"; otherwise the last digit decides.
-QString ordinalSuffix(int n);
 
 // A letter's code, read the way the letter lessons teach it: eight digits, of which the first
 // three give the case ("010" upper, "011" lower) and the last five the letter's position in the
@@ -49,29 +44,3 @@ struct SubtractionStep
 QList<SubtractionStep> subtractionSteps(int number, const QList<int> &placeValues);
 
 } // namespace binary
-
-// The same helpers for QML.
-class BinaryFormat : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-
-public:
-    using QObject::QObject;
-
-    Q_INVOKABLE static QString padded(int value, int width = 8)
-    {
-        return binary::padded(value, width);
-    }
-    Q_INVOKABLE static QString plain(int value) { return binary::plain(value); }
-    // A variant list: the QML tools of Qt 6.4 mistype a QList<int> result in bindings.
-    Q_INVOKABLE static QVariantList placeValues(int digits)
-    {
-        QVariantList values;
-        for (int value : binary::placeValues(digits))
-            values.append(value);
-        return values;
-    }
-    Q_INVOKABLE static QString ordinalSuffix(int n) { return binary::ordinalSuffix(n); }
-};

@@ -8,23 +8,11 @@
 #include "spokenform.h"
 
 #include <QCoreApplication>
-#include <QRandomGenerator>
 #include <algorithm>
 
 namespace drill {
 
 const QString alphabet = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz");
-
-int randomNumber()
-{
-    return int(QRandomGenerator::securelySeeded().bounded(256));
-}
-
-QString randomLetter()
-{
-    const auto index = QRandomGenerator::securelySeeded().bounded(int(alphabet.size()));
-    return alphabet.mid(index, 1);
-}
 
 bool asksNumber(Drill drill)
 {
@@ -44,11 +32,6 @@ std::optional<QVariant> questionFrom(Drill drill, QStringView text)
     if (number < 0 || number > 255)
         return std::nullopt;
     return QVariant(number);
-}
-
-QVariant draw(Drill drill)
-{
-    return asksNumber(drill) ? QVariant(randomNumber()) : QVariant(randomLetter());
 }
 
 QVariant draw(Drill drill, const std::function<int(int bound)> &random)

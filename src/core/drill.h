@@ -24,20 +24,14 @@ inline constexpr int maxAnswerLength = 8;
 // Each letter in upper case, then in lower case, A to Z.
 extern const QString alphabet;
 
-// A number from 0 to 255, every one equally likely, from a freshly seeded generator.
-int randomNumber();
-// One letter of the alphabet, every one equally likely, from a freshly seeded generator.
-QString randomLetter();
-
 // Whether the drill asks about a number (else about a letter).
 bool asksNumber(Drill drill);
 // The question of the drill that a text names: a number from 0 to 255 in decimal digits, or one
 // letter. None when the text names none.
 std::optional<QVariant> questionFrom(Drill drill, QStringView text);
 
-// A new question for the drill: a number for the number drills, a letter for the letter drills.
-QVariant draw(Drill drill);
-// The same, from the given source of numbers (0 up to, not including, its bound).
+// A new question for the drill, from the given source of numbers (0 up to, not including, its
+// bound): a number for the number drills, a letter for the letter drills.
 QVariant draw(Drill drill, const std::function<int(int bound)> &random);
 // The question as the card shows it: the number in binary without leading zeros, the number in
 // decimal, the letter, or the letter's eight-digit code. Or as a screen reader says it.

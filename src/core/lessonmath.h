@@ -4,8 +4,6 @@
 #pragma once
 
 #include <QList>
-#include <QObject>
-#include <QQmlEngine>
 #include <QString>
 
 // The arithmetic the lessons show, worked out from their digit lists so that no page states a
@@ -25,25 +23,3 @@ QString superscript(int n);
 QString bitString(const QList<int> &digits);
 
 } // namespace lesson
-
-// The same for QML.
-class LessonMath : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-
-public:
-    using QObject::QObject;
-
-    Q_INVOKABLE static QString sumLine(const QList<int> &digits) { return lesson::sumLine(digits); }
-    Q_INVOKABLE static QString comparison(int remainder, int placeValue, bool on)
-    {
-        return lesson::comparison(remainder, placeValue, on);
-    }
-    Q_INVOKABLE static QString superscript(int n) { return lesson::superscript(n); }
-    Q_INVOKABLE static QString bitString(const QList<int> &digits)
-    {
-        return lesson::bitString(digits);
-    }
-};

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <QList>
-#include <QObject>
-#include <QQmlEngine>
 #include <QString>
 
 // How Tavorin's texts are said to a screen reader where the words on screen would be misheard:
@@ -32,20 +30,3 @@ QString sentence(const QString &text);
 QString differingDigits(const QList<int> &positions);
 
 } // namespace spoken
-
-class SpokenForm : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-
-public:
-    using QObject::QObject;
-
-    Q_INVOKABLE static QString binary(const QString &bits) { return spoken::binary(bits); }
-    Q_INVOKABLE static QString letter(const QString &letter) { return spoken::letter(letter); }
-    Q_INVOKABLE static QString quotedLetters(const QString &text)
-    {
-        return spoken::quotedLetters(text);
-    }
-};

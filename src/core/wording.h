@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include <QObject>
-#include <QQmlEngine>
 #include <QString>
 #include <QStringList>
 
@@ -27,19 +25,3 @@ bool rightToLeft();
 QString isolated(const QString &text);
 
 } // namespace wording
-
-// The same for QML.
-class Wording : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-
-public:
-    using QObject::QObject;
-
-    Q_INVOKABLE static QString ordinal(int n) { return wording::ordinal(n); }
-    Q_INVOKABLE static QString quoted(const QString &letter) { return wording::quoted(letter); }
-    Q_INVOKABLE static QString list(const QStringList &items) { return wording::list(items); }
-    Q_INVOKABLE static QString isolated(const QString &text) { return wording::isolated(text); }
-};

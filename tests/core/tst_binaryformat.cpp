@@ -2,10 +2,9 @@
 // Copyright 2026 The Tavorin developers
 
 #include "binaryformat.h"
-#include "startup.h"
-#include "support/testenvironment.h"
+#include "core/coretests.h"
+#include "drill.h"
 
-#include <QGuiApplication>
 #include <QTest>
 
 class TestBinaryFormat : public QObject
@@ -13,24 +12,6 @@ class TestBinaryFormat : public QObject
     Q_OBJECT
 
 private slots:
-    void ordinalSuffix_data()
-    {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<QString>("suffix");
-        const QList<std::pair<int, const char *>> cases{
-            {1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},  {10, "th"}, {11, "th"},
-            {12, "th"}, {13, "th"}, {14, "th"}, {20, "th"}, {21, "st"}, {22, "nd"},
-            {23, "rd"}, {24, "th"}, {26, "th"}, {101, "st"}};
-        for (const auto &[n, suffix] : cases)
-            QTest::addRow("%d", n) << n << QString::fromLatin1(suffix);
-    }
-    void ordinalSuffix()
-    {
-        QFETCH(int, n);
-        QFETCH(QString, suffix);
-        QCOMPARE(binary::ordinalSuffix(n), suffix);
-    }
-
     void binaryStrings()
     {
         QCOMPARE(binary::padded(0), QStringLiteral("00000000"));
@@ -45,8 +26,19 @@ private slots:
         QCOMPARE(binary::placeValues(1), (QList<int>{1}));
         QCOMPARE(binary::placeValues(8), (QList<int>{128, 64, 32, 16, 8, 4, 2, 1}));
     }
+
+    // Every letter's code is its case prefix followed by its position in the alphabet.
+    void letterCodes()
+    {
+        for (const QChar c : drill::alphabet) {
+            const QString code = binary::letterCode(QString(c)).bits;
+            QCOMPARE(code.size(), 8);
+            QCOMPARE(code.left(3), c.isUpper() ? QStringLiteral("010") : QStringLiteral("011"));
+            QCOMPARE(code.mid(3).toInt(nullptr, 2), c.toUpper().unicode() - 'A' + 1);
+        }
+    }
 };
 
-TAVORIN_TEST_MAIN(TestBinaryFormat)
+TAVORIN_CORE_TEST(TestBinaryFormat)
 
 #include "tst_binaryformat.moc"

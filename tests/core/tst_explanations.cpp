@@ -2,12 +2,10 @@
 // Copyright 2026 The Tavorin developers
 
 #include "answerreview.h"
+#include "core/coretests.h"
 #include "drill.h"
 #include "explanations.h"
-#include "startup.h"
-#include "support/testenvironment.h"
 
-#include <QGuiApplication>
 #include <QTest>
 
 class TestExplanations : public QObject
@@ -214,6 +212,6 @@ private slots:
     }
 };
 
-TAVORIN_TEST_MAIN(TestExplanations)
+TAVORIN_CORE_TEST(TestExplanations)
 
 #include "tst_explanations.moc"

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The Tavorin developers
 
+#include "core/coretests.h"
 #include "practicerecord.h"
-#include "startup.h"
-#include "support/testenvironment.h"
 
-#include <QGuiApplication>
+#include <QSet>
 #include <QTest>
 #include <memory>
 
@@ -129,8 +128,44 @@ private slots:
         late.answer(true);
         QVERIFY(!late.restore(kept)); // once answered, the session's own record stands
     }
+
+    // The drills' own draws, from a freshly seeded generator: every question of the drill comes
+    // up, none outside it, never the same twice in a row, and letters as often upper as lower case.
+    void drawsEveryQuestionOfTheDrill_data()
+    {
+        QTest::addColumn<Drill>("drill");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("binary to decimal") << Drill::BinaryToDecimal << 256;
+        QTest::newRow("decimal to binary") << Drill::DecimalToBinary << 256;
+        QTest::newRow("text to binary") << Drill::TextToBinary << 52;
+        QTest::newRow("binary to text") << Drill::BinaryToText << 52;
+    }
+    void drawsEveryQuestionOfTheDrill()
+    {
+        QFETCH(Drill, drill);
+        QFETCH(int, questions);
+        Session session(drill, {});
+        QSet<QString> seen;
+        QVariant previous;
+        int upper = 0;
+        const int draws = 5000;
+        for (int i = 0; i < draws; ++i) {
+            const QVariant question = session.next();
+            session.answer(true);
+            QVERIFY(question != previous);
+            QVERIFY2(drill::questionFrom(drill, question.toString()) == question,
+                     qPrintable(question.toString()));
+            seen.insert(question.toString());
+            upper += question.toString().at(0).isUpper() ? 1 : 0;
+            previous = question;
+        }
+        QCOMPARE(seen.size(), questions);
+        // Half of the letters, give or take seven standard deviations.
+        if (!drill::asksNumber(drill))
+            QVERIFY2(qAbs(upper - draws / 2) < 250, qPrintable(QString::number(upper)));
+    }
 };
 
-TAVORIN_TEST_MAIN(TestPracticeRecord)
+TAVORIN_CORE_TEST(TestPracticeRecord)
 
 #include "tst_practicerecord.moc"

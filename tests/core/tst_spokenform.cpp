@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The Tavorin developers
 
+#include "core/coretests.h"
 #include "spokenform.h"
 
 #include <QTest>
@@ -74,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSpokenForm)
+TAVORIN_CORE_TEST(TestSpokenForm)
 #include "tst_spokenform.moc"

@@ -14,17 +14,17 @@
 
 namespace {
 
-// Layers from the bottom. Persistence (layer 1) has no QML module. Modules of one layer never use
-// each other: the features stand side by side, as do the user-interface kit's rendering and
-// screen-reader parts.
+// Layers from the bottom. The core (layer 0) and persistence (layer 1) have no QML module. Modules
+// of one layer never use each other: the features stand side by side, as do the user-interface
+// kit's rendering and screen-reader parts.
 const QHash<QString, int> &layers()
 {
     static const QHash<QString, int> table{
-        {QStringLiteral("Tavorin.Core"), 0},      {QStringLiteral("Tavorin.Ui.Render"), 2},
-        {QStringLiteral("Tavorin.Ui.Access"), 2}, {QStringLiteral("Tavorin.Ui"), 3},
-        {QStringLiteral("Tavorin.Home"), 4},      {QStringLiteral("Tavorin.Learning"), 4},
-        {QStringLiteral("Tavorin.Practice"), 4},  {QStringLiteral("Tavorin.History"), 4},
-        {QStringLiteral("Tavorin.Chart"), 4},     {QStringLiteral("Tavorin.App"), 5},
+        {QStringLiteral("Tavorin.Ui.Render"), 2}, {QStringLiteral("Tavorin.Ui.Access"), 2},
+        {QStringLiteral("Tavorin.Ui"), 3},        {QStringLiteral("Tavorin.Home"), 4},
+        {QStringLiteral("Tavorin.Learning"), 4},  {QStringLiteral("Tavorin.Practice"), 4},
+        {QStringLiteral("Tavorin.History"), 4},   {QStringLiteral("Tavorin.Chart"), 4},
+        {QStringLiteral("Tavorin.App"), 5},
     };
     return table;
 }
@@ -113,6 +113,39 @@ QStringList violations(const QString &sourceRoot)
     return found;
 }
 
+// What a library's CMakeLists.txt links it with, and which Qt headers its sources include.
+struct Linked
+{
+    QStringList libraries;
+    QStringList qtModules; // "QtQml" for #include <QtQml/...> or <QQmlEngine>
+};
+
+Linked linkedIn(const QString &folder, const QString &target)
+{
+    static const QRegularExpression include(QStringLiteral(R"(^#include\s*<(Qt\w+/|Q\w+))"),
+                                            QRegularExpression::MultilineOption);
+    Linked linked;
+    const QRegularExpression links(
+        QStringLiteral(R"(target_link_libraries\(\s*%1\s+([^)]*)\))").arg(target));
+    auto matches = links.globalMatch(read(folder + QStringLiteral("/CMakeLists.txt")));
+    while (matches.hasNext()) {
+        for (const QString &word : matches.next().captured(1).simplified().split(u' ')) {
+            if (word != u"PUBLIC" && word != u"PRIVATE" && word != u"INTERFACE")
+                linked.libraries << word;
+        }
+    }
+    for (const QString &file :
+         QDir(folder).entryList({QStringLiteral("*.h"), QStringLiteral("*.cpp")})) {
+        auto lines = include.globalMatch(read(folder + u'/' + file));
+        while (lines.hasNext()) {
+            const QString header = lines.next().captured(1);
+            if (header.startsWith(u"QQml") || header.startsWith(u"QJS") || header == u"QtQml/")
+                linked.qtModules << file + QStringLiteral(": QtQml");
+        }
+    }
+    return linked;
+}
+
 void write(const QString &path, const QString &text)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -134,6 +167,28 @@ private slots:
         QCOMPARE(modulesUnder(sources).size(), layers().size());
         const QStringList found = violations(sources);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The core and the persistence layer are plain C++: QtCore alone, and no QML header.
+    void plainLayersUseQtCoreAlone_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("libraries");
+        QTest::newRow("core") << "core"
+                              << "tavorin_core" << QStringList{"Qt6::Core"};
+        QTest::newRow("persistence")
+            << "persistence"
+            << "tavorin_persistence" << QStringList{"Qt6::Core", "tavorin_core"};
+    }
+    void plainLayersUseQtCoreAlone()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, target);
+        QFETCH(QStringList, libraries);
+        const Linked linked = linkedIn(QStringLiteral(TAVORIN_SOURCE_DIR "/src/") + folder, target);
+        QCOMPARE(linked.libraries, libraries);
+        QVERIFY2(linked.qtModules.isEmpty(), qPrintable(linked.qtModules.join(u'\n')));
     }
 
     // The check itself, on a small tree of two modules: a feature that imports another feature or

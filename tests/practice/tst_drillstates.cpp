@@ -379,45 +379,6 @@ private slots:
         QCOMPARE(input, kept);
         QCOMPARE(cursor, keptCursor);
     }
-
-    void numberDraws()
-    {
-        QSet<int> seen;
-        for (int i = 0; i < 5000; ++i) {
-            const int number = NumberDrillState::getNumber();
-            QVERIFY2(number >= 0 && number <= 255, qPrintable(QString::number(number)));
-            seen.insert(number);
-        }
-        QCOMPARE(seen.size(), 256);
-    }
-
-    void letterDraws()
-    {
-        QSet<QString> seen;
-        int upper = 0;
-        const int draws = 5000;
-        for (int i = 0; i < draws; ++i) {
-            const QString letter = LetterDrillState::generateRandomString();
-            QCOMPARE(letter.size(), 1);
-            QVERIFY2(LetterDrillState::alphabet.contains(letter), qPrintable(letter));
-            seen.insert(letter);
-            upper += letter.at(0).isUpper() ? 1 : 0;
-        }
-        QCOMPARE(seen.size(), 52);
-        // Half of the draws, give or take seven standard deviations.
-        QVERIFY2(qAbs(upper - draws / 2) < 250, qPrintable(QString::number(upper)));
-    }
-
-    // Every letter's code is its case prefix followed by its position in the alphabet.
-    void letterCodes()
-    {
-        for (const QChar c : LetterDrillState::alphabet) {
-            const QString code = LetterDrillState::getBinaryNumber(QString(c));
-            QCOMPARE(code.size(), 8);
-            QCOMPARE(code.left(3), c.isUpper() ? QStringLiteral("010") : QStringLiteral("011"));
-            QCOMPARE(code.mid(3).toInt(nullptr, 2), c.toUpper().unicode() - 'A' + 1);
-        }
-    }
 };
 
 TAVORIN_TEST_MAIN(TestDrillStates)

@@ -2,7 +2,6 @@
 // Copyright 2026 The Tavorin developers
 
 import QtQuick
-import Tavorin.Core
 import Tavorin.Ui
 
 // One row of a chart table: the code in decimal, its character in a chip and its 8-digit

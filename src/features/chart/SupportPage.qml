@@ -7,7 +7,6 @@ import QtQuick
 import QtQuick.Controls
 import Tavorin.Ui
 import Tavorin.Chart
-import Tavorin.Core
 
 // The reference chart: the printable ASCII codes in decimal and binary, one tab per group.
 // The tab bar and the swiped tab view follow each other through the page state.

@@ -3,7 +3,7 @@
 
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavorin.Core
+import Tavorin.Ui
 
 // A binary number as bit columns sharing the row's width equally; the place values follow the
 // number of digits (eight digits: 128 ... 1).

@@ -2,7 +2,6 @@
 // Copyright 2026 The Tavorin developers
 
 import QtQuick
-import Tavorin.Core
 import Tavorin.Ui
 import Tavorin.Learning
 

@@ -3,7 +3,6 @@
 
 import QtQuick
 import QtQuick.Layouts
-import Tavorin.Core
 import Tavorin.Ui
 import Tavorin.Learning
 

@@ -3,7 +3,6 @@
 
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavorin.Core
 import Tavorin.Ui
 
 // Where the place values come from: 2⁷ over 128 through 2⁰ over 1.

@@ -2,7 +2,6 @@
 // Copyright 2026 The Tavorin developers
 
 import QtQuick
-import Tavorin.Core
 import Tavorin.Ui
 
 // The centred grey box holding the number a page asks about, in heavy type.

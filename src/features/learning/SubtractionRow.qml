@@ -2,7 +2,6 @@
 // Copyright 2026 The Tavorin developers
 
 import QtQuick
-import Tavorin.Core
 import Tavorin.Ui
 
 // One step of the subtraction method: the place value, its digit, and whether it fits into

@@ -123,28 +123,6 @@ void DrillState::setVerdict(std::optional<bool> isCorrect, bool showFeedback,
     emit verdictChanged();
 }
 
-int NumberDrillState::getNumber()
-{
-    return drill::randomNumber();
-}
-
-QString NumberDrillState::getBinaryNumber(int number)
-{
-    return binary::plain(number);
-}
-
-const QString &LetterDrillState::alphabet = drill::alphabet;
-
-QString LetterDrillState::generateRandomString()
-{
-    return drill::randomLetter();
-}
-
-QString LetterDrillState::getBinaryNumber(const QString &letter)
-{
-    return binary::letterCode(letter).bits;
-}
-
 PracticeBinaryToDecimalPageState::PracticeBinaryToDecimalPageState(QObject *parent)
     : NumberDrillState(Drill::BinaryToDecimal, parent)
 {

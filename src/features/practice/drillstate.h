@@ -157,11 +157,6 @@ public:
     int currentNumber() const { return currentQuestion().toInt(); }
     void setCurrentNumber(int number) { setCurrentQuestion(number); }
 
-    // A number from 0 to 255, every one equally likely, from a freshly seeded generator.
-    static int getNumber();
-    // The number in base 2 without leading zeros: "0", "101", "11111111".
-    static QString getBinaryNumber(int number);
-
 protected:
     using DrillState::DrillState;
 };
@@ -177,16 +172,8 @@ class LetterDrillState : public DrillState
         QString currentLetter READ currentLetter WRITE setCurrentLetter NOTIFY questionChanged)
 
 public:
-    // Each letter in upper case, then in lower case, A to Z.
-    static const QString &alphabet;
-
     QString currentLetter() const { return currentQuestion().toString(); }
     void setCurrentLetter(const QString &letter) { setCurrentQuestion(letter); }
-
-    // One letter of the alphabet, every one equally likely, from a freshly seeded generator.
-    static QString generateRandomString();
-    // The letter's character code in base 2, eight digits: "01000001" for A.
-    static QString getBinaryNumber(const QString &letter);
 
 protected:
     using DrillState::DrillState;
