@@ -124,7 +124,7 @@ public:
                 open(route, run == 0);
                 if (route.startsWith(QLatin1String("learning")) && route != "learning")
                     turnPages(route);
-                if (route == QLatin1String("support"))
+                if (route == QLatin1String("chart"))
                     switchTabs();
                 close();
             }
@@ -262,7 +262,7 @@ private:
     {
         QObject *tabs = onScreen(QStringLiteral("chartTabBar"));
         for (int tab : {1, 2, 3, 0}) {
-            measure("tab support", [&] { tabs->setProperty("currentIndex", tab); });
+            measure("tab chart", [&] { tabs->setProperty("currentIndex", tab); });
             settle();
         }
     }
@@ -349,7 +349,7 @@ int main(int argc, char *argv[])
         QStringLiteral("learning"),
         QStringLiteral("practice"),
         QStringLiteral("history"),
-        QStringLiteral("support"),
+        QStringLiteral("chart"),
         QStringLiteral("learningbinarytodecimal"),
         QStringLiteral("learningdecimaltobinary"),
         QStringLiteral("learningtexttobinary"),

@@ -19,7 +19,7 @@ mkdir -p "$out"
 # A wrong answer, with its worked explanation.
 "$shot" practicebinarytodecimal 1280 720 "$out/feedback.png" \
     'drill.currentNumber = 13; drill.answer = "11"; drill.checkAnswer()' --settle 300
-"$shot" support 1280 720 "$out/chart.png"
+"$shot" chart 1280 720 "$out/chart.png"
 echo "pictures in $out"
 
 # With --languages: the same screens in German and in Arabic (right to left), at the smallest
@@ -34,7 +34,7 @@ if [[ "${1:-}" == --languages ]]; then
         "practicedecimaltobinary|drill.answer = \"1001\"; drill.checkAnswer()"
         "practicebinarytotext|drill.answer = \"a\"; drill.checkAnswer()"
         "history"
-        "support"
+        "chart"
     )
     tiles=()
     for language in de ar; do
@@ -69,7 +69,7 @@ screens=(
     "practicebinarytotext|drill.answer = \"a\"; drill.checkAnswer()"
     "history"
     "history|_openSection(0, false)"
-    "support"
+    "chart"
 )
 tiles=()
 for size in 400x680 400x800 1280x720 1920x1080 1280x720@2; do

@@ -188,6 +188,22 @@
     </message>
 </context>
 <context>
+    <name>ChartPage</name>
+    <message>
+        <source>Decimal</source>
+        <extracomment>The chart&apos;s columns, as the line under its title names them.</extracomment>
+        <translation>عشري</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>ثنائي</translation>
+    </message>
+    <message>
+        <source>Reference Chart</source>
+        <translation>جدول الرموز</translation>
+    </message>
+</context>
+<context>
     <name>ChartRow</name>
     <message>
         <source>%1, %2, %3</source>
@@ -1363,22 +1379,6 @@ On the internet, data travels in small packets carrying binary addresses, which 
         <source>digits %1 and %2 differ</source>
         <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;.</extracomment>
         <translation>الأرقام في الخانات %1 و%2 مختلفة</translation>
-    </message>
-</context>
-<context>
-    <name>SupportPage</name>
-    <message>
-        <source>Decimal</source>
-        <extracomment>The chart&apos;s columns, as the line under its title names them.</extracomment>
-        <translation>عشري</translation>
-    </message>
-    <message>
-        <source>Binary</source>
-        <translation>ثنائي</translation>
-    </message>
-    <message>
-        <source>Reference Chart</source>
-        <translation>جدول الرموز</translation>
     </message>
 </context>
 <context>

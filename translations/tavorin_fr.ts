@@ -188,6 +188,22 @@
     </message>
 </context>
 <context>
+    <name>ChartPage</name>
+    <message>
+        <source>Decimal</source>
+        <extracomment>The chart&apos;s columns, as the line under its title names them.</extracomment>
+        <translation>Décimal</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binaire</translation>
+    </message>
+    <message>
+        <source>Reference Chart</source>
+        <translation>Tableau des codes</translation>
+    </message>
+</context>
+<context>
     <name>ChartRow</name>
     <message>
         <source>%1, %2, %3</source>
@@ -1351,22 +1367,6 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
         <source>digits %1 and %2 differ</source>
         <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;.</extracomment>
         <translation>les chiffres %1 et %2 sont différents</translation>
-    </message>
-</context>
-<context>
-    <name>SupportPage</name>
-    <message>
-        <source>Decimal</source>
-        <extracomment>The chart&apos;s columns, as the line under its title names them.</extracomment>
-        <translation>Décimal</translation>
-    </message>
-    <message>
-        <source>Binary</source>
-        <translation>Binaire</translation>
-    </message>
-    <message>
-        <source>Reference Chart</source>
-        <translation>Tableau des codes</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,22 @@
     </message>
 </context>
 <context>
+    <name>ChartPage</name>
+    <message>
+        <source>Decimal</source>
+        <extracomment>The chart&apos;s columns, as the line under its title names them.</extracomment>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binário</translation>
+    </message>
+    <message>
+        <source>Reference Chart</source>
+        <translation>Tabela de consulta</translation>
+    </message>
+</context>
+<context>
     <name>ChartRow</name>
     <message>
         <source>%1, %2, %3</source>
@@ -1351,22 +1367,6 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
         <source>digits %1 and %2 differ</source>
         <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;.</extracomment>
         <translation>os dígitos %1 e %2 diferem</translation>
-    </message>
-</context>
-<context>
-    <name>SupportPage</name>
-    <message>
-        <source>Decimal</source>
-        <extracomment>The chart&apos;s columns, as the line under its title names them.</extracomment>
-        <translation>Decimal</translation>
-    </message>
-    <message>
-        <source>Binary</source>
-        <translation>Binário</translation>
-    </message>
-    <message>
-        <source>Reference Chart</source>
-        <translation>Tabela de consulta</translation>
     </message>
 </context>
 <context>

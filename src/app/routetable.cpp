@@ -29,7 +29,7 @@ constexpr std::array<Route, 13> kRoutes{{
     {"learningbinarytotext", "Learning/LessonBinaryToTextPage.qml"},
     {"learningtexttobinary", "Learning/LessonTextToBinaryPage.qml"},
     {"history", "History/HistoryPage.qml"},
-    {"support", "Chart/SupportPage.qml"},
+    {"chart", "Chart/ChartPage.qml"},
 }};
 
 } // namespace

@@ -85,7 +85,7 @@ bool loadMainWindow(QQmlApplicationEngine &engine)
     PreferenceStore &store = Services::current().store();
     WindowPlacement::startReading(store);
     engine.setInitialProperties({{QStringLiteral("visible"), false}});
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tavorin/App/MyApp.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tavorin/App/MainWindow.qml")));
     // The engine's first load gives it a file selector, which looks for variants of every file
     // a URL names (+selector folders) through all the modules' resources: a sixth of opening the
     // chart. Tavorin has no variants.

@@ -493,7 +493,7 @@ private slots:
         row("Learning", "home", {}, "learningButton", opens("learning"));
         row("Practice", "home", {}, "practiceButton", opens("practice"));
         row("History", "home", {}, "historyButton", opens("history"));
-        row("Help", "home", {}, "helpButton", opens("support"));
+        row("Help", "home", {}, "helpButton", opens("chart"));
         row("About", "home", {}, "aboutButton", "+dialog:About Tavorin");
         row("Read the licence", "home", {"aboutButton"}, "licenceButton",
             "+dialog:" + kLicenceTitle);
@@ -512,10 +512,10 @@ private slots:
         row("Go to Learning", "history", {"sectionCard3"}, "goToLearningButton", opens("learning"));
         row("back arrow", "history", {}, "Back to Home", back);
         row("back arrow of a section", "history", {"sectionCard1"}, kBackToHistory, "depth === 2");
-        row("tab", "support", {}, "a - z, tab 2 of 4", "checked:a - z, tab 2 of 4");
-        row("first tab again", "support", {"Symbols, tab 4 of 4"}, "A - Z, tab 1 of 4",
+        row("tab", "chart", {}, "a - z, tab 2 of 4", "checked:a - z, tab 2 of 4");
+        row("first tab again", "chart", {"Symbols, tab 4 of 4"}, "A - Z, tab 1 of 4",
             "checked:A - Z, tab 1 of 4");
-        row("back arrow", "support", {}, "Back to Home", back);
+        row("back arrow", "chart", {}, "Back to Home", back);
         for (const QString &lesson : lessonRoutes) {
             const QStringList lastPage{"nextButton", "nextButton", "nextButton", "nextButton"};
             row("Next", lesson, {}, "nextButton", "+Page 2 of 5");
@@ -584,7 +584,7 @@ private slots:
         QTest::newRow("history: a section, then a locked one")
             << "history"
             << QStringList{"sectionCard1", kBackToHistory, "sectionCard3", "gotItButton"} << false;
-        QTest::newRow("chart: every tab") << "support"
+        QTest::newRow("chart: every tab") << "chart"
                                           << QStringList{"a - z, tab 2 of 4", "0 - 9, tab 3 of 4",
                                                          "Symbols, tab 4 of 4", "A - Z, tab 1 of 4"}
                                           << false;
@@ -634,9 +634,8 @@ private slots:
     void setFocusFocuses_data()
     {
         QTest::addColumn<QString>("route");
-        for (const char *route :
-             {"home", "learning", "history", "support", "learningbinarytodecimal",
-              "practicebinarytodecimal", "practicedecimaltobinary"})
+        for (const char *route : {"home", "learning", "history", "chart", "learningbinarytodecimal",
+                                  "practicebinarytodecimal", "practicedecimaltobinary"})
             QTest::newRow(route) << QString::fromLatin1(route);
     }
     void setFocusFocuses()

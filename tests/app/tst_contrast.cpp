@@ -239,15 +239,15 @@ private slots:
         const QSize portrait(400, 800);
         // Lesson pages in a window tall enough to show the whole card.
         const QSize tall(1000, 2200);
-        for (const char *route : {"home", "learning", "practice", "history", "support"}) {
+        for (const char *route : {"home", "learning", "practice", "history", "chart"}) {
             QTest::addRow("%s", route) << route << wide << QString();
             QTest::addRow("%s portrait", route) << route << portrait << QString();
         }
         QTest::newRow("history locked dialog") << "history" << wide << "_showLockedMessage(4)";
         QTest::newRow("history reading") << "history" << portrait << "_openSection(1)";
         for (int tab = 1; tab < 4; ++tab)
-            QTest::addRow("support tab %d", tab + 1)
-                << "support" << wide << QStringLiteral("pageState.currentIndex = %1").arg(tab);
+            QTest::addRow("chart tab %d", tab + 1)
+                << "chart" << wide << QStringLiteral("pageState.currentIndex = %1").arg(tab);
 
         for (const char *lesson :
              {"binarytodecimal", "binarytotext", "decimaltobinary", "texttobinary"}) {

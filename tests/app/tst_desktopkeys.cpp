@@ -132,7 +132,7 @@ private slots:
             row("learning", "learning", {}, "home", 1);
             row("practice", "practice", {}, "home", 1);
             row("history", "history", {}, "home", 1);
-            row("chart", "support", {}, "home", 1);
+            row("chart", "chart", {}, "home", 1);
             row("a lesson", "learningbinarytodecimal", {}, "home", 1, true);
             row("a lesson over learning", "learning", {"=pushNamed('learningtexttobinary')"},
                 "learning", 2, true);

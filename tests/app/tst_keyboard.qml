@@ -21,7 +21,7 @@ TestCase {
     Component {
         id: appComponent
 
-        MyApp {}
+        MainWindow {}
     }
 
     function openApp() {
@@ -91,7 +91,7 @@ TestCase {
         const ctx = openApp()
         tabTo(ctx, item => item.objectName === "helpButton", "Help")
         keyClick(Qt.Key_Space)
-        const chart = openedScreen(ctx, "SupportPage")
+        const chart = openedScreen(ctx, "ChartPage")
         const tabBar = findChild(chart, "chartTabBar")
         compare(tabBar.currentIndex, 0)
         keyClick(Qt.Key_Right)
@@ -108,7 +108,7 @@ TestCase {
         const ctx = openApp()
         tabTo(ctx, item => item.objectName === "helpButton", "Help")
         keyClick(Qt.Key_Space)
-        const chart = openedScreen(ctx, "SupportPage")
+        const chart = openedScreen(ctx, "ChartPage")
         const tabBar = findChild(chart, "chartTabBar")
         const symbols = tabTo(ctx, item => item.text === "Symbols", "the Symbols tab")
         compare(tabBar.currentIndex, 0)

@@ -20,7 +20,7 @@ TestCase {
     Component {
         id: appComponent
 
-        MyApp {}
+        MainWindow {}
     }
 
     function openApp() {
@@ -36,7 +36,7 @@ TestCase {
             { tag: "learning", screen: "LearningPage" },
             { tag: "practice", screen: "PracticePage" },
             { tag: "history", screen: "HistoryPage" },
-            { tag: "support", screen: "SupportPage" },
+            { tag: "chart", screen: "ChartPage" },
             { tag: "learningbinarytodecimal", screen: "LessonBinaryToDecimalPage" },
             { tag: "learningdecimaltobinary", screen: "LessonDecimalToBinaryPage" },
             { tag: "learningtexttobinary", screen: "LessonTextToBinaryPage" },

@@ -29,7 +29,7 @@ private slots:
             "learningbinarytotext",
             "learningtexttobinary",
             "history",
-            "support",
+            "chart",
         };
         QCOMPARE(RouteTable::routeNames(), expected);
     }

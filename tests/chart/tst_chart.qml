@@ -18,7 +18,7 @@ ScreenTestCase {
     Component {
         id: appComponent
 
-        MyApp {}
+        MainWindow {}
     }
 
     function openApp() {
@@ -31,7 +31,7 @@ ScreenTestCase {
     // Opens the chart the way a learner does, with the help button of the home screen.
     function openChart(navigator) {
         mouseClick(findChild(navigator.currentItem, "helpButton"))
-        tryVerify(() => navigator.currentItem.objectName === "SupportPage" && !navigator.busy)
+        tryVerify(() => navigator.currentItem.objectName === "ChartPage" && !navigator.busy)
         const screen = navigator.currentItem
         waitForDrawn(screen)
         return {
@@ -84,7 +84,7 @@ ScreenTestCase {
 
     function test_showsHeadingTabsAndColumns() {
         const ctx = openChart(openApp())
-        compare(ctx.screen.routeName, "support")
+        compare(ctx.screen.routeName, "chart")
         verify(findText(ctx.screen, "Reference Chart"))
         verify(findText(ctx.screen, "Decimal  \u2022  ASCII  \u2022  Binary"))
         const labels = []
@@ -131,7 +131,7 @@ ScreenTestCase {
     // A tab chosen at once, before the chart's first frame, shows its rows all the same.
     function test_tabChosenAtOnceShowsItsRows() {
         const navigator = openApp()
-        navigator.pushNamed("support")
+        navigator.pushNamed("chart")
         const screen = navigator.currentItem
         const ctx = {
             tabBar: findChild(screen, "chartTabBar"),

@@ -102,7 +102,7 @@ private slots:
         heard.clear();
         QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(screen()->objectName(), QStringLiteral("SupportPage"));
+        QTRY_COMPARE(screen()->objectName(), QStringLiteral("ChartPage"));
         QVERIFY(tavorin::test::waitUntilStill(m_navigator));
     }
 

@@ -25,7 +25,7 @@ ScreenTestCase {
     Component {
         id: appComponent
 
-        MyApp {}
+        MainWindow {}
     }
 
     // The app as a new run finds it: the given lessons completed, the history list pushed.

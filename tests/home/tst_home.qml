@@ -22,7 +22,7 @@ ScreenTestCase {
     Component {
         id: appComponent
 
-        MyApp {}
+        MainWindow {}
     }
 
     function openApp(width, height) {
@@ -135,7 +135,7 @@ ScreenTestCase {
             { tag: "Practice", button: "practiceButton", route: "practice",
               screen: "PracticePage" },
             { tag: "History", button: "historyButton", route: "history", screen: "HistoryPage" },
-            { tag: "Help", button: "helpButton", route: "support", screen: "SupportPage" },
+            { tag: "Help", button: "helpButton", route: "chart", screen: "ChartPage" },
         ]
     }
 

@@ -146,7 +146,7 @@ private slots:
                               qPrintable(what))
                     << size << route << script;
             };
-            for (const char *route : {"home", "learning", "practice", "history", "support"})
+            for (const char *route : {"home", "learning", "practice", "history", "chart"})
                 row(QString::fromLatin1(route), {}, QStringLiteral("opened"));
             for (const QString &lesson : lessons) {
                 for (int page = 1; page < 5; ++page)
@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(lessonPage(lesson), 0);
 
         // The chart's tabs run from the right; the left arrow key goes on to the next one.
-        QVERIFY(tavorin::test::startOver(m_navigator, QStringLiteral("support")));
+        QVERIFY(tavorin::test::startOver(m_navigator, QStringLiteral("chart")));
         QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         QObject *tabs = m_window->findChild<QObject *>(QStringLiteral("chartTabBar"));
         QVERIFY(tabs);

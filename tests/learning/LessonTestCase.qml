@@ -18,7 +18,7 @@ ScreenTestCase {
     Component {
         id: appComponent
 
-        MyApp {}
+        MainWindow {}
     }
 
     function openApp(width: int, height: int): Item {

@@ -16,7 +16,7 @@ ScreenTestCase {
     when: windowShown
 
     property Component appComponent: Component {
-        MyApp {}
+        MainWindow {}
     }
 
     function openDrill(route, width, height) {

@@ -17,7 +17,7 @@ TestCase {
     Component {
         id: appComponent
 
-        MyApp {}
+        MainWindow {}
     }
 
     function openMenu() {

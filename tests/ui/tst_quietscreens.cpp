@@ -51,7 +51,7 @@ private slots:
             "learning",
             "practice",
             "history",
-            "support",
+            "chart",
             "learningbinarytodecimal",
             "learningdecimaltobinary",
             "learningtexttobinary",
@@ -98,7 +98,7 @@ private slots:
 
     void quietAfterATabSwitch()
     {
-        QMetaObject::invokeMethod(m_navigator, "pushNamed", Q_ARG(QString, "support"));
+        QMetaObject::invokeMethod(m_navigator, "pushNamed", Q_ARG(QString, "chart"));
         settle();
         QObject *tabs = screen()->findChild<QObject *>(QStringLiteral("chartTabBar"));
         QVERIFY(tabs);
@@ -113,7 +113,7 @@ private slots:
     // its size, is swept, which its own timer does ten seconds on. The sweep is sent here at once.
     void screenOpenedAgainLoadsNoFont()
     {
-        const QStringList routes{"support", "learningbinarytodecimal", "practicedecimaltobinary"};
+        const QStringList routes{"chart", "learningbinarytodecimal", "practicedecimaltobinary"};
         for (const QString &route : routes)
             openAndClose(route);
         QTimerEvent sweep(0);

@@ -34,7 +34,7 @@ class ChartCategoryModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Owned by SupportPageState")
+    QML_UNCREATABLE("Owned by ChartPageState")
 
 public:
     enum Role { LabelRole = Qt::UserRole + 1, IconNameRole, EntriesRole };

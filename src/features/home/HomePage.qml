@@ -15,7 +15,7 @@ ScreenPage {
     function _navigateToLearning() { root.navigator.pushNamed("learning") }
     function _navigateToPractice() { root.navigator.pushNamed("practice") }
     function _navigateToHistory() { root.navigator.pushNamed("history") }
-    function _navigateToSupport() { root.navigator.pushNamed("support") }
+    function _navigateToChart() { root.navigator.pushNamed("chart") }
     // The x of an item `start` from the screen's start edge: the left, or the right in a
     // right-to-left language.
     function _fromStart(start: real, itemWidth: real): real {
@@ -78,7 +78,7 @@ ScreenPage {
         y: 45 - height / 2
         text: qsTr("Reference Chart")
         iconName: "help_outline"
-        onClicked: root._navigateToSupport()
+        onClicked: root._navigateToChart()
     }
 
     // Made when first asked for: the home screen comes up at start-up without it.

@@ -10,7 +10,7 @@
 
 // What the reference chart screen keeps while it is shown: the selected tab, which the tab bar
 // and the swiped tab view both follow and both change. A new chart starts on the first tab.
-class SupportPageState : public QObject
+class ChartPageState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +18,7 @@ class SupportPageState : public QObject
     Q_PROPERTY(ChartCategoryModel *categories READ categories CONSTANT)
 
 public:
-    explicit SupportPageState(QObject *parent = nullptr);
+    explicit ChartPageState(QObject *parent = nullptr);
 
     int currentIndex() const { return m_currentIndex; }
     void setCurrentIndex(int index);

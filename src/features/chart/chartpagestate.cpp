@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The Tavorin developers
 
-#include "supportpagestate.h"
+#include "chartpagestate.h"
 
-SupportPageState::SupportPageState(QObject *parent)
+ChartPageState::ChartPageState(QObject *parent)
     : QObject(parent), m_categories(new ChartCategoryModel(this))
 {
 }
 
-void SupportPageState::setCurrentIndex(int index)
+void ChartPageState::setCurrentIndex(int index)
 {
     if (index == m_currentIndex)
         return;
@@ -16,7 +16,7 @@ void SupportPageState::setCurrentIndex(int index)
     emit currentIndexChanged();
 }
 
-void SupportPageState::step(int delta)
+void ChartPageState::step(int delta)
 {
     const int last = m_categories->rowCount() - 1;
     setCurrentIndex(qBound(0, m_currentIndex + delta, last));

@@ -18,7 +18,7 @@ ScreenPage {
     //: The chart's columns, as the line under its title names them.
     readonly property var columnNames: [qsTr("Decimal"), "ASCII", qsTr("Binary")]
 
-    objectName: "SupportPage"
+    objectName: "ChartPage"
     screenTitle: qsTr("Reference Chart")
     // The current row of the first tab's table.
     firstFocus: tabView.count > 0 ? (root._table(0)?.list ?? null) : null
@@ -40,7 +40,7 @@ ScreenPage {
             root._table(pageState.currentIndex)?.list.forceActiveFocus()
     }
 
-    SupportPageState {
+    ChartPageState {
         id: pageState
     }
 
