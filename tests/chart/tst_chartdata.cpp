@@ -85,23 +85,6 @@ private slots:
             QVERIFY2(!QChar(entry.code).isLetterOrNumber(), qPrintable(entry.character));
     }
 
-    void toBinary_data()
-    {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("binary");
-        QTest::newRow("0") << 0 << "00000000";
-        QTest::newRow("5") << 5 << "00000101";
-        QTest::newRow("32") << 32 << "00100000";
-        QTest::newRow("255") << 255 << "11111111";
-        QTest::newRow("256 needs nine digits") << 256 << "100000000";
-    }
-    void toBinary()
-    {
-        QFETCH(int, code);
-        QFETCH(QString, binary);
-        QCOMPARE(chart::_toBinary(code), binary);
-    }
-
     // What the screen's lists read: one model per tab, rows with code, character and binary.
     void modelsServeTheRows()
     {

@@ -3,8 +3,6 @@
 
 #include "chartdata.h"
 
-#include "binaryformat.h"
-
 #include <QCoreApplication>
 #include <initializer_list>
 #include <utility>
@@ -46,11 +44,6 @@ const QList<ChartCategory> &categories()
          symbolEntries()},
     };
     return chart;
-}
-
-QString _toBinary(int code)
-{
-    return binary::padded(code);
 }
 
 } // namespace chart

@@ -27,7 +27,4 @@ struct ChartCategory
 // The four tabs, built once and shared by every chart screen.
 const QList<ChartCategory> &categories();
 
-// A code in base 2, padded on the left to at least eight digits.
-QString _toBinary(int code);
-
 } // namespace chart

@@ -3,6 +3,8 @@
 
 #include "chartmodels.h"
 
+#include "binaryformat.h"
+
 #include <QCoreApplication>
 
 ChartEntryModel::ChartEntryModel(const chart::ChartCategory &category, QObject *parent)
@@ -27,7 +29,7 @@ QVariant ChartEntryModel::data(const QModelIndex &index, int role) const
         // The space is spelt out, in the learner's language.
         return entry.code == 32 ? QCoreApplication::translate("Chart", "Space") : entry.character;
     case BinaryRole:
-        return chart::_toBinary(entry.code);
+        return binary::padded(entry.code);
     default:
         return {};
     }
