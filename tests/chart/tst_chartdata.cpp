@@ -6,6 +6,7 @@
 #include "startup.h"
 #include "support/testenvironment.h"
 
+#include <QAbstractItemModelTester>
 #include <QGuiApplication>
 #include <QSet>
 #include <QTest>
@@ -67,14 +68,14 @@ private slots:
         QCOMPARE(category.icon, icon);
         QCOMPARE(category.entries.size(), rows);
         QCOMPARE(category.entries.first().code, firstCode);
-        QCOMPARE(category.entries.first().character, firstCharacter);
+        QCOMPARE(chart::shownCharacter(category.entries.first()), firstCharacter);
         QCOMPARE(category.entries.last().code, lastCode);
-        QCOMPARE(category.entries.last().character, lastCharacter);
+        QCOMPARE(chart::shownCharacter(category.entries.last()), lastCharacter);
 
-        // Rows ascend, and every one but the space shows the character of its own code.
-        for (qsizetype i = 1; i < category.entries.size(); ++i) {
+        // Rows ascend, each holding the character of its own code.
+        for (qsizetype i = 0; i < category.entries.size(); ++i) {
             const ChartEntry &entry = category.entries.at(i);
-            QVERIFY(entry.code > category.entries.at(i - 1).code);
+            QVERIFY(i == 0 || entry.code > category.entries.at(i - 1).code);
             QCOMPARE(entry.character, QString(QChar(entry.code)));
         }
     }
@@ -89,6 +90,8 @@ private slots:
     void modelsServeTheRows()
     {
         ChartCategoryModel tabs;
+        QAbstractItemModelTester tabsTester(&tabs,
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(tabs.rowCount(), 4);
         const QModelIndex symbolsTab = tabs.index(3);
         QCOMPARE(tabs.data(symbolsTab, ChartCategoryModel::LabelRole).toString(), "Symbols");
@@ -96,6 +99,8 @@ private slots:
         auto *rows =
             tabs.data(symbolsTab, ChartCategoryModel::EntriesRole).value<ChartEntryModel *>();
         QVERIFY(rows);
+        QAbstractItemModelTester rowsTester(rows,
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(rows->rowCount(), 33);
         const QModelIndex tilde = rows->index(32);
         QCOMPARE(rows->data(tilde, ChartEntryModel::CodeRole).toInt(), 126);

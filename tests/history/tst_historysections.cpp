@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The Tavorin developers
 
+#include "historypagestate.h"
 #include "historysection.h"
+#include "persistence/progresstesting.h"
+#include "progresstracker.h"
+#include "services.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
+#include <QAbstractItemModelTester>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -73,6 +78,25 @@ private slots:
         }
         for (const QString &mention : mentions)
             QVERIFY2(body.contains(mention), qPrintable(mention));
+    }
+
+    // The history list as a model stays consistent while the progress comes in and opens one
+    // more section.
+    void listStaysAConsistentModel()
+    {
+        tavorin::test::restartStore();
+        HistoryPageState state;
+        QAbstractItemModelTester tester(&state,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        state.componentComplete();
+        QTRY_VERIFY(!state.isLoading());
+        QCOMPARE(state.unlockedSections(), 2);
+        QVERIFY(tavorin::test::finishes(tavorin::test::services().progress().completeSection(
+            QStringLiteral("binary_to_text"))));
+        state.loadProgress();
+        QTRY_COMPARE(state.unlockedSections(), 3);
+        QVERIFY(state.isUnlocked(2));
+        QCOMPARE(state.rowCount(), state.sectionCount());
     }
 };
 

@@ -22,14 +22,6 @@ QList<ChartEntry> entriesFor(std::initializer_list<std::pair<int, int>> ranges)
     return entries;
 }
 
-QList<ChartEntry> symbolEntries()
-{
-    // A blank cell would read as a missing row, so the space is spelt out.
-    QList<ChartEntry> entries{{32, QStringLiteral(QT_TRANSLATE_NOOP("Chart", "Space"))}};
-    entries.append(entriesFor({{33, 47}, {58, 64}, {91, 96}, {123, 126}}));
-    return entries;
-}
-
 } // namespace
 
 const QList<ChartCategory> &categories()
@@ -41,9 +33,15 @@ const QList<ChartCategory> &categories()
         {QStringLiteral("a - z"), QStringLiteral("text_fields"), entriesFor({{97, 122}})},
         {QStringLiteral("0 - 9"), QStringLiteral("pin"), entriesFor({{48, 57}})},
         {QStringLiteral(QT_TRANSLATE_NOOP("Chart", "Symbols")), QStringLiteral("tag"),
-         symbolEntries()},
+         entriesFor({{32, 47}, {58, 64}, {91, 96}, {123, 126}})},
     };
     return chart;
+}
+
+QString shownCharacter(const ChartEntry &entry)
+{
+    // A blank cell would read as a missing row, so the space is spelt out.
+    return entry.code == 32 ? QCoreApplication::translate("Chart", "Space") : entry.character;
 }
 
 } // namespace chart

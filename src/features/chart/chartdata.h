@@ -27,4 +27,8 @@ struct ChartCategory
 // The four tabs, built once and shared by every chart screen.
 const QList<ChartCategory> &categories();
 
+// What a row shows of its character: the character itself, but for the space, which is spelt
+// out in the learner's language ("Space").
+QString shownCharacter(const ChartEntry &entry);
+
 } // namespace chart

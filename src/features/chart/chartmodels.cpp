@@ -26,8 +26,7 @@ QVariant ChartEntryModel::data(const QModelIndex &index, int role) const
     case CodeRole:
         return entry.code;
     case CharacterRole:
-        // The space is spelt out, in the learner's language.
-        return entry.code == 32 ? QCoreApplication::translate("Chart", "Space") : entry.character;
+        return chart::shownCharacter(entry);
     case BinaryRole:
         return binary::padded(entry.code);
     default:
