@@ -337,12 +337,11 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 
     QQmlApplicationEngine engine;
-    if (!tavorin::loadMainWindow(engine))
+    const tavorin::test::MainWindow opened = tavorin::test::openMainWindow(engine, kStartSize);
+    if (!opened)
         return EXIT_FAILURE;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    window->resize(kStartSize);
 
-    Bench bench(window, runs);
+    Bench bench(opened.window, runs);
     if (!bench.ready())
         return EXIT_FAILURE;
     QStringList routes{
@@ -350,14 +349,14 @@ int main(int argc, char *argv[])
         QStringLiteral("practice"),
         QStringLiteral("history"),
         QStringLiteral("chart"),
-        QStringLiteral("learningbinarytodecimal"),
-        QStringLiteral("learningdecimaltobinary"),
-        QStringLiteral("learningtexttobinary"),
-        QStringLiteral("learningbinarytotext"),
-        QStringLiteral("practicebinarytodecimal"),
-        QStringLiteral("practicedecimaltobinary"),
-        QStringLiteral("practicetexttobinary"),
-        QStringLiteral("practicebinarytotext"),
+        QStringLiteral("learning_binary_to_decimal"),
+        QStringLiteral("learning_decimal_to_binary"),
+        QStringLiteral("learning_text_to_binary"),
+        QStringLiteral("learning_binary_to_text"),
+        QStringLiteral("practice_binary_to_decimal"),
+        QStringLiteral("practice_decimal_to_binary"),
+        QStringLiteral("practice_text_to_binary"),
+        QStringLiteral("practice_binary_to_text"),
     };
     if (argc > 2) // only the routes named after the runs
         routes = app.arguments().mid(2);

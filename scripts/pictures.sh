@@ -15,9 +15,9 @@ mkdir -p "$out"
 
 "$shot" home 1280 720 "$out/home.png"
 # The second page of the first lesson.
-"$shot" learningbinarytodecimal 1280 720 "$out/lesson.png" '_goToPage(1)' --settle 600
+"$shot" learning_binary_to_decimal 1280 720 "$out/lesson.png" '_goToPage(1)' --settle 600
 # A wrong answer, with its worked explanation.
-"$shot" practicebinarytodecimal 1280 720 "$out/feedback.png" \
+"$shot" practice_binary_to_decimal 1280 720 "$out/feedback.png" \
     'drill.currentNumber = 13; drill.answer = "11"; drill.checkAnswer()' --settle 300
 "$shot" chart 1280 720 "$out/chart.png"
 echo "pictures in $out"
@@ -29,10 +29,10 @@ if [[ "${1:-}" == --languages ]]; then
     trap 'rm -rf "$work"' EXIT
     screens=(
         "home"
-        "learningbinarytodecimal|_goToPage(1)"
-        "learningtexttobinary|_goToPage(4); lessonState.revealAnswer()"
-        "practicedecimaltobinary|drill.answer = \"1001\"; drill.checkAnswer()"
-        "practicebinarytotext|drill.answer = \"a\"; drill.checkAnswer()"
+        "learning_binary_to_decimal|_goToPage(1)"
+        "learning_text_to_binary|_goToPage(4); lessonState.revealAnswer()"
+        "practice_decimal_to_binary|drill.answer = \"1001\"; drill.checkAnswer()"
+        "practice_binary_to_text|drill.answer = \"a\"; drill.checkAnswer()"
         "history"
         "chart"
     )
@@ -64,9 +64,9 @@ screens=(
     "home"
     "learning"
     "practice"
-    "learningbinarytodecimal|_goToPage(3)"
-    "practicedecimaltobinary|drill.answer = \"1001\"; drill.checkAnswer()|--save-fails"
-    "practicebinarytotext|drill.answer = \"a\"; drill.checkAnswer()"
+    "learning_binary_to_decimal|_goToPage(3)"
+    "practice_decimal_to_binary|drill.answer = \"1001\"; drill.checkAnswer()|--save-fails"
+    "practice_binary_to_text|drill.answer = \"a\"; drill.checkAnswer()"
     "history"
     "history|_openSection(0, false)"
     "chart"

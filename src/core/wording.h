@@ -12,6 +12,9 @@ namespace wording {
 
 // A letter's place in the alphabet as an ordinal: "1st", "2nd", "13th", "21st"; "10." in German.
 QString ordinal(int n);
+// The words of that ordinal around its number, for a screen that sets the number apart: {"", "th"}
+// for 8 in English, {"", "."} in German.
+QStringList ordinalAround(int n);
 // A letter in quotes: "A" in English, « A » in French.
 QString quoted(const QString &letter);
 // The items of a list in a sentence, with the language's separator: "3, 5, 6" in English,

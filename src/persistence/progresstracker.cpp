@@ -24,7 +24,7 @@ int completedIn(const PreferenceStore &store)
 
 } // namespace
 
-QFuture<void> ProgressTracker::completeSection(const QString &lessonKey)
+QFuture<void> ProgressTracker::completeLesson(const QString &lessonKey)
 {
     // The first call of a run loads the store; the write itself merges into whatever the file
     // holds, so it need not wait for that load (nor fail with it).

@@ -25,7 +25,7 @@ public:
     // Sets the lesson's flag in memory at once; the future finishes when it is durably stored, or
     // fails with a PreferenceError (the lesson then still counts for the rest of this run). Any
     // key is stored, but only the four lesson keys are ever counted.
-    QFuture<void> completeSection(const QString &lessonKey);
+    QFuture<void> completeLesson(const QString &lessonKey);
     // How many of the four lessons are completed, 0 to 4.
     QFuture<int> getCompletedCount();
     // How many history sections are open: two, plus one per completed lesson (2 to 6).

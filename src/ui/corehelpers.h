@@ -48,6 +48,7 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE static QString ordinal(int n) { return wording::ordinal(n); }
+    Q_INVOKABLE static QStringList ordinalAround(int n) { return wording::ordinalAround(n); }
     Q_INVOKABLE static QString list(const QStringList &items) { return wording::list(items); }
     Q_INVOKABLE static QString isolated(const QString &text) { return wording::isolated(text); }
 };

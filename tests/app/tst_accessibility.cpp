@@ -269,14 +269,11 @@ public:
             settings.setValue(ProgressTracker::flagKey(lesson), true);
         settings.sync();
         tavorin::test::restartStore();
-        if (!tavorin::loadMainWindow(m_engine))
+        const tavorin::test::MainWindow opened = tavorin::test::openMainWindow(m_engine);
+        if (!opened)
             return false;
-        m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
-        if (!m_window || !QTest::qWaitForWindowExposed(m_window))
-            return false;
-        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
-        if (!m_navigator)
-            return false;
+        m_window = opened.window;
+        m_navigator = opened.navigator;
         m_route = route;
         m_finishedLessons = finishedLessons;
         return reopen();
@@ -392,12 +389,12 @@ const QString kLicenceTitle = QStringLiteral("GNU General Public License, versio
 const QString kBackToHistory = QStringLiteral("Back to History of Binary");
 
 const QStringList lessonRoutes = {
-    QStringLiteral("learningbinarytodecimal"), QStringLiteral("learningdecimaltobinary"),
-    QStringLiteral("learningtexttobinary"), QStringLiteral("learningbinarytotext")};
-const QStringList typedDrills = {QStringLiteral("practicebinarytodecimal"),
-                                 QStringLiteral("practicebinarytotext")};
-const QStringList keypadDrills = {QStringLiteral("practicedecimaltobinary"),
-                                  QStringLiteral("practicetexttobinary")};
+    QStringLiteral("learning_binary_to_decimal"), QStringLiteral("learning_decimal_to_binary"),
+    QStringLiteral("learning_text_to_binary"), QStringLiteral("learning_binary_to_text")};
+const QStringList typedDrills = {QStringLiteral("practice_binary_to_decimal"),
+                                 QStringLiteral("practice_binary_to_text")};
+const QStringList keypadDrills = {QStringLiteral("practice_decimal_to_binary"),
+                                  QStringLiteral("practice_text_to_binary")};
 
 // Keeps what a screen reader would be told: the kind of event, and the element's role and name.
 struct SeenEvent
@@ -501,9 +498,11 @@ private slots:
             "-dialog:" + kLicenceTitle);
         row("Close About", "home", {"aboutButton"}, "closeAboutButton", "-dialog:About Tavorin");
         for (const QString &area : {QStringLiteral("learning"), QStringLiteral("practice")}) {
-            for (const char *entry :
-                 {"binaryToDecimal", "decimalToBinary", "textToBinary", "binaryToText"})
-                row(entry, area, {}, entry, opens(area + QString::fromLatin1(entry).toLower()));
+            for (const auto &[entry, topic] : {std::pair{"binaryToDecimal", "_binary_to_decimal"},
+                                               std::pair{"decimalToBinary", "_decimal_to_binary"},
+                                               std::pair{"textToBinary", "_text_to_binary"},
+                                               std::pair{"binaryToText", "_binary_to_text"}})
+                row(entry, area, {}, entry, opens(area + QLatin1String(topic)));
             row("back arrow", area, {}, "Back to Home", back);
         }
         row("open section", "history", {}, "sectionCard1", "depth === 3");
@@ -634,8 +633,9 @@ private slots:
     void setFocusFocuses_data()
     {
         QTest::addColumn<QString>("route");
-        for (const char *route : {"home", "learning", "history", "chart", "learningbinarytodecimal",
-                                  "practicebinarytodecimal", "practicedecimaltobinary"})
+        for (const char *route :
+             {"home", "learning", "history", "chart", "learning_binary_to_decimal",
+              "practice_binary_to_decimal", "practice_decimal_to_binary"})
             QTest::newRow(route) << QString::fromLatin1(route);
     }
     void setFocusFocuses()

@@ -220,13 +220,11 @@ class TestContrast : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(tavorin::loadMainWindow(m_engine));
-        m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
-        QVERIFY(m_window);
-        m_window->setMinimumSize({1, 1});
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
-        QVERIFY(m_navigator);
+        const tavorin::test::MainWindow opened =
+            tavorin::test::openMainWindow(m_engine, {1280, 720});
+        QVERIFY(opened);
+        m_window = opened.window;
+        m_navigator = opened.navigator;
     }
 
     void textsAreReadable_data()
@@ -244,14 +242,14 @@ private slots:
             QTest::addRow("%s portrait", route) << route << portrait << QString();
         }
         QTest::newRow("history locked dialog") << "history" << wide << "_showLockedMessage(4)";
-        QTest::newRow("history reading") << "history" << portrait << "_openSection(1)";
+        QTest::newRow("history reading") << "history" << portrait << "_openSection(1, false)";
         for (int tab = 1; tab < 4; ++tab)
             QTest::addRow("chart tab %d", tab + 1)
                 << "chart" << wide << QStringLiteral("pageState.currentIndex = %1").arg(tab);
 
         for (const char *lesson :
-             {"binarytodecimal", "binarytotext", "decimaltobinary", "texttobinary"}) {
-            const QString route = QStringLiteral("learning") + QLatin1String(lesson);
+             {"binary_to_decimal", "binary_to_text", "decimal_to_binary", "text_to_binary"}) {
+            const QString route = QStringLiteral("learning_") + QLatin1String(lesson);
             for (int page = 0; page < 5; ++page)
                 QTest::addRow("%s page %d", lesson, page + 1)
                     << route << tall << QStringLiteral("_goToPage(%1)").arg(page);
@@ -269,12 +267,12 @@ private slots:
             QString question;
             const char *wrong;
             const char *right;
-        } drills[] = {{"binarytodecimal", number + hint, "4", "5"},
-                      {"binarytotext", letter + hint, "B", "A"},
-                      {"decimaltobinary", number, "100", "101"},
-                      {"texttobinary", letter, "0", "01000001"}};
+        } drills[] = {{"binary_to_decimal", number + hint, "4", "5"},
+                      {"binary_to_text", letter + hint, "B", "A"},
+                      {"decimal_to_binary", number, "100", "101"},
+                      {"text_to_binary", letter, "0", "01000001"}};
         for (const auto &d : drills) {
-            const QString route = QStringLiteral("practice") + QLatin1String(d.drill);
+            const QString route = QStringLiteral("practice_") + QLatin1String(d.drill);
             QTest::addRow("%s question", d.drill) << route << wide << d.question;
             QTest::addRow("%s portrait", d.drill) << route << portrait << d.question;
             QTest::addRow("%s wrong", d.drill)

@@ -97,13 +97,11 @@ private slots:
     void initTestCase()
     {
         QGuiApplication::setQuitOnLastWindowClosed(false);
-        QVERIFY(tavorin::loadMainWindow(m_engine));
-        m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
-        QVERIFY(m_window);
-        m_window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
-        QVERIFY(m_navigator);
+        const tavorin::test::MainWindow opened =
+            tavorin::test::openMainWindow(m_engine, {}, tavorin::test::Showing::Active);
+        QVERIFY(opened);
+        m_window = opened.window;
+        m_navigator = opened.navigator;
     }
 
     void cleanup() { closeDialogs(); }
@@ -133,11 +131,12 @@ private slots:
             row("practice", "practice", {}, "home", 1);
             row("history", "history", {}, "home", 1);
             row("chart", "chart", {}, "home", 1);
-            row("a lesson", "learningbinarytodecimal", {}, "home", 1, true);
-            row("a lesson over learning", "learning", {"=pushNamed('learningtexttobinary')"},
+            row("a lesson", "learning_binary_to_decimal", {}, "home", 1, true);
+            row("a lesson over learning", "learning", {"=pushNamed('learning_text_to_binary')"},
                 "learning", 2, true);
-            row("a drill, typing", "practicebinarytotext", {"focus:answerField"}, "home", 1, true);
-            row("a keypad drill", "practicedecimaltobinary", {}, "home", 1, true);
+            row("a drill, typing", "practice_binary_to_text", {"focus:answerField"}, "home", 1,
+                true);
+            row("a keypad drill", "practice_decimal_to_binary", {}, "home", 1, true);
             row("a history section", "history", {"=currentItem._openSection(0, false)"}, "history",
                 2);
             // Nothing while a dialog is open.
@@ -146,8 +145,8 @@ private slots:
             row("history, a locked section", "history", {"=currentItem._showLockedMessage(2)"},
                 "history", 2);
             row("practice, Reset", "practice", {"open:resetDialog"}, "practice", 2);
-            row("a drill, unsaved progress", "practicebinarytotext",
-                {"focus:answerField", "open:unsavedDialog"}, "practicebinarytotext", 2);
+            row("a drill, unsaved progress", "practice_binary_to_text",
+                {"focus:answerField", "open:unsavedDialog"}, "practice_binary_to_text", 2);
         }
     }
     void backGoesWhereTheBackArrowGoes()
@@ -221,7 +220,7 @@ private slots:
         QTest::addColumn<QWindow::Visibility>("before");
         QTest::addColumn<QString>("route");
         QTest::newRow("normal, home") << QWindow::Windowed << "home";
-        QTest::newRow("maximised, a lesson") << QWindow::Maximized << "learningbinarytodecimal";
+        QTest::newRow("maximised, a lesson") << QWindow::Maximized << "learning_binary_to_decimal";
     }
     void f11TogglesFullScreen()
     {
@@ -260,7 +259,7 @@ private slots:
             m_window->requestActivate();
             QVERIFY(QTest::qWaitForWindowActive(m_window));
         }
-        QVERIFY(startOver(m_navigator, QStringLiteral("learningbinarytodecimal")));
+        QVERIFY(startOver(m_navigator, QStringLiteral("learning_binary_to_decimal")));
         QVERIFY(waitUntilStill(m_navigator));
         const QString folder = configFolder() + QStringLiteral("/Tavorin");
         if (saveFailed) {
@@ -269,7 +268,7 @@ private slots:
             QVERIFY(QDir(folder).removeRecursively() && writeFile(folder, "not a folder"));
             QTest::ignoreMessage(
                 QtWarningMsg, QRegularExpression(QStringLiteral("^Could not save the progress")));
-            QVERIFY(finishes(tavorin::test::services().progress().completeSection(
+            QVERIFY(finishes(tavorin::test::services().progress().completeLesson(
                 QStringLiteral("binary_to_decimal"))));
             QTRY_VERIFY((&tavorin::test::services().saveStatus())->failed());
         }

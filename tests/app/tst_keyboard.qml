@@ -176,13 +176,13 @@ TestCase {
     // answer in their field, the keypad drills on the screen itself.
     function test_feedbackKeepsItsVerdictAndTypingGoesOn_data() {
         return [
-            { tag: "binary to decimal", route: "practicebinarytodecimal", question: 5,
+            { tag: "binary to decimal", route: "practice_binary_to_decimal", question: 5,
               wrong: "4", right: "5" },
-            { tag: "binary to text", route: "practicebinarytotext", question: "A",
+            { tag: "binary to text", route: "practice_binary_to_text", question: "A",
               wrong: "B", right: "A" },
-            { tag: "decimal to binary", route: "practicedecimaltobinary", question: 5,
+            { tag: "decimal to binary", route: "practice_decimal_to_binary", question: 5,
               wrong: "100", right: "101" },
-            { tag: "text to binary", route: "practicetexttobinary", question: "A",
+            { tag: "text to binary", route: "practice_text_to_binary", question: "A",
               wrong: "0", right: "01000001" }
         ]
     }
@@ -241,7 +241,7 @@ TestCase {
     function test_cardsScrollFromTheKeyboard_data() {
         return [
             { tag: "lesson page 4", width: 400, height: 680, open: ctx => {
-                ctx.navigator.pushNamed("learningbinarytodecimal")
+                ctx.navigator.pushNamed("learning_binary_to_decimal")
                 tryVerify(() => !ctx.navigator.busy)
                 // A page turns on arrival, so each press waits for the page before.
                 for (let i = 1; i <= 3; ++i) {

@@ -37,14 +37,14 @@ TestCase {
             { tag: "practice", screen: "PracticePage" },
             { tag: "history", screen: "HistoryPage" },
             { tag: "chart", screen: "ChartPage" },
-            { tag: "learningbinarytodecimal", screen: "LessonBinaryToDecimalPage" },
-            { tag: "learningdecimaltobinary", screen: "LessonDecimalToBinaryPage" },
-            { tag: "learningtexttobinary", screen: "LessonTextToBinaryPage" },
-            { tag: "learningbinarytotext", screen: "LessonBinaryToTextPage" },
-            { tag: "practicebinarytodecimal", screen: "PracticeBinaryToDecimalPage" },
-            { tag: "practicedecimaltobinary", screen: "PracticeDecimalToBinaryPage" },
-            { tag: "practicetexttobinary", screen: "PracticeTextToBinaryPage" },
-            { tag: "practicebinarytotext", screen: "PracticeBinaryToTextPage" },
+            { tag: "learning_binary_to_decimal", screen: "LessonBinaryToDecimalPage" },
+            { tag: "learning_decimal_to_binary", screen: "LessonDecimalToBinaryPage" },
+            { tag: "learning_text_to_binary", screen: "LessonTextToBinaryPage" },
+            { tag: "learning_binary_to_text", screen: "LessonBinaryToTextPage" },
+            { tag: "practice_binary_to_decimal", screen: "PracticeBinaryToDecimalPage" },
+            { tag: "practice_decimal_to_binary", screen: "PracticeDecimalToBinaryPage" },
+            { tag: "practice_text_to_binary", screen: "PracticeTextToBinaryPage" },
+            { tag: "practice_binary_to_text", screen: "PracticeBinaryToTextPage" },
         ]
     }
 
@@ -66,7 +66,7 @@ TestCase {
         return [
             { tag: "capital letter", name: "Home" },
             { tag: "trailing blank", name: "learning " },
-            { tag: "lesson word alone", name: "binarytodecimal" },
+            { tag: "lesson word alone", name: "binary_to_decimal" },
             { tag: "empty", name: "" },
         ]
     }

@@ -19,15 +19,15 @@ private slots:
         const QStringList expected{
             "home",
             "practice",
-            "practicebinarytodecimal",
-            "practicebinarytotext",
-            "practicedecimaltobinary",
-            "practicetexttobinary",
+            "practice_binary_to_decimal",
+            "practice_binary_to_text",
+            "practice_decimal_to_binary",
+            "practice_text_to_binary",
             "learning",
-            "learningbinarytodecimal",
-            "learningdecimaltobinary",
-            "learningbinarytotext",
-            "learningtexttobinary",
+            "learning_binary_to_decimal",
+            "learning_decimal_to_binary",
+            "learning_binary_to_text",
+            "learning_text_to_binary",
             "history",
             "chart",
         };
@@ -39,7 +39,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("capital letter") << "Home";
         QTest::newRow("trailing blank") << "learning ";
-        QTest::newRow("lesson word alone") << "binarytodecimal";
+        QTest::newRow("lesson word alone") << "binary_to_decimal";
         QTest::newRow("empty") << "";
         QTest::newRow("separator") << "practice_binarytotext";
     }
@@ -53,9 +53,9 @@ private slots:
 
     void combinedNamesPickTheirArea()
     {
-        QCOMPARE(*RouteTable::screenFile("practicebinarytotext"),
+        QCOMPARE(*RouteTable::screenFile("practice_binary_to_text"),
                  QStringLiteral("Practice/PracticeBinaryToTextPage.qml"));
-        QCOMPARE(*RouteTable::screenFile("learningbinarytotext"),
+        QCOMPARE(*RouteTable::screenFile("learning_binary_to_text"),
                  QStringLiteral("Learning/LessonBinaryToTextPage.qml"));
     }
 };

@@ -103,12 +103,11 @@ private slots:
         // update handler; the platform's accessibility is switched on as a screen reader would.
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         QAccessible::installUpdateHandler(record);
-        QVERIFY(tavorin::loadMainWindow(m_engine));
-        m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
-        m_window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
-        QVERIFY(m_navigator);
+        const tavorin::test::MainWindow opened =
+            tavorin::test::openMainWindow(m_engine, {}, tavorin::test::Showing::Active);
+        QVERIFY(opened);
+        m_window = opened.window;
+        m_navigator = opened.navigator;
     }
 
     // A screen opened from a menu: the focus lands on its first entry inside a section named by
@@ -127,7 +126,7 @@ private slots:
         QTest::newRow("history") << "history"
                                  << "History of Binary"
                                  << "Section 1: Ancient Origins";
-        QTest::newRow("lesson") << "learningbinarytodecimal"
+        QTest::newRow("lesson") << "learning_binary_to_decimal"
                                 << "Binary to Decimal"
                                 << "Binary to Decimal, page 1 of 5: What is Binary?";
     }
@@ -157,7 +156,7 @@ private slots:
     // page's reading pane takes them and says its name.
     void pagesArriveHeard()
     {
-        QVERIFY(startOver(m_navigator, QStringLiteral("learningbinarytodecimal")));
+        QVERIFY(startOver(m_navigator, QStringLiteral("learning_binary_to_decimal")));
         QVERIFY(waitUntilStill(m_navigator));
         heard.clear();
         pressFromTheKeyboard(QStringLiteral("nextButton"));
@@ -188,7 +187,7 @@ private slots:
     // The question above it is a binary number, which is read digit by digit.
     void showAnswerMovesToTheAnswer()
     {
-        QVERIFY(startOver(m_navigator, QStringLiteral("learningbinarytodecimal")));
+        QVERIFY(startOver(m_navigator, QStringLiteral("learning_binary_to_decimal")));
         evaluate(QStringLiteral("currentItem._goToPage(4)"));
         QVERIFY(waitUntilStill(m_navigator));
         // The question's binary number, said digit by digit.

@@ -32,10 +32,7 @@ const QSize kDefaultFitted(1280, 700);
 // Tavorin's window as it opens, or null.
 QQuickWindow *open(QQmlApplicationEngine &engine)
 {
-    if (!tavorin::loadMainWindow(engine))
-        return nullptr;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    return tavorin::test::openMainWindow(engine).window;
 }
 
 // As Tavorin quits and starts again: the saves under way land, and the next run reads the file.

@@ -83,11 +83,10 @@ private slots:
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         QVERIFY(QAccessible::isActive());
         m_previous = QAccessible::installUpdateHandler(hear);
-        QVERIFY(tavorin::loadMainWindow(m_engine));
-        m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
-        QVERIFY(m_navigator);
+        const tavorin::test::MainWindow opened = tavorin::test::openMainWindow(m_engine);
+        QVERIFY(opened);
+        m_window = opened.window;
+        m_navigator = opened.navigator;
     }
 
     void cleanupTestCase() { QAccessible::installUpdateHandler(m_previous); }

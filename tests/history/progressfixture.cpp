@@ -53,7 +53,7 @@ void ProgressFixture::restartWithUnreadableFile()
 
 void ProgressFixture::completeInThisRun(const QString &lessonKey)
 {
-    tavorin::test::services().progress().completeSection(lessonKey);
+    tavorin::test::services().progress().completeLesson(lessonKey);
 }
 
 // Another Tavorin is writing the file: the load waits for its lock.

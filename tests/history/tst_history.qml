@@ -124,17 +124,25 @@ ScreenTestCase {
         verify(!card(ctx, 4).unlocked)
     }
 
-    // The screen is gone before the progress arrives: the answer is dropped, nothing breaks.
+    // The screen is gone before the progress arrives: the answer reaches no closed screen, and
+    // the next visit shows the progress the load found.
     function test_answerAfterCloseIsDropped() {
         ProgressFixture.restartWithHeldLoad()
         const ctx = openHistory()
         tryVerify(() => !ctx.navigator.busy)
+        verify(ctx.state.loading)
+        const updates = createTemporaryObject(spyComponent, testCase,
+                                              { target: ctx.state, signalName: "progressChanged" })
         ctx.navigator.pop(StackView.Immediate)
         tryVerify(() => findChild(ctx.app.contentItem, "HistoryPage") === null)
         verify(ProgressFixture.releaseLoad(["text_to_binary"]))
-        wait(200)
-        compare(ctx.navigator.depth, 1)
-        compare(ctx.navigator.currentItem.objectName, "HomePage")
+        // The store answers loads in turn: once the next visit has its answer, so has the first.
+        const again = ctx.navigator.pushNamed("history")
+        const list = findChild(again, "sectionList")
+        tryVerify(() => list.visible && !ctx.navigator.busy)
+        compare(findChild(again, "progressLine").text, "3 of 5 sections unlocked")
+        compare(updates.count, 0)
+        compare(ctx.navigator.depth, 2)
     }
 
     function test_lockedSectionDialog_data() {

@@ -45,20 +45,19 @@ private slots:
     void keepsClearOfTheText()
     {
         for (const QString &lesson : ProgressTracker::lessonKeys())
-            QVERIFY(finishes(tavorin::test::services().progress().completeSection(lesson)));
+            QVERIFY(finishes(tavorin::test::services().progress().completeLesson(lesson)));
         QQmlApplicationEngine engine;
-        QVERIFY(tavorin::loadMainWindow(engine));
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-        window->resize(400, 800);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        auto *navigator = window->findChild<QQuickItem *>(QStringLiteral("navigator"));
+        const tavorin::test::MainWindow opened = tavorin::test::openMainWindow(engine, {400, 800});
+        QVERIFY(opened);
+        QQuickItem *navigator = opened.navigator;
         for (int section = 0; section < 5; ++section) {
             QVERIFY(startOver(navigator, QStringLiteral("history")));
             auto *list = navigator->property("currentItem").value<QQuickItem *>();
             QTRY_VERIFY(!list->findChild<QObject *>(QStringLiteral("pageState"))
                              ->property("loading")
                              .toBool());
-            QQmlExpression(qmlContext(list), list, QStringLiteral("_openSection(%1)").arg(section))
+            QQmlExpression(qmlContext(list), list,
+                           QStringLiteral("_openSection(%1, false)").arg(section))
                 .evaluate();
             QTRY_COMPARE(navigator->property("depth").toInt(), 3);
             QVERIFY(waitUntilStill(navigator));

@@ -91,8 +91,8 @@ private slots:
         state.componentComplete();
         QTRY_VERIFY(!state.isLoading());
         QCOMPARE(state.unlockedSections(), 2);
-        QVERIFY(tavorin::test::finishes(tavorin::test::services().progress().completeSection(
-            QStringLiteral("binary_to_text"))));
+        QVERIFY(tavorin::test::finishes(
+            tavorin::test::services().progress().completeLesson(QStringLiteral("binary_to_text"))));
         state.loadProgress();
         QTRY_COMPARE(state.unlockedSections(), 3);
         QVERIFY(state.isUnlocked(2));

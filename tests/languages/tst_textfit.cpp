@@ -122,12 +122,11 @@ private slots:
         const QString language = qEnvironmentVariable("TAVORIN_LANGUAGE", QStringLiteral("en"));
         (&tavorin::test::services().language())->choose(language);
         QCOMPARE((&tavorin::test::services().language())->code(), language);
-        QVERIFY(tavorin::loadMainWindow(m_engine));
-        m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
-        QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
-        m_window->setMinimumSize({1, 1});
-        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
-        QVERIFY(m_navigator);
+        const tavorin::test::MainWindow opened =
+            tavorin::test::openMainWindow(m_engine, {1280, 720});
+        QVERIFY(opened);
+        m_window = opened.window;
+        m_navigator = opened.navigator;
     }
 
     void textsFit_data()
@@ -135,10 +134,10 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("script");
-        const QStringList lessons{"learningbinarytodecimal", "learningdecimaltobinary",
-                                  "learningbinarytotext", "learningtexttobinary"};
-        const QStringList drills{"practicebinarytodecimal", "practicedecimaltobinary",
-                                 "practicebinarytotext", "practicetexttobinary"};
+        const QStringList lessons{"learning_binary_to_decimal", "learning_decimal_to_binary",
+                                  "learning_binary_to_text", "learning_text_to_binary"};
+        const QStringList drills{"practice_binary_to_decimal", "practice_decimal_to_binary",
+                                 "practice_binary_to_text", "practice_text_to_binary"};
         for (const QSize size : {QSize(400, 680), QSize(1280, 720)}) {
             const auto row = [size](const QString &route, const QString &script,
                                     const QString &what) {
@@ -192,7 +191,8 @@ private slots:
         if ((&tavorin::test::services().language())->code() != QLatin1String("ar"))
             QSKIP("Arabic only");
         m_window->resize(1280, 720);
-        QVERIFY(tavorin::test::startOver(m_navigator, QStringLiteral("learningbinarytodecimal")));
+        QVERIFY(
+            tavorin::test::startOver(m_navigator, QStringLiteral("learning_binary_to_decimal")));
         QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         auto *lesson = m_navigator->property("currentItem").value<QQuickItem *>();
         const auto sceneX = [](const QQuickItem *item) { return item->mapToScene({0, 0}).x(); };

@@ -14,13 +14,13 @@ LessonTestCase {
     name: "LearningMenu"
 
     readonly property var entries: [
-        { key: "binaryToDecimal", label: "Binary to Decimal", route: "learningbinarytodecimal",
+        { key: "binaryToDecimal", label: "Binary to Decimal", route: "learning_binary_to_decimal",
           screen: "LessonBinaryToDecimalPage" },
-        { key: "binaryToText", label: "Binary to Text", route: "learningbinarytotext",
+        { key: "binaryToText", label: "Binary to Text", route: "learning_binary_to_text",
           screen: "LessonBinaryToTextPage" },
-        { key: "decimalToBinary", label: "Decimal to Binary", route: "learningdecimaltobinary",
+        { key: "decimalToBinary", label: "Decimal to Binary", route: "learning_decimal_to_binary",
           screen: "LessonDecimalToBinaryPage" },
-        { key: "textToBinary", label: "Text to Binary", route: "learningtexttobinary",
+        { key: "textToBinary", label: "Text to Binary", route: "learning_text_to_binary",
           screen: "LessonTextToBinaryPage" },
     ]
 

@@ -15,7 +15,7 @@ LessonTestCase {
     SignalSpy {
         id: completions
 
-        signalName: "sectionCompleted"
+        signalName: "lessonCompleted"
     }
 
     // A lesson whose pages each hold one paragraph that notes the first width it is given.
@@ -24,7 +24,6 @@ LessonTestCase {
 
         LessonFrame {
             lessonKey: "binary_to_decimal"
-            drillRoute: "practicebinarytodecimal"
             pages: [measuredPage, measuredPage, measuredPage, measuredPage, measuredPage]
         }
     }
@@ -56,8 +55,8 @@ LessonTestCase {
 
     function test_opensOnThePageOne_data() {
         return [
-            { tag: "binary to decimal", route: "learningbinarytodecimal", title: "What is Binary?" },
-            { tag: "decimal to binary", route: "learningdecimaltobinary", title: "Going Backwards" },
+            { tag: "binary to decimal", route: "learning_binary_to_decimal", title: "What is Binary?" },
+            { tag: "decimal to binary", route: "learning_decimal_to_binary", title: "Going Backwards" },
         ]
     }
 
@@ -77,7 +76,7 @@ LessonTestCase {
     function test_pageTurnedAtOnceIsWhole() {
         const navigator = openApp(1280, 720)
         push(navigator, "learning")
-        navigator.pushNamed("learningbinarytodecimal")
+        navigator.pushNamed("learning_binary_to_decimal")
         const lesson = navigator.currentItem as LessonFrame
         verify(textItem(pageItem(lesson, 0), "What is Binary?"))
         compare(pageItem(lesson, 1), null)
@@ -100,7 +99,7 @@ LessonTestCase {
 
     // Back keeps its place at the left of the row on the first page, but shows and does nothing.
     function test_backIsHiddenButPlacedOnTheFirstPage() {
-        const lesson = openWatched("learningbinarytodecimal")
+        const lesson = openWatched("learning_binary_to_decimal")
         const back = button(lesson, "backButton")
         compare(back.opacity, 0)
         verify(!back.enabled)
@@ -119,7 +118,7 @@ LessonTestCase {
 
     // Next steps one page at a time; only the last page offers "Practice". The dots follow.
     function test_nextStepsThroughThePages() {
-        const lesson = openWatched("learningdecimaltobinary")
+        const lesson = openWatched("learning_decimal_to_binary")
         const next = button(lesson, "nextButton")
         const dots = findChild(lesson, "dotIndicator")
         const labels = ["Next", "Next", "Next", "Next", "Practice"]
@@ -141,7 +140,7 @@ LessonTestCase {
     }
 
     function test_swipingToTheEndRecordsOnce() {
-        const lesson = openWatched("learningbinarytodecimal")
+        const lesson = openWatched("learning_binary_to_decimal")
         for (let page = 1; page <= 4; ++page) {
             swipe(lesson, true)
             compare(lesson.lessonState.currentPage, page)
@@ -154,7 +153,7 @@ LessonTestCase {
     // The page on show changes when the pages arrive, not when Next is pressed: a second click
     // while they move acts on the page they are leaving, so page 5 is never skipped.
     function test_doubleClickOnNext() {
-        const lesson = openWatched("learningbinarytodecimal")
+        const lesson = openWatched("learning_binary_to_decimal")
         const navigator = lesson.navigator
         const next = button(lesson, "nextButton")
         goToPage(lesson, 3)
@@ -190,7 +189,7 @@ LessonTestCase {
     }
 
     function test_dragging(data) {
-        const lesson = openWatched("learningbinarytodecimal")
+        const lesson = openWatched("learning_binary_to_decimal")
         goToPage(lesson, 2)
         drag(lesson, data.share, data.quick)
         compare(lesson.lessonState.currentPage, data.page)
@@ -201,7 +200,7 @@ LessonTestCase {
 
     // A new window size keeps the pages lined up with the window, even in the middle of a turn.
     function test_resizeKeepsThePage() {
-        const lesson = openWatched("learningdecimaltobinary")
+        const lesson = openWatched("learning_decimal_to_binary")
         const window = lesson.Window.window
         goToPage(lesson, 2)
         atRealSpeed(() => {
@@ -223,7 +222,7 @@ LessonTestCase {
 
     // Leaving the last page and coming back records nothing more and hides the answer again.
     function test_backAndForthOnTheLastPage() {
-        const lesson = openWatched("learningbinarytodecimal")
+        const lesson = openWatched("learning_binary_to_decimal")
         let last = goToPage(lesson, 4)
         mouseClick(findChild(last, "showAnswerButton"))
         tryVerify(() => findChild(last, "answerBlock").opacity === 1)
@@ -240,7 +239,7 @@ LessonTestCase {
     }
 
     function test_closingEarlyRecordsNothing() {
-        const lesson = openWatched("learningdecimaltobinary")
+        const lesson = openWatched("learning_decimal_to_binary")
         const navigator = lesson.navigator
         goToPage(lesson, 3)
         const arrow = findChild(lesson, "backArrow")
@@ -260,13 +259,13 @@ LessonTestCase {
     }
 
     function test_pageDispatcher(data) {
-        const lesson = openWatched("learningbinarytodecimal")
+        const lesson = openWatched("learning_binary_to_decimal")
         compare(lesson._buildPage(data.index), lesson.pages[data.page])
     }
 
     // "Practice" puts another screen in place of the lesson, so leaving it lands on the menu.
     function test_practiceReplacesTheLesson() {
-        const lesson = openWatched("learningbinarytodecimal")
+        const lesson = openWatched("learning_binary_to_decimal")
         const navigator = lesson.navigator
         lesson.drillRoute = "learning" // a screen that stands in for the drill
         goToPage(lesson, 4)
@@ -279,14 +278,14 @@ LessonTestCase {
 
     function test_practiceOpensTheDrill_data() {
         return [
-            { tag: "binary to decimal", route: "learningbinarytodecimal",
-              drill: "practicebinarytodecimal", screen: "PracticeBinaryToDecimalPage" },
-            { tag: "decimal to binary", route: "learningdecimaltobinary",
-              drill: "practicedecimaltobinary", screen: "PracticeDecimalToBinaryPage" },
-            { tag: "binary to text", route: "learningbinarytotext",
-              drill: "practicebinarytotext", screen: "PracticeBinaryToTextPage" },
-            { tag: "text to binary", route: "learningtexttobinary",
-              drill: "practicetexttobinary", screen: "PracticeTextToBinaryPage" },
+            { tag: "binary to decimal", route: "learning_binary_to_decimal",
+              drill: "practice_binary_to_decimal", screen: "PracticeBinaryToDecimalPage" },
+            { tag: "decimal to binary", route: "learning_decimal_to_binary",
+              drill: "practice_decimal_to_binary", screen: "PracticeDecimalToBinaryPage" },
+            { tag: "binary to text", route: "learning_binary_to_text",
+              drill: "practice_binary_to_text", screen: "PracticeBinaryToTextPage" },
+            { tag: "text to binary", route: "learning_text_to_binary",
+              drill: "practice_text_to_binary", screen: "PracticeTextToBinaryPage" },
         ]
     }
 

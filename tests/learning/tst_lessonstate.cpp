@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using namespace tavorin::test;
 
@@ -67,7 +68,7 @@ private slots:
         QCOMPARE(completedCount(), 0);
         LessonState state;
         state.setLessonKey(QStringLiteral("binary_to_decimal"));
-        QSignalSpy spy(&state, &LessonState::sectionCompleted);
+        QSignalSpy spy(&state, &LessonState::lessonCompleted);
         for (const int page : pages)
             state.pageChanged(page);
         QCOMPARE(spy.count(), recordings);
@@ -85,7 +86,7 @@ private slots:
         for (int visit = 0; visit < 2; ++visit) {
             LessonState state;
             state.setLessonKey(QStringLiteral("decimal_to_binary"));
-            QSignalSpy spy(&state, &LessonState::sectionCompleted);
+            QSignalSpy spy(&state, &LessonState::lessonCompleted);
             state.pageChanged(4);
             QCOMPARE(spy.count(), 1);
         }
@@ -135,6 +136,64 @@ private slots:
         QFETCH(qreal, velocity);
         QFETCH(int, page);
         QCOMPARE(LessonState::pageAfterDrag(from, offset, 1000, velocity), page);
+    }
+
+    // Every way of turning a page, on the page it starts from, in both directions of writing:
+    // the page the screen is asked to turn to (-1 for none), or the drill.
+    void turns_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<std::function<void(LessonState &)>>("action");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("practice");
+        using Action = std::function<void(LessonState &)>;
+        const Action next = [](LessonState &s) { s.next(); };
+        const Action back = [](LessonState &s) { s.previous(); };
+        const Action left = [](LessonState &s) { s.arrowPressed(Qt::Key_Left); };
+        const Action right = [](LessonState &s) { s.arrowPressed(Qt::Key_Right); };
+        const Action up = [](LessonState &s) { s.arrowPressed(Qt::Key_Up); };
+        // Pages 1000 wide, dragged 600 towards the next page, slowly; flicked the other way.
+        const Action dragOn = [](LessonState &s) { s.dragReleased(2, 2.6, 1000, 0); };
+        const Action flickLeftwards = [](LessonState &s) { s.dragReleased(2, 2.05, 1000, -900); };
+        QTest::newRow("next") << 1 << false << next << 2 << false;
+        QTest::newRow("next on the last page") << 4 << false << next << -1 << true;
+        QTest::newRow("back") << 3 << false << back << 2 << false;
+        QTest::newRow("back on the first page") << 0 << false << back << -1 << false;
+        QTest::newRow("right arrow") << 1 << false << right << 2 << false;
+        QTest::newRow("left arrow") << 1 << false << left << 0 << false;
+        QTest::newRow("right arrow, right to left") << 1 << true << right << 0 << false;
+        QTest::newRow("left arrow, right to left") << 1 << true << left << 2 << false;
+        QTest::newRow("right arrow on the last page") << 4 << false << right << -1 << false;
+        QTest::newRow("left arrow on the last page, right to left")
+            << 4 << true << left << -1 << false;
+        QTest::newRow("left arrow on the first page") << 0 << false << left << -1 << false;
+        QTest::newRow("up arrow") << 2 << false << up << -1 << false;
+        QTest::newRow("dragged past half") << 2 << false << dragOn << 3 << false;
+        QTest::newRow("dragged past half, right to left") << 2 << true << dragOn << 3 << false;
+        QTest::newRow("flicked leftwards") << 2 << false << flickLeftwards << 2 << false;
+        QTest::newRow("flicked leftwards, right to left")
+            << 2 << true << flickLeftwards << 3 << false;
+    }
+    void turns()
+    {
+        QFETCH(int, from);
+        QFETCH(bool, rightToLeft);
+        QFETCH(std::function<void(LessonState &)>, action);
+        QFETCH(int, page);
+        QFETCH(bool, practice);
+        LessonState state;
+        state.setRightToLeft(rightToLeft);
+        state.pageChanged(from);
+        QSignalSpy turned(&state, &LessonState::turnRequested);
+        QSignalSpy practised(&state, &LessonState::practiceRequested);
+        action(state);
+        QCOMPARE(turned.count(), page < 0 ? 0 : 1);
+        if (page >= 0)
+            QCOMPARE(turned.first().first().toInt(), page);
+        QCOMPARE(practised.count(), practice ? 1 : 0);
+        // The page on show waits for the pages to arrive.
+        QCOMPARE(state.currentPage(), from);
     }
 
     void pageFor_data()

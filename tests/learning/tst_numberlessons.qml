@@ -14,8 +14,8 @@ LessonTestCase {
 
     // The texts every page shows, in order (boxes, tiles and rows are checked on their own).
     function test_pageTexts_data() {
-        const b2d = "learningbinarytodecimal"
-        const d2b = "learningdecimaltobinary"
+        const b2d = "learning_binary_to_decimal"
+        const d2b = "learning_decimal_to_binary"
         return [
             { tag: "binary to decimal, page 1", route: b2d, page: 0, texts: [
                 "What is Binary?", "You count with 10 digits every day:",
@@ -123,7 +123,7 @@ LessonTestCase {
     }
 
     function test_workedExamples(data) {
-        const lesson = openLesson("learningdecimaltobinary", 1280, 720)
+        const lesson = openLesson("learning_decimal_to_binary", 1280, 720)
         const page = goToPage(lesson, data.page)
         compare(rowTexts(findChild(page, data.rows)), data.texts)
         const heading = findItem(page, node => node instanceof ExampleHeading) as ExampleHeading
@@ -140,7 +140,7 @@ LessonTestCase {
     }
 
     function test_powersRow() {
-        const lesson = openLesson("learningbinarytodecimal", 1280, 720)
+        const lesson = openLesson("learning_binary_to_decimal", 1280, 720)
         const row = findChild(goToPage(lesson, 1), "powersRow")
         const texts = textsIn(row)
         compare(texts.filter(text => text.startsWith("2") && text.length === 2),
@@ -165,7 +165,7 @@ LessonTestCase {
     }
 
     function test_onlyTheOnColumnsAreLit() {
-        const lesson = openLesson("learningbinarytodecimal", 1280, 720)
+        const lesson = openLesson("learning_binary_to_decimal", 1280, 720)
         const row = findChild(goToPage(lesson, 2), "readingColumns")
         compare(columns(row), ["128 0 OFF", "64 0 OFF", "32 0 OFF", "16 1 ON", "8 0 OFF",
                                "4 1 ON", "2 0 OFF", "1 1 ON"])
@@ -173,10 +173,10 @@ LessonTestCase {
 
     function test_answersHiddenUntilShown_data() {
         return [
-            { tag: "binary to decimal", route: "learningbinarytodecimal",
+            { tag: "binary to decimal", route: "learning_binary_to_decimal",
               columns: ["0 -", "0 -", "1 32", "0 -", "1 8", "0 -", "1 2", "0 -"],
               result: "32 + 8 + 2 = 42" },
-            { tag: "decimal to binary", route: "learningdecimaltobinary",
+            { tag: "decimal to binary", route: "learning_decimal_to_binary",
               columns: ["128 0", "64 1", "32 0", "16 0", "8 1", "4 1", "2 0", "1 1"],
               result: "77 = 01001101" },
         ]
@@ -201,7 +201,7 @@ LessonTestCase {
     // spacing after its last digit takes no room. (00101010 begins and ends with a 0, so its
     // ink is centred exactly when its letters are.)
     function test_questionBoxCentred() {
-        const page = goToPage(openLesson("learningbinarytodecimal", 1280, 720), 4)
+        const page = goToPage(openLesson("learning_binary_to_decimal", 1280, 720), 4)
         const box = findChild(page, "questionBox")
         compare(box.text, "00101010")
         waitForDrawn(box)
@@ -218,7 +218,7 @@ LessonTestCase {
     }
 
     function test_narrowWindow(data) {
-        const lesson = openLesson("learningbinarytodecimal", data.width, 900)
+        const lesson = openLesson("learning_binary_to_decimal", data.width, 900)
         const digits = findChild(goToPage(lesson, 0), "decimalDigits")
         const lines = []
         for (let i = 0; i < digits.children.length; ++i) {

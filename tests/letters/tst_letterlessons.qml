@@ -45,8 +45,8 @@ LessonTestCase {
     }
 
     function test_pageTexts_data() {
-        const b2t = "learningbinarytotext"
-        const t2b = "learningtexttobinary"
+        const b2t = "learning_binary_to_text"
+        const t2b = "learning_text_to_binary"
         return [
             { tag: "binary to text, page 1", route: b2t, page: 0, texts: [
                 "What is ASCII?",
@@ -134,7 +134,7 @@ LessonTestCase {
     }
 
     function test_splitDiagrams(data) {
-        const page = goToPage(openLesson("learningbinarytotext", 1280, 720), data.page)
+        const page = goToPage(openLesson("learning_binary_to_text", 1280, 720), data.page)
         const diagrams = collect(page, child => child instanceof SplitDiagram)
         compare(diagrams.length, 1)
         compare(codeGroups(diagrams[0]), data.groups)
@@ -155,7 +155,7 @@ LessonTestCase {
     }
 
     function test_positionConvertedBySubtraction() {
-        const page = goToPage(openLesson("learningtexttobinary", 1280, 720), 2)
+        const page = goToPage(openLesson("learning_text_to_binary", 1280, 720), 2)
         const rows = collect(page, child => child instanceof SubtractionRow)
         compare(rows.length, 5)
         compare(rows.map(row => collect(row, c => c instanceof DigitTile)[0].text),
@@ -166,7 +166,7 @@ LessonTestCase {
     }
 
     function test_codeRows() {
-        const lesson = openLesson("learningtexttobinary", 1280, 720)
+        const lesson = openLesson("learning_text_to_binary", 1280, 720)
         const example = collect(goToPage(lesson, 3), child => child instanceof CodeRow)
         compare(example.length, 1)
         compare(codeGroups(example[0]), ["010", "01101"])
@@ -181,10 +181,10 @@ LessonTestCase {
 
     function test_answerHiddenUntilShown_data() {
         return [
-            { tag: "binary to text", route: "learningbinarytotext",
+            { tag: "binary to text", route: "learning_binary_to_text",
               answer: ["Prefix: ", "011", " → ", "Lowercase",
                        "Position: ", "01000", " → ", "8", "th letter", "01101000 = h"] },
-            { tag: "text to binary", route: "learningtexttobinary",
+            { tag: "text to binary", route: "learning_text_to_binary",
               answer: ["Case: ", "lowercase", " → ", "011",
                        "Position: ", "r is 18th", " → ", "10010",
                        "0", "1", "1", "1", "0", "0", "1", "0", "r = 01110010"] },
@@ -211,8 +211,8 @@ LessonTestCase {
 
     function test_completionRecordedUnderLessonKey_data() {
         return [
-            { tag: "binary to text", route: "learningbinarytotext", key: "binary_to_text" },
-            { tag: "text to binary", route: "learningtexttobinary", key: "text_to_binary" },
+            { tag: "binary to text", route: "learning_binary_to_text", key: "binary_to_text" },
+            { tag: "text to binary", route: "learning_text_to_binary", key: "text_to_binary" },
         ]
     }
 
@@ -220,7 +220,7 @@ LessonTestCase {
         const lesson = openLesson(data.route, 1280, 720)
         const spy = createTemporaryObject(signalSpyComponent, testCase,
                                           { target: lesson.lessonState,
-                                            signalName: "sectionCompleted" })
+                                            signalName: "lessonCompleted" })
         goToPage(lesson, 4)
         compare(spy.count, 1)
         compare(spy.signalArguments[0][0], data.key)
@@ -257,7 +257,7 @@ LessonTestCase {
 
     // A step that may wrap sets its first line level with its number, as a one-line step does.
     function test_wrappingStepLevelWithItsNumber() {
-        const lesson = openLesson("learningtexttobinary", 1280, 720)
+        const lesson = openLesson("learning_text_to_binary", 1280, 720)
         const rows = createTemporaryObject(stepRowsComponent, lesson, { x: 100, y: 100, z: 10 })
         waitForDrawn(rows)
         const offset = row => {
@@ -276,7 +276,7 @@ LessonTestCase {
     // On a narrow window the notes "(1st letter)" and so on wrap onto lines of their own and
     // start at the row's left edge, without the two blanks that part them from a letter.
     function test_wrappedNotesStartAtTheEdge() {
-        const page = goToPage(openLesson("learningbinarytotext", 400, 1200), 2)
+        const page = goToPage(openLesson("learning_binary_to_text", 400, 1200), 2)
         const notes = named(page, "note")
         compare(notes.length, 3)
         for (const note of notes) {
@@ -291,7 +291,7 @@ LessonTestCase {
     // On the narrowest window every page keeps its content inside the card.
     function test_narrowPagesStayInsideTheCard_data() {
         const rows = []
-        for (const route of ["learningbinarytotext", "learningtexttobinary"]) {
+        for (const route of ["learning_binary_to_text", "learning_text_to_binary"]) {
             for (let page = 0; page < 5; ++page)
                 rows.push({ tag: route + " page " + (page + 1), route: route, page: page })
         }

@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     auto *window = qobject_cast<QWindow *>(engine.rootObjects().constFirst());
 
-    services.progress().completeSection(QString::fromLocal8Bit(argv[1]));
+    services.progress().completeLesson(QString::fromLocal8Bit(argv[1]));
     QElapsedTimer quitting;
     QTimer::singleShot(0, window, [&] {
         quitting.start();

@@ -2,6 +2,7 @@
 // Copyright 2026 The Tavorin developers
 
 #include "persistence/progresstesting.h"
+#include "practice/drillfixture.h"
 #include "practiceprogress.h"
 #include "preferencestore.h"
 #include "progresstracker.h"
@@ -25,17 +26,14 @@ namespace {
 const QByteArray kOtherGroups = "[General]\nlearning_completed_binary_to_text=true\n\n"
                                 "[Window]\nsize=800x600\n";
 
-// The record after the answers ('R' right, 'W' wrong), each saved as a drill saves it.
+// The record after the answers ('R' right, 'W' wrong), each given on a drill as a learner gives
+// it, to the same question.
 Record answer(Drill drill, const QString &verdicts, QVariant question = 13)
 {
-    practice::Session session(drill, tavorin::test::services().practice().record(drill));
-    for (const QChar verdict : verdicts) {
-        session.ask(question);
-        const Record before = session.record();
-        session.answer(verdict == u'R');
-        tavorin::test::services().practice().recordAnswer(drill, before, session.record());
-    }
-    return session.record();
+    const std::unique_ptr<DrillState> state = drillAsking(drill, question);
+    for (const QChar verdict : verdicts)
+        answerRightOrWrong(*state, drill, question, verdict == u'R');
+    return state->record();
 }
 
 // One more answer counted in the store, as a drill's save counts it.

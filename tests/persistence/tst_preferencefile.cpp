@@ -231,7 +231,7 @@ class TestPreferenceFile : public QObject
     // The plain-words reason the completion's save failed with, empty when it worked.
     QString complete(const QString &lessonKey)
     {
-        const QFuture<void> write = tavorin::test::services().progress().completeSection(lessonKey);
+        const QFuture<void> write = tavorin::test::services().progress().completeLesson(lessonKey);
         return finishes(write) ? reasonOf(write) : QStringLiteral("never finished");
     }
 
@@ -594,7 +594,7 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg, kSaveWarning);
         const QFuture<void> write =
-            tavorin::test::services().progress().completeSection(kBinaryToDecimal);
+            tavorin::test::services().progress().completeLesson(kBinaryToDecimal);
         QVERIFY(finishes(write, 1000));
         QCOMPARE(reasonOf(write), reason);
         QCOMPARE((&tavorin::test::services().saveStatus())->message(), noticeFor(reason));
@@ -729,7 +729,7 @@ private slots:
         if (readOnly)
             QTest::ignoreMessage(QtWarningMsg, kSaveWarning);
         const QFuture<void> save =
-            tavorin::test::services().progress().completeSection(kBinaryToDecimal);
+            tavorin::test::services().progress().completeLesson(kBinaryToDecimal);
         QVERIFY(finishes(save));
         if (readOnly) {
             QCOMPARE(reasonOf(save), QStringLiteral("the folder is read-only"));
@@ -917,7 +917,7 @@ private slots:
         } else {
             // Loaded first: a load still running would be left behind by the quit.
             QCOMPARE(completedCount(), 0);
-            tavorin::test::services().progress().completeSection(kBinaryToDecimal);
+            tavorin::test::services().progress().completeLesson(kBinaryToDecimal);
         }
         tavorin::test::restartStore(m_path);
         QCOMPARE(contentOf(m_path), kJustTheNewFlag);

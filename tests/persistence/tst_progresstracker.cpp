@@ -61,7 +61,7 @@ private slots:
         QFETCH(QStringList, completed);
         QFETCH(int, count);
         for (const QString &key : completed) {
-            const QFuture<void> write = tavorin::test::services().progress().completeSection(key);
+            const QFuture<void> write = tavorin::test::services().progress().completeLesson(key);
             QVERIFY(finishes(write));
             QCOMPARE(failureOf(write), QString());
         }
@@ -88,7 +88,7 @@ private slots:
         QVERIFY(otherTavorin.lock());
 
         const QFuture<void> write =
-            tavorin::test::services().progress().completeSection(QStringLiteral("binary_to_text"));
+            tavorin::test::services().progress().completeLesson(QStringLiteral("binary_to_text"));
         QCOMPARE(answer(tavorin::test::services().progress().getUnlockedHistorySections()), 3);
         QVERIFY(!write.isFinished());
         QVERIFY(!QFile::exists(m_path));
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(QDir::setCurrent(m_dir.path()));
         tavorin::test::restartStore();
 
-        const QFuture<void> write = tavorin::test::services().progress().completeSection(
+        const QFuture<void> write = tavorin::test::services().progress().completeLesson(
             QStringLiteral("decimal_to_binary"));
         QVERIFY(finishes(write));
         QCOMPARE(failureOf(write), QString());

@@ -99,10 +99,7 @@ class TestSaveNotice : public QObject
     // A window of Tavorin as it opens, or null.
     QQuickWindow *openWindow(QQmlApplicationEngine &engine)
     {
-        if (!tavorin::loadMainWindow(engine))
-            return nullptr;
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-        return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+        return tavorin::test::openMainWindow(engine).window;
     }
 
     QQuickItem *push(QQuickItem *navigator, const QString &route)
@@ -172,14 +169,12 @@ private slots:
     {
         QFETCH(QSize, size);
         QQmlApplicationEngine engine;
-        QVERIFY(tavorin::loadMainWindow(engine));
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-        window->resize(size);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        auto *navigator = window->findChild<QQuickItem *>(QStringLiteral("navigator"));
-        QVERIFY(navigator);
+        const tavorin::test::MainWindow opened = tavorin::test::openMainWindow(engine, size);
+        QVERIFY(opened);
+        QQuickWindow *window = opened.window;
+        QQuickItem *navigator = opened.navigator;
 
-        QQuickItem *lesson = push(navigator, QStringLiteral("learningbinarytodecimal"));
+        QQuickItem *lesson = push(navigator, QStringLiteral("learning_binary_to_decimal"));
         QVERIFY(lesson);
         QVERIFY(!child(lesson, "saveNotice")->isVisible());
         QVERIFY(!findText(QAccessible::queryAccessibleInterface(window), kNotice));
@@ -230,7 +225,7 @@ private slots:
 
         QVERIFY(QFile::remove(m_folder));
         const QFuture<void> save =
-            tavorin::test::services().progress().completeSection(QStringLiteral("text_to_binary"));
+            tavorin::test::services().progress().completeLesson(QStringLiteral("text_to_binary"));
         QVERIFY(finishes(save));
         QTRY_VERIFY(!child(history, "saveNotice")->isVisible());
         QVERIFY(!findText(QAccessible::queryAccessibleInterface(window), kNotice));
@@ -257,7 +252,7 @@ private slots:
         QVERIFY(window);
         auto *navigator = window->findChild<QQuickItem *>(QStringLiteral("navigator"));
 
-        const QFuture<void> save = tavorin::test::services().progress().completeSection(
+        const QFuture<void> save = tavorin::test::services().progress().completeLesson(
             QStringLiteral("binary_to_decimal"));
         QQuickItem *history = push(navigator, QStringLiteral("history"));
         QVERIFY(history);
@@ -299,7 +294,7 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("^Could not save the progress: ")));
-        QVERIFY(finishes(tavorin::test::services().progress().completeSection(
+        QVERIFY(finishes(tavorin::test::services().progress().completeLesson(
             QStringLiteral("binary_to_decimal"))));
         QVERIFY(!window->close());
         QVERIFY(window->isVisible());
@@ -326,8 +321,8 @@ private slots:
         QVERIFY(QDir(m_folder).removeRecursively() && writeFile(m_folder, "not a folder"));
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("^Could not save the progress: ")));
-        QVERIFY(finishes(tavorin::test::services().progress().completeSection(
-            QStringLiteral("text_to_binary"))));
+        QVERIFY(finishes(
+            tavorin::test::services().progress().completeLesson(QStringLiteral("text_to_binary"))));
         QVERIFY(!window->close());
         QTRY_VERIFY(findNode(root, QAccessible::Button, QStringLiteral("Quit anyway")));
         findNode(root, QAccessible::Button, QStringLiteral("Quit anyway"))

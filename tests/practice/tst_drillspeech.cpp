@@ -86,11 +86,10 @@ private slots:
         // update handler; the platform's accessibility is switched on as a screen reader would.
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         previousHandler = QAccessible::installUpdateHandler(record);
-        QVERIFY(tavorin::loadMainWindow(m_engine));
-        m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
-        QVERIFY(m_navigator);
+        const tavorin::test::MainWindow opened = tavorin::test::openMainWindow(m_engine);
+        QVERIFY(opened);
+        m_window = opened.window;
+        m_navigator = opened.navigator;
     }
 
     void cleanup() { heard = nullptr; }
@@ -106,18 +105,18 @@ private slots:
         QTest::addColumn<QVariant>("question");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("yourAnswer");
-        QTest::newRow("binary to decimal") << "practicebinarytodecimal"
+        QTest::newRow("binary to decimal") << "practice_binary_to_decimal"
                                            << "answerField" << QVariant(73) << "72"
                                            << "Your answer: 72 = 0 1 0 0 1 0 0 0, digit 8 differs";
         QTest::newRow("binary to text")
-            << "practicebinarytotext"
+            << "practice_binary_to_text"
             << "answerField" << QVariant("A") << "a"
             << "Your answer: lowercase a = 0 1 1 0 0 0 0 1, digit 3 differs";
-        QTest::newRow("decimal to binary") << "practicedecimaltobinary"
+        QTest::newRow("decimal to binary") << "practice_decimal_to_binary"
                                            << "key0" << QVariant(73) << "1001000"
                                            << "Your answer: 1 0 0 1 0 0 0 = 72, digit 7 differs";
         QTest::newRow("text to binary")
-            << "practicetexttobinary"
+            << "practice_text_to_binary"
             << "key0" << QVariant("A") << "01100001"
             << "Your answer: 0 1 1 0 0 0 0 1 = lowercase a, digit 3 differs";
     }
@@ -132,7 +131,7 @@ private slots:
         heard = &events;
         DrillState *drill = openDrill(route);
         QVERIFY(drill);
-        QTest::qWait(50);
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         QVERIFY2(focusMovedTo(events, answerStop, drill->spokenQuestion()),
                  qPrintable(describe(events)));
 
@@ -145,7 +144,7 @@ private slots:
         events.clear();
         QTest::keyClick(m_window, Qt::Key_Space);
         QCOMPARE(drill->isCorrect(), std::optional<bool>(false));
-        QTest::qWait(50);
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         // Straight to CONTINUE, not by way of the answer field.
         QVERIFY2(focusMovedTo(events, QStringLiteral("continueButton"), QStringLiteral("Continue")),
                  qPrintable(describe(events)));
@@ -161,7 +160,7 @@ private slots:
         events.clear();
         QTest::keyClick(m_window, Qt::Key_Space);
         QCOMPARE(drill->showFeedback(), false);
-        QTest::qWait(50);
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         // An emptied answer field moves its caret, which Orca takes for the focus arriving
         // without a word: the question is announced as well.
         const bool typed = answerStop == QLatin1String("answerField");
@@ -178,7 +177,7 @@ private slots:
         QQmlExpression(qmlContext(m_navigator), m_navigator, QStringLiteral("pop(null)"))
             .evaluate();
         QTRY_VERIFY(!m_navigator->property("busy").toBool());
-        QTest::qWait(50);
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         QVERIFY2(std::none_of(events.cbegin(), events.cend(),
                               [](const Heard &h) { return h.type == QAccessible::ObjectShow; }),
                  qPrintable(describe(events)));
@@ -190,11 +189,11 @@ private slots:
     {
         QList<Heard> events;
         heard = &events;
-        DrillState *drill = openDrill(QStringLiteral("practicebinarytodecimal"));
+        DrillState *drill = openDrill(QStringLiteral("practice_binary_to_decimal"));
         QVERIFY(drill);
         drill->setProperty("currentNumber", 13);
         type(QStringLiteral("13"));
-        QTest::qWait(50);
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         events.clear();
         QVERIFY(pressAction(QStringLiteral("checkButton")));
         QTRY_COMPARE(events.size(), 1);
@@ -207,7 +206,7 @@ private slots:
         QTRY_COMPARE(events.size(), 1);
         QCOMPARE(events.constFirst().type, QAccessible::ObjectShow);
         QCOMPARE(events.constFirst().name, drill->spokenQuestion());
-        QTest::qWait(50);
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         QCOMPARE(events.size(), 1);
     }
 
@@ -216,12 +215,14 @@ private slots:
     {
         QList<Heard> events;
         heard = &events;
-        DrillState *drill = openDrill(QStringLiteral("practicedecimaltobinary"));
+        DrillState *drill = openDrill(QStringLiteral("practice_decimal_to_binary"));
         QVERIFY(drill);
-        QTest::qWait(50);
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         QCOMPARE(focusName(), QStringLiteral("key0"));
-        const auto announced = [&events] {
-            QTest::qWait(20);
+        const auto announced = [&events, this] {
+            // Announcements go out once the press has been handled, before the next frame.
+            if (!tavorin::test::waitUntilStill(m_navigator))
+                return QStringList{QStringLiteral("(the window never came to rest)")};
             QStringList names;
             for (const Heard &h : std::as_const(events))
                 names << h.name;
@@ -247,13 +248,13 @@ private slots:
     {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("wrong");
-        QTest::newRow("binary to decimal") << "practicebinarytodecimal"
+        QTest::newRow("binary to decimal") << "practice_binary_to_decimal"
                                            << "300";
-        QTest::newRow("binary to text") << "practicebinarytotext"
+        QTest::newRow("binary to text") << "practice_binary_to_text"
                                         << "ab";
-        QTest::newRow("decimal to binary") << "practicedecimaltobinary"
+        QTest::newRow("decimal to binary") << "practice_decimal_to_binary"
                                            << "100000000";
-        QTest::newRow("text to binary") << "practicetexttobinary"
+        QTest::newRow("text to binary") << "practice_text_to_binary"
                                         << "1";
     }
     void buttonsListPressOnce()
@@ -265,7 +266,7 @@ private slots:
         drill->setAnswer(wrong);
         QVERIFY(pressAction(QStringLiteral("checkButton")));
         QVERIFY(drill->showFeedback());
-        QTest::qWait(50);
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         QStringList faults;
         int buttons = 0;
         checkTree(QAccessible::queryAccessibleInterface(m_window), faults, buttons);

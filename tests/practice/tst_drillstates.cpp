@@ -4,6 +4,7 @@
 #include "answerfilter.h"
 #include "drillstate.h"
 #include "explanations.h"
+#include "practice/drillfixture.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
@@ -14,30 +15,6 @@
 #include <memory>
 
 namespace {
-
-// A drill's state asking the given question: a number for the number drills, a letter for the
-// letter drills, set the way the screen tests set it.
-std::unique_ptr<DrillState> drillAsking(Drill kind, const QVariant &question)
-{
-    std::unique_ptr<DrillState> state;
-    switch (kind) {
-    case Drill::BinaryToDecimal:
-        state = std::make_unique<PracticeBinaryToDecimalPageState>();
-        break;
-    case Drill::DecimalToBinary:
-        state = std::make_unique<PracticeDecimalToBinaryPageState>();
-        break;
-    case Drill::TextToBinary:
-        state = std::make_unique<PracticeTextToBinaryPageState>();
-        break;
-    case Drill::BinaryToText:
-        state = std::make_unique<PracticeBinaryToTextPageState>();
-        break;
-    }
-    const bool number = question.typeId() == QMetaType::Int;
-    state->setProperty(number ? "currentNumber" : "currentLetter", question);
-    return state;
-}
 
 // A review line written with the marked digits in brackets: "Your answer: 5 = 0000[0]101".
 QString bracketed(const QStringList &runs)
@@ -97,7 +74,7 @@ private slots:
         QFETCH(QVariant, question);
         QFETCH(QString, answer);
         QFETCH(bool, right);
-        const auto state = drillAsking(kind, question);
+        const auto state = tavorin::test::drillAsking(kind, question);
         QCOMPARE(state->isCorrectValue(), QVariant());
         QVERIFY(!state->showFeedback());
         state->setAnswer(answer);
@@ -138,7 +115,7 @@ private slots:
         QFETCH(QString, correctAnswer);
         QFETCH(QString, explanation);
         QFETCH(QList<int>, placeValues);
-        const auto state = drillAsking(kind, question);
+        const auto state = tavorin::test::drillAsking(kind, question);
         QCOMPARE(state->question(), card);
         QCOMPARE(state->correctAnswer(), correctAnswer);
         QCOMPARE(state->explanation(), explanation);
@@ -265,7 +242,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, line);
         QFETCH(QString, slip);
-        const auto state = drillAsking(kind, question);
+        const auto state = tavorin::test::drillAsking(kind, question);
         state->setAnswer(answer);
         state->checkAnswer();
         QCOMPARE(state->isCorrect(), std::optional<bool>(line.isEmpty()));
@@ -295,7 +272,7 @@ private slots:
 
     void questionCycle()
     {
-        PracticeBinaryToDecimalPageState state;
+        BinaryToDecimalDrillState state;
         QSignalSpy verdict(&state, &DrillState::verdictChanged);
 
         // "Check" is disabled on an empty answer; judging one would read it as 0.
@@ -327,7 +304,7 @@ private slots:
 
     void keypad()
     {
-        PracticeDecimalToBinaryPageState state;
+        DecimalToBinaryDrillState state;
         state.removeLastDigit();
         QCOMPARE(state.answer(), QString());
         for (int i = 0; i < 8; ++i)

@@ -50,11 +50,10 @@ private slots:
     void initTestCase()
     {
         QAccessible::setActive(true);
-        QVERIFY(tavorin::loadMainWindow(m_engine));
-        m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
-        QVERIFY(m_navigator);
+        const tavorin::test::MainWindow opened = tavorin::test::openMainWindow(m_engine);
+        QVERIFY(opened);
+        m_window = opened.window;
+        m_navigator = opened.navigator;
     }
 
     void bothLinesAreRead_data()
@@ -64,19 +63,19 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("slip");
-        QTest::newRow("binary to decimal") << "practicebinarytodecimal" << QVariant(13) << "5"
+        QTest::newRow("binary to decimal") << "practice_binary_to_decimal" << QVariant(13) << "5"
                                            << "Your answer: 5 = 0 0 0 0 0 1 0 1, digit 5 differs"
                                            << "You left out the 8.";
-        QTest::newRow("decimal to binary") << "practicedecimaltobinary" << QVariant(13) << "1001"
+        QTest::newRow("decimal to binary") << "practice_decimal_to_binary" << QVariant(13) << "1001"
                                            << "Your answer: 1 0 0 1 = 9, digit 2 differs"
                                            << "The 4 place should be 1.";
         QTest::newRow("text to binary")
-            << "practicetexttobinary" << QVariant("J") << "01001001"
+            << "practice_text_to_binary" << QVariant("J") << "01001001"
             << "Your answer: 0 1 0 0 1 0 0 1 = capital I, digits 7 and 8 differ"
             << "Positions count from 1: capital J is the 10th letter, "
                "0 1 0 1 0.";
         QTest::newRow("binary to text, no slip")
-            << "practicebinarytotext" << QVariant("J") << "q"
+            << "practice_binary_to_text" << QVariant("J") << "q"
             << "Your answer: lowercase q = 0 1 1 1 0 0 0 1, digits 3, 4, 5, 7 and 8 differ"
             << QString();
     }

@@ -13,8 +13,8 @@ DrillTestCase {
 
     name: "KeypadDrills"
 
-    readonly property string d2b: "practicedecimaltobinary"
-    readonly property string t2b: "practicetexttobinary"
+    readonly property string d2b: "practice_decimal_to_binary"
+    readonly property string t2b: "practice_text_to_binary"
 
     function press(screen, digits) {
         for (const digit of digits)

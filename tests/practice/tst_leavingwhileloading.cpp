@@ -44,7 +44,7 @@ private slots:
 
         auto services = std::make_unique<tavorin::Services>(store);
         services->language().restoreChoice();
-        auto drill = std::make_unique<PracticeBinaryToDecimalPageState>();
+        auto drill = std::make_unique<BinaryToDecimalDrillState>();
         auto menu = std::make_unique<PracticeMenuState>();
         QVERIFY(held->tryAcquire(1, 5000)); // the load waits for the lock
         drill.reset();

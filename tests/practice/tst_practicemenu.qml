@@ -37,8 +37,8 @@ TestCase {
         compare(entries.map(entry => entry.text),
                 ["Binary to Decimal", "Binary to Text", "Decimal to Binary", "Text to Binary"])
         compare(entries.map(entry => entry.route),
-                ["practicebinarytodecimal", "practicebinarytotext", "practicedecimaltobinary",
-                 "practicetexttobinary"])
+                ["practice_binary_to_decimal", "practice_binary_to_text", "practice_decimal_to_binary",
+                 "practice_text_to_binary"])
         for (let i = 1; i < entries.length; ++i)
             verify(entries[i].mapToItem(ctx.menu, 0, 0).y > entries[i - 1].mapToItem(ctx.menu, 0, 0).y)
     }
@@ -58,7 +58,8 @@ TestCase {
         tryVerify(() => !ctx.navigator.busy && ctx.navigator.depth === 3)
         const drill = ctx.navigator.currentItem
         compare(drill.objectName, data.screen)
-        compare(drill.routeName, "practice" + data.tag.toLowerCase())
+        compare(drill.routeName,
+                "practice_" + data.tag.replace(/[A-Z]/g, letter => "_" + letter.toLowerCase()))
         mouseClick(drill, 34, 34)
         tryVerify(() => !ctx.navigator.busy && ctx.navigator.depth === 2, 1000)
         compare(ctx.navigator.currentItem, ctx.menu)
@@ -74,13 +75,13 @@ TestCase {
     // Each visit starts afresh: a new screen with a new state and an empty answer.
     function test_reopeningGivesAFreshDrill() {
         const ctx = openMenu()
-        const first = ctx.navigator.pushNamed("practicedecimaltobinary")
+        const first = ctx.navigator.pushNamed("practice_decimal_to_binary")
         tryVerify(() => !ctx.navigator.busy)
         first.drill.appendDigit("1")
         const firstState = first.drill
         ctx.navigator.pop()
         tryVerify(() => !ctx.navigator.busy)
-        const second = ctx.navigator.pushNamed("practicedecimaltobinary")
+        const second = ctx.navigator.pushNamed("practice_decimal_to_binary")
         tryVerify(() => !ctx.navigator.busy)
         verify(second !== first)
         verify(second.drill !== firstState)

@@ -78,11 +78,10 @@ private slots:
     {
         QFETCH(QSize, size);
         QQmlApplicationEngine engine;
-        QVERIFY(tavorin::loadMainWindow(engine));
-        m_window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-        m_window->resize(size);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
+        const tavorin::test::MainWindow opened = tavorin::test::openMainWindow(engine, size);
+        QVERIFY(opened);
+        m_window = opened.window;
+        m_navigator = opened.navigator;
 
         // The menu says nothing of a drill never answered; there is nothing to reset.
         QQuickItem *menu = open(QStringLiteral("practice"));
@@ -90,7 +89,7 @@ private slots:
         QVERIFY(spoken(QAccessible::Button, QStringLiteral("Binary to Decimal")));
         QVERIFY(!findItem(menu, QStringLiteral("resetRecordButton"))->isEnabled());
 
-        QQuickItem *screen = open(QStringLiteral("practicebinarytodecimal"));
+        QQuickItem *screen = open(QStringLiteral("practice_binary_to_decimal"));
         QVERIFY(screen);
         QObject *drill = screen->property("drill").value<QObject *>();
         QQuickItem *line = findItem(screen, QStringLiteral("streakLine"));

@@ -13,8 +13,8 @@ DrillTestCase {
 
     name: "TypedDrills"
 
-    readonly property string b2d: "practicebinarytodecimal"
-    readonly property string b2t: "practicebinarytotext"
+    readonly property string b2d: "practice_binary_to_decimal"
+    readonly property string b2t: "practice_binary_to_text"
 
     // Puts text on the clipboard by copying it from a field of its own.
     TextInput {

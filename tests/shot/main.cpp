@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
             args.remove(i, 2);
             --i;
         } else if (args[i] == QLatin1String("--complete")) {
-            tavorin::test::services().progress().completeSection(args[i + 1]);
+            tavorin::test::services().progress().completeLesson(args[i + 1]);
             args.remove(i, 2);
             --i;
         }
@@ -104,12 +104,12 @@ int main(int argc, char *argv[])
     }
 
     QQmlApplicationEngine engine;
-    if (!tavorin::loadMainWindow(engine))
+    const tavorin::test::MainWindow opened =
+        tavorin::test::openMainWindow(engine, {args[1].toInt(), args[2].toInt()});
+    if (!opened)
         return 1;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    window->setMinimumSize({1, 1});
-    window->resize(args[1].toInt(), args[2].toInt());
-    auto *navigator = window->findChild<QQuickItem *>(QStringLiteral("navigator"));
+    QQuickWindow *window = opened.window;
+    QQuickItem *navigator = opened.navigator;
     settle(100);
 
     const QString route = args[0];

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -226,6 +227,39 @@ bool waitUntilStill(const QQuickItem *navigator)
             return true;
     }
     return false;
+}
+
+MainWindow openMainWindow(QQmlApplicationEngine &engine, QSize size, Showing showing)
+{
+    if (!tavorin::loadMainWindow(engine) || engine.rootObjects().isEmpty()) {
+        qWarning("The main window did not load");
+        return {};
+    }
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window) {
+        qWarning("The main window's root is no window");
+        return {};
+    }
+    if (size.isValid()) {
+        window->setMinimumSize({1, 1});
+        window->resize(size);
+    }
+    if (showing == Showing::Active) {
+        window->requestActivate();
+        if (!QTest::qWaitForWindowActive(window)) {
+            qWarning("The main window did not become active");
+            return {};
+        }
+    } else if (!QTest::qWaitForWindowExposed(window)) {
+        qWarning("The main window was not shown");
+        return {};
+    }
+    auto *navigator = window->findChild<QQuickItem *>(QStringLiteral("navigator"));
+    if (!navigator) {
+        qWarning("The main window has no navigator");
+        return {};
+    }
+    return {window, navigator};
 }
 
 bool startOver(QQuickItem *navigator, const QString &route)

@@ -9,7 +9,9 @@
 #include <QVariant>
 
 class PreferenceStore;
+class QQmlApplicationEngine;
 class QQuickItem;
+class QQuickWindow;
 
 namespace tavorin {
 class Services;
@@ -74,6 +76,30 @@ bool isStill(const QQuickItem *navigator);
 // more, as the parts of a screen built once it has been drawn. False if the window does not come
 // to rest.
 bool waitUntilStill(const QQuickItem *navigator);
+
+// Tavorin's main window as a test opens it: its window and the screen navigator in it.
+struct MainWindow
+{
+    QQuickWindow *window = nullptr;
+    QQuickItem *navigator = nullptr;
+
+    explicit operator bool() const { return window && navigator; }
+};
+
+// How openMainWindow() shows the window.
+enum class Showing {
+    // Shown at a size, once it is on screen.
+    Exposed,
+    // Also made the active window, as for a test that types keys into it.
+    Active,
+};
+
+// Loads Tavorin's main window into the engine as main() does and waits until it is shown. With a
+// size, the window takes that size before it is shown and any size later (a test that checks a
+// small window sets it below the window's own minimum). Empty members, with a warning, if any
+// step fails.
+MainWindow openMainWindow(QQmlApplicationEngine &engine, QSize size = {},
+                          Showing showing = Showing::Exposed);
 
 // Starts the navigator over as a window opened on a route: a fresh home screen and, unless the
 // route is home, the route's screen on it, both put in place at once. The screens of before

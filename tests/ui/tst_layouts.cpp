@@ -67,11 +67,10 @@ private slots:
     void initTestCase()
     {
         m_engine = new QQmlApplicationEngine(this);
-        QVERIFY(tavorin::loadMainWindow(*m_engine));
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
-        QVERIFY(m_navigator);
+        const tavorin::test::MainWindow opened = tavorin::test::openMainWindow(*m_engine);
+        QVERIFY(opened);
+        m_window = opened.window;
+        m_navigator = opened.navigator;
     }
 
     void answerAndControlsStayClear_data()
@@ -81,10 +80,10 @@ private slots:
         QTest::addColumn<QSize>("size");
         const QList<QSize> sizes{{400, 680}, {400, 800}, {1280, 720}, {1920, 1080}};
         const QList<std::pair<const char *, const char *>> drills{
-            {"practicebinarytodecimal", "1"},
-            {"practicebinarytotext", "a"},
-            {"practicedecimaltobinary", "1011"},
-            {"practicetexttobinary", "01100001"},
+            {"practice_binary_to_decimal", "1"},
+            {"practice_binary_to_text", "a"},
+            {"practice_decimal_to_binary", "1011"},
+            {"practice_text_to_binary", "01100001"},
         };
         for (const auto &[route, answer] : drills) {
             for (const QSize &size : sizes) {

@@ -24,11 +24,10 @@ class TestQuietScreens : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(tavorin::loadMainWindow(m_engine));
-        m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
-        QVERIFY(m_navigator);
+        const tavorin::test::MainWindow opened = tavorin::test::openMainWindow(m_engine);
+        QVERIFY(opened);
+        m_window = opened.window;
+        m_navigator = opened.navigator;
         connect(m_window, &QQuickWindow::frameSwapped, this, [this] { ++m_frames; });
     }
 
@@ -52,20 +51,20 @@ private slots:
             "practice",
             "history",
             "chart",
-            "learningbinarytodecimal",
-            "learningdecimaltobinary",
-            "learningtexttobinary",
-            "learningbinarytotext",
-            "practicebinarytodecimal",
-            "practicedecimaltobinary",
-            "practicetexttobinary",
-            "practicebinarytotext",
+            "learning_binary_to_decimal",
+            "learning_decimal_to_binary",
+            "learning_text_to_binary",
+            "learning_binary_to_text",
+            "practice_binary_to_decimal",
+            "practice_decimal_to_binary",
+            "practice_text_to_binary",
+            "practice_binary_to_text",
         };
         for (const QString &route : routes)
             QTest::newRow(qPrintable(route)) << route << QString();
         QTest::newRow("history reader") << "history"
                                         << "sectionCard1";
-        QTest::newRow("lesson, next page") << "learningbinarytodecimal"
+        QTest::newRow("lesson, next page") << "learning_binary_to_decimal"
                                            << "nextButton";
     }
     void quietOnceSettled()
@@ -113,7 +112,8 @@ private slots:
     // its size, is swept, which its own timer does ten seconds on. The sweep is sent here at once.
     void screenOpenedAgainLoadsNoFont()
     {
-        const QStringList routes{"chart", "learningbinarytodecimal", "practicedecimaltobinary"};
+        const QStringList routes{"chart", "learning_binary_to_decimal",
+                                 "practice_decimal_to_binary"};
         for (const QString &route : routes)
             openAndClose(route);
         QTimerEvent sweep(0);

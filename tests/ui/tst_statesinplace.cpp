@@ -162,11 +162,10 @@ private slots:
         // The offscreen platform says a pointer is not there to hover; a desktop's says it is.
         QGuiApplication::styleHints()->setUseHoverEffects(true);
         m_engine = new QQmlApplicationEngine(this);
-        QVERIFY(tavorin::loadMainWindow(*m_engine));
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("navigator"));
-        QVERIFY(m_navigator);
+        const tavorin::test::MainWindow opened = tavorin::test::openMainWindow(*m_engine);
+        QVERIFY(opened);
+        m_window = opened.window;
+        m_navigator = opened.navigator;
     }
 
     void everyControl_data()
@@ -180,14 +179,15 @@ private slots:
                 << route << QSize(1280, 720) << QString();
         }
         QTest::newRow("home 400x680") << QStringLiteral("home") << QSize(400, 680) << QString();
-        QTest::newRow("practicetexttobinary 400x680")
-            << QStringLiteral("practicetexttobinary") << QSize(400, 680) << QString();
-        QTest::newRow("a verdict") << QStringLiteral("practicedecimaltobinary") << QSize(1280, 720)
-                                   << QStringLiteral("drill.answer = \"1\"; drill.checkAnswer()");
-        QTest::newRow("a verdict 400x680")
-            << QStringLiteral("practicebinarytodecimal") << QSize(400, 680)
+        QTest::newRow("practice_text_to_binary 400x680")
+            << QStringLiteral("practice_text_to_binary") << QSize(400, 680) << QString();
+        QTest::newRow("a verdict")
+            << QStringLiteral("practice_decimal_to_binary") << QSize(1280, 720)
             << QStringLiteral("drill.answer = \"1\"; drill.checkAnswer()");
-        QTest::newRow("a lesson's last page") << QStringLiteral("learningtexttobinary")
+        QTest::newRow("a verdict 400x680")
+            << QStringLiteral("practice_binary_to_decimal") << QSize(400, 680)
+            << QStringLiteral("drill.answer = \"1\"; drill.checkAnswer()");
+        QTest::newRow("a lesson's last page") << QStringLiteral("learning_text_to_binary")
                                               << QSize(1280, 720) << QStringLiteral("_goToPage(4)");
         QTest::newRow("a section read") << QStringLiteral("history") << QSize(1280, 720)
                                         << QStringLiteral("_openSection(0, false)");

@@ -13,24 +13,24 @@ MenuPage {
     MenuEntry {
         objectName: "binaryToDecimal"
         text: qsTr("Binary to Decimal")
-        route: "learningbinarytodecimal"
+        route: "learning_binary_to_decimal"
     }
 
     MenuEntry {
         objectName: "binaryToText"
         text: qsTr("Binary to Text")
-        route: "learningbinarytotext"
+        route: "learning_binary_to_text"
     }
 
     MenuEntry {
         objectName: "decimalToBinary"
         text: qsTr("Decimal to Binary")
-        route: "learningdecimaltobinary"
+        route: "learning_decimal_to_binary"
     }
 
     MenuEntry {
         objectName: "textToBinary"
         text: qsTr("Text to Binary")
-        route: "learningtexttobinary"
+        route: "learning_text_to_binary"
     }
 }

@@ -13,7 +13,6 @@ LessonFrame {
     objectName: "LessonBinaryToDecimalPage"
     lessonKey: "binary_to_decimal"
     screenTitle: qsTr("Binary to Decimal")
-    drillRoute: "practicebinarytodecimal"
     pages: [page1, page2, page3, page4, page5]
 
     component Caption: ReadingText {

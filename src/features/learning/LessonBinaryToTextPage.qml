@@ -13,7 +13,6 @@ LessonFrame {
     objectName: "LessonBinaryToTextPage"
     lessonKey: "binary_to_text"
     screenTitle: qsTr("Binary to Text")
-    drillRoute: "practicebinarytotext"
     pages: [page1, page2, page3, page4, page5]
 
     component AnswerLabel: ReadingText {
@@ -328,9 +327,8 @@ LessonFrame {
                             readonly property list<string> pieces:
                                 qsTr("Position: %1 → %2 letter").split(/%\d/)
 
-                            // The ordinal's ending after its number, unemphasised: "th" of "8th".
-                            readonly property string ordinalEnding:
-                                Wording.ordinal(8).replace(/^8/, "")
+                            // The ordinal's words around its number, unemphasised: "th" of "8th".
+                            readonly property var ordinalWords: Wording.ordinalAround(8)
 
                             AnswerLabel {
                                 id: positionLabel
@@ -349,6 +347,12 @@ LessonFrame {
                                 text: positionLine.pieces[1]
                             }
 
+                            AnswerLabel {
+                                anchors.baseline: positionLabel.baseline
+                                visible: text !== ""
+                                text: positionLine.ordinalWords[0]
+                            }
+
                             ReadingText {
                                 anchors.baseline: positionLabel.baseline
                                 text: "8"
@@ -359,7 +363,7 @@ LessonFrame {
 
                             AnswerLabel {
                                 anchors.baseline: positionLabel.baseline
-                                text: positionLine.ordinalEnding + (positionLine.pieces[2] ?? "")
+                                text: positionLine.ordinalWords[1] + (positionLine.pieces[2] ?? "")
                             }
                         }
                     }

@@ -12,7 +12,6 @@ LessonFrame {
     objectName: "LessonDecimalToBinaryPage"
     lessonKey: "decimal_to_binary"
     screenTitle: qsTr("Decimal to Binary")
-    drillRoute: "practicedecimaltobinary"
     pages: [page1, page2, page3, page4, page5]
 
     Component {

@@ -15,8 +15,9 @@ import Tavorin.Learning
 // lesson as completed, once per visit.
 //
 // A lesson is a LessonFrame that sets
-//   lessonKey      the key its completion is recorded under ("binary_to_decimal"),
-//   drillRoute  the route "Practice" opens in place of the lesson ("practicebinarytodecimal"),
+//   lessonKey      its topic, the key its completion is recorded under ("binary_to_decimal"),
+//                  which also names the drill "Practice" opens in place of the lesson
+//                  ("practice_binary_to_decimal"),
 //   pages          exactly five Components, each building a LessonPage (the last a TryItPage);
 // pages are built when they come near the screen, and each is handed the visit's LessonState
 // as its `lessonState` (a TryItPage needs it for "Show Answer").
@@ -24,7 +25,7 @@ ScreenPage {
     id: root
 
     property string lessonKey
-    property string drillRoute
+    property string drillRoute: "practice_" + lessonKey
     property list<Component> pages
     readonly property LessonState lessonState: state
     // Whether the pages are on their way to a page; the page on show changes when they arrive.
@@ -84,9 +85,8 @@ ScreenPage {
         return root.pages[state.pageFor(index)]
     }
 
-    // Turns the page view to a page over 300 ms. The page on show (and with it the dots, the
-    // buttons and completion) changes only once the view has arrived, so a second press while
-    // it moves acts on the page it is leaving, not on the one it is moving to.
+    // Turns the page view to a page over 300 ms, as the state asks. The page on show (and with
+    // it the dots, the buttons and completion) changes only once the view has arrived.
     function _goToPage(index: int) {
         if (turn.running && turn.page === index)
             return
@@ -112,31 +112,9 @@ ScreenPage {
         return pageView.LayoutMirroring.enabled ? -contentX / width - 1 : contentX / width
     }
 
-    // A released drag: on to the page it settles on, or back where it started.
-    function _settleDrag() {
-        const list = pageView.contentItem as ListView
-        // Towards the next page is positive, whichever way the pages run.
-        const offset = (root._pageAt(list.contentX) - root._dragPage) * list.width
-        const speed = pageView.LayoutMirroring.enabled ? -root._releaseSpeed : root._releaseSpeed
-        root._goToPage(state.pageAfterDrag(root._dragPage, offset, list.width, speed))
-    }
-
-    function _next() {
-        if (state.onLastPage)
-            root.navigator.replaceNamed(root.drillRoute)
-        else
-            root._goToPage(state.currentPage + 1)
-    }
-
-    // The arrow keys turn the pages too, towards the side the arrow points to: in a language
-    // written from right to left the next page lies to the left.
-    Keys.onLeftPressed: root._turn(root.LayoutMirroring.enabled ? 1 : -1)
-    Keys.onRightPressed: root._turn(root.LayoutMirroring.enabled ? -1 : 1)
-
-    function _turn(step: int) {
-        if (step < 0 ? !state.onFirstPage : !state.onLastPage)
-            root._goToPage(state.currentPage + step)
-    }
+    // The arrow keys turn the pages too; the state knows which way they run.
+    Keys.onLeftPressed: state.arrowPressed(Qt.Key_Left)
+    Keys.onRightPressed: state.arrowPressed(Qt.Key_Right)
 
     // The lesson's name is said with its first page (see _pageName()): a pane around the page
     // would have the page's texts read twice.
@@ -146,6 +124,9 @@ ScreenPage {
         id: state
 
         lessonKey: root.lessonKey
+        rightToLeft: root.LayoutMirroring.enabled
+        onTurnRequested: page => root._goToPage(page)
+        onPracticeRequested: root.navigator.replaceNamed(root.drillRoute)
     }
 
     Backdrop {
@@ -198,7 +179,8 @@ ScreenPage {
             onMovementEnded: {
                 if (root._releasing) {
                     root._releasing = false
-                    root._settleDrag()
+                    state.dragReleased(root._dragPage, root._pageAt(contentX), width,
+                                       root._releaseSpeed)
                 }
             }
             // A new width stops a turn; once the pages have taken it, the page on show is lined
@@ -282,7 +264,7 @@ ScreenPage {
             // Invisible and inert on the first page, yet keeping its place in the row.
             opacity: state.onFirstPage ? 0 : 1
             enabled: !state.onFirstPage
-            onClicked: root._goToPage(state.currentPage - 1)
+            onClicked: state.previous()
         }
 
         Item {
@@ -307,7 +289,7 @@ ScreenPage {
             spokenName: state.onLastPage ? qsTr("Practice") : qsTr("Next page")
             iconName: state.onLastPage ? "play_arrow"
                       : root.LayoutMirroring.enabled ? "arrow_back_ios" : "arrow_forward_ios"
-            onClicked: root._next()
+            onClicked: state.next()
         }
     }
 

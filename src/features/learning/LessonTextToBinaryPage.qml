@@ -15,7 +15,6 @@ LessonFrame {
     objectName: "LessonTextToBinaryPage"
     lessonKey: "text_to_binary"
     screenTitle: qsTr("Text to Binary")
-    drillRoute: "practicetexttobinary"
     pages: [page1, page2, page3, page4, page5]
 
     component AnswerLabel: ReadingText {

@@ -93,7 +93,9 @@ Item {
         width: parent.width
         opacity: root.shown ? 1 : 0
         visible: root.shown || opacity > 0
-        activeFocusOnTab: root.shown
+        // Hidden as the learner leaves the page, it keeps its stop until the focus has gone: Qt
+        // takes no stop away from the item that has the focus.
+        activeFocusOnTab: root.shown || activeFocus
         // A pane named "Answer": a screen reader that comes to it reads the texts inside.
         Accessible.role: Accessible.Pane
         Accessible.name: qsTr("Answer")

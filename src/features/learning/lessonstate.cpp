@@ -17,6 +17,50 @@ void LessonState::setLessonKey(const QString &key)
     emit lessonKeyChanged();
 }
 
+void LessonState::setRightToLeft(bool rightToLeft)
+{
+    if (m_rightToLeft == rightToLeft)
+        return;
+    m_rightToLeft = rightToLeft;
+    emit rightToLeftChanged();
+}
+
+void LessonState::previous()
+{
+    if (!onFirstPage())
+        turnTo(m_currentPage - 1);
+}
+
+void LessonState::next()
+{
+    if (onLastPage())
+        emit practiceRequested();
+    else
+        turnTo(m_currentPage + 1);
+}
+
+void LessonState::arrowPressed(int key)
+{
+    if (key != Qt::Key_Left && key != Qt::Key_Right)
+        return;
+    if ((key == Qt::Key_Right) != m_rightToLeft)
+        turnTo(m_currentPage + 1);
+    else
+        turnTo(m_currentPage - 1);
+}
+
+void LessonState::dragReleased(int fromPage, qreal position, qreal pageWidth, qreal velocity)
+{
+    const qreal towardsNext = m_rightToLeft ? -velocity : velocity;
+    turnTo(pageAfterDrag(fromPage, (position - fromPage) * pageWidth, pageWidth, towardsNext));
+}
+
+void LessonState::turnTo(int page)
+{
+    if (page >= 0 && page < kTotalPages)
+        emit turnRequested(page);
+}
+
 int LessonState::pageFor(int index)
 {
     return index >= 0 && index < kTotalPages ? index : 0;
@@ -50,8 +94,8 @@ void LessonState::pageChanged(int index)
         emit completionRecordedChanged();
         // Started and left to finish on its own: the screen neither waits for the write nor
         // looks at its outcome, and may be gone before it lands.
-        tavorin::Services::current().progress().completeSection(m_lessonKey);
-        emit sectionCompleted(m_lessonKey);
+        tavorin::Services::current().progress().completeLesson(m_lessonKey);
+        emit lessonCompleted(m_lessonKey);
     }
 }
 

@@ -8,7 +8,7 @@ import Tavorin.Practice
 TypedDrill {
     objectName: "PracticeBinaryToDecimalPage"
     screenTitle: qsTr("Binary to Decimal")
-    drill: PracticeBinaryToDecimalPageState {}
+    drill: BinaryToDecimalDrillState {}
     answerHint: qsTr("Answer in Decimal")
     accepts: AnswerFilter.Digits
     inputMethodHints: Qt.ImhDigitsOnly

@@ -8,7 +8,7 @@ import Tavorin.Practice
 TypedDrill {
     objectName: "PracticeBinaryToTextPage"
     screenTitle: qsTr("Binary to Text")
-    drill: PracticeBinaryToTextPageState {}
+    drill: BinaryToTextDrillState {}
     answerHint: qsTr("Answer with a letter")
     fieldWidth: 210
     accepts: AnswerFilter.Letters

@@ -8,5 +8,5 @@ import Tavorin.Practice
 KeypadDrill {
     objectName: "PracticeDecimalToBinaryPage"
     screenTitle: qsTr("Decimal to Binary")
-    drill: PracticeDecimalToBinaryPageState {}
+    drill: DecimalToBinaryDrillState {}
 }

@@ -26,28 +26,28 @@ MenuPage {
     MenuEntry {
         objectName: "binaryToDecimal"
         text: qsTr("Binary to Decimal")
-        route: "practicebinarytodecimal"
+        route: "practice_binary_to_decimal"
         subtitle: menuState.binaryToDecimal
     }
 
     MenuEntry {
         objectName: "binaryToText"
         text: qsTr("Binary to Text")
-        route: "practicebinarytotext"
+        route: "practice_binary_to_text"
         subtitle: menuState.binaryToText
     }
 
     MenuEntry {
         objectName: "decimalToBinary"
         text: qsTr("Decimal to Binary")
-        route: "practicedecimaltobinary"
+        route: "practice_decimal_to_binary"
         subtitle: menuState.decimalToBinary
     }
 
     MenuEntry {
         objectName: "textToBinary"
         text: qsTr("Text to Binary")
-        route: "practicetexttobinary"
+        route: "practice_text_to_binary"
         subtitle: menuState.textToBinary
     }
 

@@ -9,5 +9,5 @@ KeypadDrill {
     objectName: "PracticeTextToBinaryPage"
     screenTitle: qsTr("Text to Binary")
     groupsOfFour: true
-    drill: PracticeTextToBinaryPageState {}
+    drill: TextToBinaryDrillState {}
 }

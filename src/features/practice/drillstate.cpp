@@ -123,22 +123,22 @@ void DrillState::setVerdict(std::optional<bool> isCorrect, bool showFeedback,
     emit verdictChanged();
 }
 
-PracticeBinaryToDecimalPageState::PracticeBinaryToDecimalPageState(QObject *parent)
+BinaryToDecimalDrillState::BinaryToDecimalDrillState(QObject *parent)
     : NumberDrillState(Drill::BinaryToDecimal, parent)
 {
 }
 
-PracticeDecimalToBinaryPageState::PracticeDecimalToBinaryPageState(QObject *parent)
+DecimalToBinaryDrillState::DecimalToBinaryDrillState(QObject *parent)
     : NumberDrillState(Drill::DecimalToBinary, parent)
 {
 }
 
-PracticeTextToBinaryPageState::PracticeTextToBinaryPageState(QObject *parent)
+TextToBinaryDrillState::TextToBinaryDrillState(QObject *parent)
     : LetterDrillState(Drill::TextToBinary, parent)
 {
 }
 
-PracticeBinaryToTextPageState::PracticeBinaryToTextPageState(QObject *parent)
+BinaryToTextDrillState::BinaryToTextDrillState(QObject *parent)
     : LetterDrillState(Drill::BinaryToText, parent)
 {
 }

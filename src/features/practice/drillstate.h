@@ -180,41 +180,41 @@ protected:
 };
 
 // Read a binary number, type it in decimal.
-class PracticeBinaryToDecimalPageState : public NumberDrillState
+class BinaryToDecimalDrillState : public NumberDrillState
 {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    explicit PracticeBinaryToDecimalPageState(QObject *parent = nullptr);
+    explicit BinaryToDecimalDrillState(QObject *parent = nullptr);
 };
 
 // Read a decimal number, key it in binary; leading zeros don't matter.
-class PracticeDecimalToBinaryPageState : public NumberDrillState
+class DecimalToBinaryDrillState : public NumberDrillState
 {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    explicit PracticeDecimalToBinaryPageState(QObject *parent = nullptr);
+    explicit DecimalToBinaryDrillState(QObject *parent = nullptr);
 };
 
 // See a letter, key its code in binary, all eight digits.
-class PracticeTextToBinaryPageState : public LetterDrillState
+class TextToBinaryDrillState : public LetterDrillState
 {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    explicit PracticeTextToBinaryPageState(QObject *parent = nullptr);
+    explicit TextToBinaryDrillState(QObject *parent = nullptr);
 };
 
 // Read a letter's code, type the letter; case matters.
-class PracticeBinaryToTextPageState : public LetterDrillState
+class BinaryToTextDrillState : public LetterDrillState
 {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    explicit PracticeBinaryToTextPageState(QObject *parent = nullptr);
+    explicit BinaryToTextDrillState(QObject *parent = nullptr);
 };
