@@ -78,6 +78,23 @@ ScreenTestCase {
         verify(panel(screen).visible)
     }
 
+    // Enter where the answer is entered: nothing while there is no answer, then Check, then
+    // CONTINUE, which brings a new question with the focus where the answer goes.
+    function verifyEnterChecksAndContinues(screen, stop, answer, key) {
+        stop.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(key)
+        verify(!screen.drill.showFeedback)
+        screen.drill.answer = answer
+        keyClick(key)
+        verify(screen.drill.showFeedback)
+        verify(panel(screen).visible)
+        verify(stop.activeFocus)
+        keyClick(key)
+        verify(!screen.drill.showFeedback)
+        compare(screen.drill.answer, "")
+        verify(screen.answerFocus.activeFocus)
+    }
+
     function pressContinue(screen) {
         mouseClick(findChild(panel(screen), "continueButton"))
     }

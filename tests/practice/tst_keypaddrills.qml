@@ -72,6 +72,31 @@ DrillTestCase {
         compare(boxTexts(screen), "1010101")
     }
 
+    function test_enterChecksAndContinues_data() {
+        return [
+            { tag: "0 key, Return", route: d2b, question: 5, stop: "key0", key: Qt.Key_Return },
+            { tag: "1 key, keypad Enter", route: d2b, question: 5, stop: "key1", key: Qt.Key_Enter },
+            { tag: "backspace, Return", route: t2b, question: "A", stop: "backspaceButton",
+              key: Qt.Key_Return },
+        ]
+    }
+
+    function test_enterChecksAndContinues(data) {
+        const screen = openAsking(data.route, data.question)
+        verifyEnterChecksAndContinues(screen, findChild(screen, data.stop), "101", data.key)
+    }
+
+    // Elsewhere Enter presses the focused button, as Space does.
+    function test_enterOnOtherButtons() {
+        const screen = openAsking(d2b, 5)
+        screen.drill.answer = "101"
+        const navigator = screen.navigator
+        screen.backArrow.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        verify(!screen.drill.showFeedback)
+        tryVerify(() => navigator.currentItem.objectName === "PracticePage" && !navigator.busy)
+    }
+
     function test_verdicts_data() {
         return [
             { tag: "5 as 101", route: d2b, question: 5, answer: "101", right: true },

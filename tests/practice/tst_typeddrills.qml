@@ -176,13 +176,16 @@ DrillTestCase {
         compare(field(screen).background.visible, true)
     }
 
-    function test_enterDoesNotCheck() {
-        const screen = openReady(b2t, "A")
-        type("A")
-        keyClick(Qt.Key_Return)
-        keyClick(Qt.Key_Enter)
-        verify(!screen.drill.showFeedback)
-        verify(!panel(screen).visible)
+    function test_enterChecksAndContinues_data() {
+        return [
+            { tag: "binary to decimal, Return", route: b2d, question: 5, answer: "5", key: Qt.Key_Return },
+            { tag: "binary to text, keypad Enter", route: b2t, question: "A", answer: "b", key: Qt.Key_Enter },
+        ]
+    }
+
+    function test_enterChecksAndContinues(data) {
+        const screen = openReady(data.route, data.question)
+        verifyEnterChecksAndContinues(screen, field(screen), data.answer, data.key)
     }
 
     function test_verdicts_data() {

@@ -26,6 +26,9 @@ ScreenPage {
     // order rather than staying put.
     readonly property Item nextStop: root.drill.showFeedback ? panel.continueButton
                                      : checkButton.enabled ? checkButton : null
+    // Where the answer is entered: the answer field, or the keypad's keys. Enter there checks the
+    // answer, and while the verdict shows goes on to the next question.
+    property list<Item> answerStops: [root.answerFocus]
     // What must stay in sight while the panel shows: the learner's answer.
     property Item answerItem
     // The width of the content column.
@@ -44,6 +47,21 @@ ScreenPage {
     // question, tells a screen reader the new question as it takes the focus.
     function _returnFocus() {
         root.answerFocus.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // Enter where the answer is entered; elsewhere it goes on to the screen, which presses the
+    // focused button.
+    function _enterPressed(event: KeyEvent) {
+        const focused = root.Window.activeFocusItem
+        event.accepted = false
+        for (let i = 0; i < root.answerStops.length; ++i)
+            event.accepted = event.accepted || root.answerStops[i] === focused
+        if (!event.accepted)
+            return
+        if (root.drill.showFeedback)
+            ButtonPress.press(panel.continueButton)
+        else if (checkButton.enabled)
+            ButtonPress.press(checkButton)
     }
 
     // Tells a screen reader what the learner did not move to: a verdict, the next question while
@@ -88,6 +106,10 @@ ScreenPage {
 
         ColumnLayout {
             id: column
+
+            // The answer field and the keypad are in here; the key comes here first.
+            Keys.onReturnPressed: event => root._enterPressed(event)
+            Keys.onEnterPressed: event => root._enterPressed(event)
 
             x: (scroller.width - width) / 2
             width: Sizes.column(scroller.width, Sizes.maxCard)

@@ -19,6 +19,7 @@ DrillFrame {
 
     answerItem: boxes
     answerFocus: key0.key
+    answerStops: [key0.key, key1.key, backspace]
     give: 96 / 0.8 - 64
 
     // A key changes the digits in the boxes, away from the focus: a screen reader is told.
