@@ -68,7 +68,7 @@ screens=(
     "practice_decimal_to_binary|drill.answer = \"1001\"; drill.checkAnswer()|--save-fails"
     "practice_binary_to_text|drill.answer = \"a\"; drill.checkAnswer()"
     "history"
-    "history|_openSection(0, false)"
+    "history|_openSection(0)"
     "chart"
 )
 tiles=()

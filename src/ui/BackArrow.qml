@@ -52,7 +52,7 @@ ToolButton {
         }
 
         FocusRing {
-            shown: root.visualFocus
+            shown: root.activeFocus
             radius: width / 2
         }
     }

@@ -68,7 +68,7 @@ Button {
         }
 
         FocusRing {
-            shown: root.visualFocus
+            shown: root.activeFocus
             radius: root.radius
         }
     }

@@ -46,7 +46,7 @@ Button {
         }
 
         FocusRing {
-            shown: root.visualFocus
+            shown: root.activeFocus
             radius: root.radius
         }
     }

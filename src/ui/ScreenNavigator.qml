@@ -59,11 +59,11 @@ StackView {
         return ButtonPress.press(arrow)
     }
 
-    // The screen on top takes the keyboard focus, on the item it names, so Tab and the arrow keys
-    // work at once.
+    // The screen on top takes the keyboard focus, on the item it names (or, coming back, on the
+    // one the learner left it from), so Tab and the arrow keys work at once.
     onCurrentItemChanged: {
         const screen = root.currentItem as ScreenPage
-        const target = screen?.firstFocus ?? root.currentItem
+        const target = screen?.focusTarget() ?? root.currentItem
         target?.forceActiveFocus()
     }
 

@@ -33,6 +33,26 @@ FocusScope {
     readonly property bool firstFrameDrawn: root._frameDrawn
 
     property bool _frameDrawn
+    // What had the keyboard focus as another screen came on top of this one: the entry the
+    // learner went on from, which takes the focus back when they return.
+    property Item _focusLeft
+
+    // The item to take the keyboard focus as the screen comes on top: the one left, if it is
+    // still there to take it, else the screen's first.
+    function focusTarget(): Item {
+        const left = root._focusLeft
+        if (left !== null && left.visible && left.enabled)
+            return left
+        return root.firstFocus ?? root
+    }
+
+    StackView.onDeactivating: {
+        let item = root.Window.activeFocusItem
+        const focused = item
+        while (item !== null && item !== root)
+            item = item.parent
+        root._focusLeft = item === root && focused !== root ? focused : null
+    }
 
     // A named pane around everything on the screen: as the focus enters it, a screen reader says
     // the screen's name, and the texts in it that label no control, before the item that took

@@ -242,7 +242,7 @@ private slots:
             QTest::addRow("%s portrait", route) << route << portrait << QString();
         }
         QTest::newRow("history locked dialog") << "history" << wide << "_showLockedMessage(4)";
-        QTest::newRow("history reading") << "history" << portrait << "_openSection(1, false)";
+        QTest::newRow("history reading") << "history" << portrait << "_openSection(1)";
         for (int tab = 1; tab < 4; ++tab)
             QTest::addRow("chart tab %d", tab + 1)
                 << "chart" << wide << QStringLiteral("pageState.currentIndex = %1").arg(tab);

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 
 using namespace tavorin::test;
 
@@ -24,6 +25,35 @@ namespace {
 
 // How the learner asks to go back.
 enum class Back { AltLeft, MouseButton };
+
+// The relative luminance of a colour, and the contrast of two, as WCAG defines them.
+double luminance(QColor c)
+{
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The focus ring shown under the item, or null.
+QQuickItem *shownRing(QQuickItem *item)
+{
+    if (!item)
+        return nullptr;
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == QLatin1String("focusRing") && child->isVisible())
+            return child;
+        if (QQuickItem *ring = shownRing(child))
+            return ring;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -137,8 +167,7 @@ private slots:
             row("a drill, typing", "practice_binary_to_text", {"focus:answerField"}, "home", 1,
                 true);
             row("a keypad drill", "practice_decimal_to_binary", {}, "home", 1, true);
-            row("a history section", "history", {"=currentItem._openSection(0, false)"}, "history",
-                2);
+            row("a history section", "history", {"=currentItem._openSection(0)"}, "history", 2);
             // Nothing while a dialog is open.
             row("home, About", "home", {"=currentItem._openAbout()", "opened:aboutDialog"}, "home",
                 1);
@@ -197,6 +226,87 @@ private slots:
         if (depthAfter == depthBefore)
             QCOMPARE(screen(), before);
         QCOMPARE(anyDialogOpen(), dialogOpen);
+    }
+
+    // The ring shows whenever the keyboard moved the focus and never after a click; going back
+    // puts the focus on the entry left. On each control it reaches: one of its two tones stands
+    // 3 to 1 against the control, one against what surrounds it, 2 px clear of the control.
+    void focusRingFollowsTheKeyboard()
+    {
+        QVERIFY(startOver(m_navigator, QStringLiteral("learning")));
+        QVERIFY(waitUntilStill(m_navigator));
+        QQuickItem *menu = screen();
+        QQuickItem *entry = findItem(menu, QStringLiteral("decimalToBinary"));
+        QVERIFY(entry);
+        const auto centre = [](QQuickItem *item) {
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        };
+        const auto ringOn = [&](QQuickItem *item) -> QString {
+            QQuickItem *ring = shownRing(item);
+            if (!ring)
+                return QStringLiteral("no ring on ") + item->objectName();
+            const QImage image = m_window->grabWindow();
+            const QRect control =
+                item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect();
+            // Along the middle of the control's top edge, from outside in.
+            const int x = control.center().x();
+            const QColor around = image.pixelColor(x, control.top() - 8);
+            const QColor outer = image.pixelColor(x, control.top() - 6);
+            const QColor inner = image.pixelColor(x, control.top() - 3);
+            const QColor gap = image.pixelColor(x, control.top() - 1);
+            const QColor inside = image.pixelColor(x, control.top() + 4);
+            const double onControl = std::max(contrast(outer, inside), contrast(inner, inside));
+            const double onGround = std::max(contrast(outer, around), contrast(inner, around));
+            if (onControl < 3 || onGround < 3 || contrast(gap, around) > 1.5)
+                return QStringLiteral("%1: ring %2/%3, control %4, ground %5, gap %6")
+                    .arg(item->objectName(), outer.name(), inner.name(), inside.name(),
+                         around.name(), gap.name());
+            return {};
+        };
+
+        // Opened with the mouse: no ring on the lesson.
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre(entry));
+        QVERIFY(waitUntilStill(m_navigator));
+        QVERIFY(screen() != menu);
+        QVERIFY(!shownRing(m_window->contentItem()));
+
+        // Back with Escape: the entry left has the focus, and shows it.
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QVERIFY(waitUntilStill(m_navigator));
+        QCOMPARE(screen(), menu);
+        QCOMPARE(m_window->activeFocusItem(), entry);
+        QCOMPARE(ringOn(entry), QString());
+
+        // Opened with Enter: the lesson's first stop shows its ring.
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QVERIFY(waitUntilStill(m_navigator));
+        QVERIFY(screen() != menu);
+        QVERIFY(shownRing(m_window->contentItem()));
+
+        // Back with Alt+Left: the entry again, with its ring.
+        QTest::keyClick(m_window, Qt::Key_Left, Qt::AltModifier);
+        QVERIFY(waitUntilStill(m_navigator));
+        QCOMPARE(m_window->activeFocusItem(), entry);
+        QCOMPARE(ringOn(entry), QString());
+
+        // A click anywhere takes the ring away, though the focus stays.
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(m_window->width() / 2, 4));
+        QVERIFY(waitUntilStill(m_navigator));
+        QVERIFY(!shownRing(m_window->contentItem()));
+
+        // The filled buttons of the home screen: the round corner buttons, blue and red.
+        QVERIFY(startOver(m_navigator, QStringLiteral("home")));
+        QVERIFY(waitUntilStill(m_navigator));
+        QStringList faults;
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(m_window, Qt::Key_Tab);
+            QVERIFY(waitUntilStill(m_navigator));
+            QQuickItem *focused = m_window->activeFocusItem();
+            const QString fault = ringOn(focused);
+            if (!fault.isEmpty())
+                faults << fault;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // A finger has no back button: a tap on a touch screen is a tap, wherever it lands.

@@ -223,7 +223,9 @@ TestCase {
             if (item.objectName === "continueButton" || item.Accessible.name === "Back")
                 continue
             keyClick(Qt.Key_Space)
-            keyClick(Qt.Key_Return)
+            // Enter where the answer is entered goes on to the next question, as CONTINUE does.
+            if (!["answerField", "key0", "key1", "backspaceButton"].includes(item.objectName))
+                keyClick(Qt.Key_Return)
             compare(state.showFeedback, true)
             compare(state.isCorrect, false, "after pressing " + reached[reached.length - 1])
         }

@@ -56,8 +56,7 @@ private slots:
             QTRY_VERIFY(!list->findChild<QObject *>(QStringLiteral("pageState"))
                              ->property("loading")
                              .toBool());
-            QQmlExpression(qmlContext(list), list,
-                           QStringLiteral("_openSection(%1, false)").arg(section))
+            QQmlExpression(qmlContext(list), list, QStringLiteral("_openSection(%1)").arg(section))
                 .evaluate();
             QTRY_COMPARE(navigator->property("depth").toInt(), 3);
             QVERIFY(waitUntilStill(navigator));

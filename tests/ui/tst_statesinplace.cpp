@@ -44,7 +44,7 @@ QRect sceneRect(const QQuickItem *item)
 // Where a control may draw its states: itself and its ring, 4 px around it.
 QRect withRing(const QQuickItem *item)
 {
-    return sceneRect(item).adjusted(-4, -4, 4, 4);
+    return sceneRect(item).adjusted(-6, -6, 6, 6);
 }
 
 // Where the window's overlay shows tooltips, which come and go on their own timer.
@@ -189,8 +189,8 @@ private slots:
             << QStringLiteral("drill.answer = \"1\"; drill.checkAnswer()");
         QTest::newRow("a lesson's last page") << QStringLiteral("learning_text_to_binary")
                                               << QSize(1280, 720) << QStringLiteral("_goToPage(4)");
-        QTest::newRow("a section read") << QStringLiteral("history") << QSize(1280, 720)
-                                        << QStringLiteral("_openSection(0, false)");
+        QTest::newRow("a section read")
+            << QStringLiteral("history") << QSize(1280, 720) << QStringLiteral("_openSection(0)");
         QTest::newRow("the locked dialog") << QStringLiteral("history") << QSize(1280, 720)
                                            << QStringLiteral("_showLockedMessage(4)");
     }

@@ -46,7 +46,7 @@ TabButton {
         }
 
         FocusRing {
-            shown: root.visualFocus
+            shown: root.activeFocus
             radius: 12
         }
     }

@@ -14,10 +14,6 @@ ScreenPage {
     required property historySection section
     required property int sectionIndex
     required property int totalSections
-    // Whether the learner came by keyboard: the card, which has the keys from the start, then
-    // shows its focus ring at once; otherwise once the keys are used or come back to it.
-    property bool openedByKeyboard
-    property bool _keyboardUsed: root.openedByKeyboard
 
     noticeY: 50
 
@@ -55,7 +51,7 @@ ScreenPage {
         }
 
         FocusRing {
-            shown: reading.activeFocus && root._keyboardUsed
+            shown: reading.activeFocus
             radius: card.radius
         }
 
@@ -74,14 +70,7 @@ ScreenPage {
             // The card is all there is to read here: it has the keys from the start.
             focus: true
             activeFocusOnTab: true
-            Keys.onPressed: event => {
-                root._keyboardUsed = true
-                scrollBar.scrollByKey(event)
-            }
-            onActiveFocusChanged: {
-                if (!reading.activeFocus)
-                    root._keyboardUsed = true
-            }
+            Keys.onPressed: event => scrollBar.scrollByKey(event)
 
             ScrollBar.vertical: CardScrollBar {
                 id: scrollBar

@@ -16,12 +16,11 @@ ScreenPage {
     objectName: "HistoryPage"
     screenTitle: heading.text
 
-    function _openSection(index: int, byKeyboard: bool) {
+    function _openSection(index: int) {
         root.navigator.push(detailPage, {
             section: pageState.section(index),
             sectionIndex: index,
-            totalSections: pageState.sectionCount,
-            openedByKeyboard: byKeyboard
+            totalSections: pageState.sectionCount
         })
     }
 
@@ -129,7 +128,7 @@ ScreenPage {
                     title: entry.title
                     symbol: entry.icon
                     unlocked: entry.unlocked
-                    onClicked: entry.unlocked ? root._openSection(entry.index, card.visualFocus)
+                    onClicked: entry.unlocked ? root._openSection(entry.index)
                                               : root._showLockedMessage(entry.index)
                     Component.onCompleted: {
                         if (entry.index === 0)

@@ -53,7 +53,7 @@ AbstractButton {
         }
 
         FocusRing {
-            shown: root.visualFocus
+            shown: root.activeFocus
             radius: 14
         }
     }

@@ -20,7 +20,7 @@ AbstractButton {
     height: root.box
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
-    ToolTip.visible: root.hovered || root.visualFocus
+    ToolTip.visible: root.hovered || (root.activeFocus && FocusMarks.shown)
     ToolTip.text: root.text
     ToolTip.delay: 500
     Accessible.name: root.text
@@ -47,7 +47,7 @@ AbstractButton {
         }
 
         FocusRing {
-            shown: root.visualFocus
+            shown: root.activeFocus
             radius: width / 2
         }
     }

@@ -11,8 +11,6 @@ import Tavorin.Home
 CardDialog {
     id: root
 
-    property bool _keysUsed
-
     title: qsTr("GNU General Public License, version 3")
     iconName: "description"
     iconColor: Colors.blue700
@@ -20,7 +18,6 @@ CardDialog {
     actionName: "closeLicenceButton"
     height: Math.min(root.implicitHeight, root.parent.height - 80)
     onActionClicked: root.close()
-    onAboutToShow: root._keysUsed = false
 
     contentHeight: licence.height
 
@@ -35,14 +32,7 @@ CardDialog {
         boundsBehavior: Flickable.StopAtBounds
         focus: true
         activeFocusOnTab: true
-        Keys.onPressed: event => {
-            root._keysUsed = true
-            scrollBar.scrollByKey(event)
-        }
-        onActiveFocusChanged: {
-            if (!reading.activeFocus)
-                root._keysUsed = true
-        }
+        Keys.onPressed: event => scrollBar.scrollByKey(event)
 
         ScrollBar.vertical: CardScrollBar {
             id: scrollBar
@@ -66,7 +56,7 @@ CardDialog {
     }
 
     FocusRing {
-        shown: reading.activeFocus && root._keysUsed
+        shown: reading.activeFocus
         radius: 4
     }
 }

@@ -319,7 +319,7 @@ Item {
                     }
 
                     FocusRing {
-                        shown: continueButton.visualFocus
+                        shown: continueButton.activeFocus
                         radius: parent.radius
                     }
                 }

@@ -92,7 +92,7 @@ MenuPage {
             }
 
             FocusRing {
-                shown: resetButton.visualFocus
+                shown: resetButton.activeFocus
                 radius: 12
             }
         }

@@ -65,7 +65,7 @@ Item {
             }
 
             FocusRing {
-                shown: cardButton.visualFocus
+                shown: cardButton.activeFocus
                 radius: 20
             }
         }

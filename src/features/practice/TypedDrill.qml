@@ -86,7 +86,6 @@ DrillFrame {
             width: Math.min(Math.max(root.fieldWidth, hintWidth.advanceWidth + field.leftPadding
                                                           + field.rightPadding + 4),
                             parent.width - 32)
-            text: root.drill.answer
             placeholderText: root.answerHint
             // Darker than the style's hint, which does not read on the green.
             placeholderTextColor: Qt.rgba(0, 0, 0, 0.7)
@@ -116,7 +115,19 @@ DrillFrame {
             Accessible.name: root.drill.spokenQuestion
             Accessible.description: root.answerHint
             KeyNavigation.tab: root.nextStop
+            // The field and the drill's answer follow each other; no binding, as the field may
+            // cut down an answer set from outside, which would loop back into it.
             onTextChanged: root.drill.answer = text
+            Component.onCompleted: field.text = root.drill.answer
+
+            Connections {
+                target: root.drill
+
+                function onAnswerChanged() {
+                    if (field.text !== root.drill.answer)
+                        field.text = root.drill.answer
+                }
+            }
 
             cursorDelegate: Item {
                 visible: false
