@@ -187,6 +187,36 @@ TestCase {
         ]
     }
 
+    // The back arrow comes first in a drill's Tab order: Shift+Tab from where the answer goes
+    // reaches it at once, and Tab from CONTINUE goes round to it, with the panel up as without.
+    function test_backArrowFirstInADrill(data) {
+        const ctx = openApp()
+        const drill = ctx.navigator.pushNamed(data.route)
+        tryVerify(() => !ctx.navigator.busy)
+        const answer = focused(ctx)
+        verify(answer.objectName === "answerField" || answer.objectName === "key0", answer)
+        const backward = []
+        for (let i = 0; i < 4 && focused(ctx) !== drill.backArrow; ++i) {
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            backward.push(focused(ctx).objectName)
+        }
+        compare(focused(ctx), drill.backArrow, "Shift+Tab went " + backward)
+        drill.drill.answer = data.wrong
+        drill.drill.checkAnswer()
+        const panelOrder = []
+        for (let i = 0; i < 8 && focused(ctx).objectName !== "continueButton"; ++i) {
+            keyClick(Qt.Key_Tab)
+            panelOrder.push(focused(ctx).objectName)
+        }
+        compare(focused(ctx).objectName, "continueButton", "Tab went " + panelOrder)
+        keyClick(Qt.Key_Tab)
+        compare(focused(ctx), drill.backArrow)
+    }
+
+    function test_backArrowFirstInADrill_data() {
+        return test_feedbackKeepsItsVerdictAndTypingGoesOn_data()
+    }
+
     function test_feedbackKeepsItsVerdictAndTypingGoesOn(data) {
         const ctx = openApp()
         const drill = ctx.navigator.pushNamed(data.route)

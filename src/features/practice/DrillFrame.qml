@@ -75,6 +75,15 @@ ScreenPage {
         showPattern: false
     }
 
+    // First in the Tab order, as it is first to read: Shift+Tab from the answer reaches it, also
+    // while the feedback panel shows. Drawn over the content that scrolls under it.
+    BackArrow {
+        objectName: "backArrow"
+        z: 2
+        screen: root
+        delayed: true
+    }
+
     Flickable {
         id: scroller
 
@@ -164,12 +173,6 @@ ScreenPage {
                 }
             }
         }
-    }
-
-    BackArrow {
-        objectName: "backArrow"
-        screen: root
-        delayed: true
     }
 
     PracticeFeedbackPanel {
