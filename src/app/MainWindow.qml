@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tavorin.Ui
+import Tavorin.Ui.Access
 
 // The one window of Tavorin: a navigator that starts on the home screen. Closing it waits for a
 // save under way to land (three seconds at most while another program holds the file), and
@@ -57,10 +58,34 @@ ApplicationWindow {
                 root._closeOnceSaved = false;
                 root.close();
             }
+            root._tellNotice();
         }
 
         target: SaveStatus
     }
+
+    // What the save notice says, in which form: "" while it is hidden, else "waiting" or
+    // "problem". Each screen shows the notice; this window tells a screen reader of it once, as it
+    // appears and as it turns into the waiting form, not again while it stays.
+    property string _noticeForm: ""
+
+    function _tellNotice() {
+        const form = SaveStatus.waiting ? "waiting"
+                   : SaveStatus.failed || SaveStatus.unread ? "problem" : "";
+        if (form === root._noticeForm)
+            return;
+        root._noticeForm = form;
+        if (form !== "")
+            noticeAnnouncer.announce(SaveStatus.message);
+    }
+
+    Announcer {
+        id: noticeAnnouncer
+
+        objectName: "saveNoticeAnnouncer"
+    }
+
+    Component.onCompleted: root._tellNotice()
 
     // The screens' own ground behind them, so that a push never shows white between two screens.
     background: Backdrop {

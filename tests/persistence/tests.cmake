@@ -6,6 +6,8 @@ tavorin_add_unit_test(tst_progresstracker persistence/tst_progresstracker.cpp
 tavorin_add_unit_test(tst_preferencefile persistence/tst_preferencefile.cpp
                       persistence/progresstesting.h)
 tavorin_add_unit_test(tst_savenotice persistence/tst_savenotice.cpp persistence/progresstesting.h)
+# Turns the accessibility events on without a screen reader on the bus, to hear the notice.
+target_link_libraries(tst_savenotice PRIVATE Qt6::GuiPrivate)
 
 # The real program, quit right after a lesson: tst_preferencefile runs it while holding the lock.
 qt_add_executable(tavorin-quitter persistence/quitter.cpp)

@@ -19,7 +19,11 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QtMath>
 
 using namespace tavorin::test;
@@ -30,6 +34,24 @@ const QString kNotice = QStringLiteral("Tavorin could not save your progress: it
                                        "be created. It will try again.");
 const QString kWaiting =
     QStringLiteral("Tavorin is waiting for another program to release your progress file.");
+
+// What was announced to a screen reader of the progress file while a test listens (the
+// notice's words all begin with "Tavorin"; a lesson's pages are announced too).
+QStringList *announced = nullptr;
+QAccessible::UpdateHandler previousHandler = nullptr;
+
+void listen(QAccessibleEvent *event)
+{
+    if (announced && event->type() == QAccessible::ObjectShow) {
+        QAccessibleInterface *node = event->accessibleInterface();
+        const QString name = node ? node->text(QAccessible::Name) : QString();
+        if (node && node->role() == QAccessible::Notification &&
+            name.startsWith(QLatin1String("Tavorin ")))
+            announced->append(name);
+    }
+    if (previousHandler)
+        previousHandler(event);
+}
 
 // What a screen reader finds: the visible static text with this name, if any.
 QAccessibleInterface *findText(QAccessibleInterface *node, const QString &name)
@@ -139,7 +161,12 @@ class TestSaveNotice : public QObject
     }
 
 private slots:
-    void initTestCase() { QAccessible::setActive(true); }
+    void initTestCase()
+    {
+        // As a screen reader would: the platform's accessibility on, its updates recorded.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        previousHandler = QAccessible::installUpdateHandler(listen);
+    }
 
     void init()
     {
@@ -174,6 +201,9 @@ private slots:
         QQuickWindow *window = opened.window;
         QQuickItem *navigator = opened.navigator;
 
+        QStringList heard;
+        announced = &heard;
+        const auto stopListening = qScopeGuard([] { announced = nullptr; });
         QQuickItem *lesson = push(navigator, QStringLiteral("learning_binary_to_decimal"));
         QVERIFY(lesson);
         QVERIFY(!child(lesson, "saveNotice")->isVisible());
@@ -192,6 +222,8 @@ private slots:
         verifyNotice(window, lesson, lessonControls);
         if (QTest::currentTestFailed())
             return;
+        // Told once as it appears, however many saves fail while it stays.
+        QTRY_COMPARE(heard, QStringList{kNotice});
         // The row under the notice's band still works.
         QTest::mouseClick(window, Qt::LeftButton, {},
                           sceneRect(child(lesson, "backButton")).center().toPoint());
@@ -222,6 +254,10 @@ private slots:
         verifyNotice(window, history, cards);
         if (QTest::currentTestFailed())
             return;
+        QVERIFY(finishes(tavorin::test::services().progress().completeLesson(
+            QStringLiteral("decimal_to_binary"))));
+        QVERIFY(waitUntilStill(navigator));
+        QCOMPARE(heard, QStringList{kNotice});
 
         QVERIFY(QFile::remove(m_folder));
         const QFuture<void> save =
@@ -229,7 +265,7 @@ private slots:
         QVERIFY(finishes(save));
         QTRY_VERIFY(!child(history, "saveNotice")->isVisible());
         QVERIFY(!findText(QAccessible::queryAccessibleInterface(window), kNotice));
-        // Both lessons, the one whose save failed too. (The file also keeps the window's size.)
+        // Every lesson, those whose saves failed too. (The file also keeps the window's size.)
         const std::atomic_bool abandoned = false;
         const preferencefile::ReadOutcome saved =
             preferencefile::read(m_folder + QStringLiteral("/Tavorin.conf"), abandoned);
@@ -237,6 +273,7 @@ private slots:
         flags.removeIf([](const auto &it) { return it.key().contains(u'/'); });
         QCOMPARE(flags, (QHash<QString, QString>{
                             {ProgressTracker::flagKey(QStringLiteral("binary_to_decimal")), "true"},
+                            {ProgressTracker::flagKey(QStringLiteral("decimal_to_binary")), "true"},
                             {ProgressTracker::flagKey(QStringLiteral("text_to_binary")), "true"}}));
     }
 
@@ -252,6 +289,9 @@ private slots:
         QVERIFY(window);
         auto *navigator = window->findChild<QQuickItem *>(QStringLiteral("navigator"));
 
+        QStringList heard;
+        announced = &heard;
+        const auto stopListening = qScopeGuard([] { announced = nullptr; });
         const QFuture<void> save = tavorin::test::services().progress().completeLesson(
             QStringLiteral("binary_to_decimal"));
         QQuickItem *history = push(navigator, QStringLiteral("history"));
@@ -262,6 +302,7 @@ private slots:
         QVERIFY(child(history, "sectionList")->isVisible());
         QTRY_VERIFY(child(history, "saveNotice")->isVisible());
         QVERIFY(findText(QAccessible::queryAccessibleInterface(window), kWaiting));
+        QTRY_COMPARE(heard, QStringList{kWaiting});
         QVERIFY(!save.isFinished());
 
         otherProgram.unlock();
