@@ -162,7 +162,9 @@ TestCase {
         tabTo(ctx, item => item.objectName === "historyButton", "History")
         keyClick(Qt.Key_Space)
         const history = openedScreen(ctx, "HistoryPage")
-        tryVerify(() => findChild(history, "sectionTitle") !== null)
+        // The cards once the progress has been read: until then they wait, out of the Tab order.
+        tryVerify(() => findChild(history, "sectionList").visible
+                        && findChild(history, "sectionCard3") !== null)
         tabTo(ctx, item => String(item.Accessible.name).endsWith(", locked"), "a locked section")
         keyClick(Qt.Key_Space)
         const dialog = findChild(ctx.app.Overlay.overlay, "lockedMessage")

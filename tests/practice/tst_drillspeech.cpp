@@ -132,8 +132,17 @@ private slots:
         DrillState *drill = openDrill(route);
         QVERIFY(drill);
         QVERIFY(tavorin::test::waitUntilStill(m_navigator));
-        QVERIFY2(focusMovedTo(events, answerStop, drill->spokenQuestion()),
-                 qPrintable(describe(events)));
+        // The answer field is named by the question; the keypad's first key by its digit, and
+        // the question is announced after it.
+        const bool typed = answerStop == QLatin1String("answerField");
+        const auto stopName = [&] { return typed ? drill->spokenQuestion() : QStringLiteral("0"); };
+        if (!typed) {
+            QVERIFY2(!events.isEmpty() && events.constLast().type == QAccessible::ObjectShow &&
+                         events.constLast().name == drill->spokenQuestion(),
+                     qPrintable(describe(events)));
+            events.removeLast();
+        }
+        QVERIFY2(focusMovedTo(events, answerStop, stopName()), qPrintable(describe(events)));
 
         const char *asked = question.typeId() == QMetaType::Int ? "currentNumber" : "currentLetter";
         QVERIFY(drill->setProperty(asked, question));
@@ -161,17 +170,13 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_Space);
         QCOMPARE(drill->showFeedback(), false);
         QVERIFY(tavorin::test::waitUntilStill(m_navigator));
-        // An emptied answer field moves its caret, which Orca takes for the focus arriving
-        // without a word: the question is announced as well.
-        const bool typed = answerStop == QLatin1String("answerField");
-        if (typed) {
-            QVERIFY2(!events.isEmpty() && events.constLast().type == QAccessible::ObjectShow &&
-                         events.constLast().name == drill->spokenQuestion(),
-                     qPrintable(describe(events)));
-            events.removeLast();
-        }
-        QVERIFY2(focusMovedTo(events, answerStop, drill->spokenQuestion()),
+        // The question is announced as well: an emptied answer field moves its caret, which Orca
+        // takes for the focus arriving without a word; a key is named by its digit.
+        QVERIFY2(!events.isEmpty() && events.constLast().type == QAccessible::ObjectShow &&
+                     events.constLast().name == drill->spokenQuestion(),
                  qPrintable(describe(events)));
+        events.removeLast();
+        QVERIFY2(focusMovedTo(events, answerStop, stopName()), qPrintable(describe(events)));
 
         events.clear();
         QQmlExpression(qmlContext(m_navigator), m_navigator, QStringLiteral("pop(null)"))
@@ -232,15 +237,37 @@ private slots:
         events.clear();
         QTest::keyClick(m_window, Qt::Key_Space);
         QTest::keyClick(m_window, Qt::Key_1);
-        QCOMPARE(announced(), QStringList({"Entered 0: 0", "Entered 1: 0 1"}));
+        QCOMPARE(announced(), QStringList({"0", "0 1"}));
         QVERIFY(pressAction(QStringLiteral("backspaceButton")));
-        QCOMPARE(announced(), QStringList{"Erased 1: 0"});
+        QCOMPARE(announced(), QStringList{"0"});
         QTest::keyClick(m_window, Qt::Key_Backspace);
         QTest::keyClick(m_window, Qt::Key_Backspace);
-        QCOMPARE(announced(), QStringList{"Erased 0: empty"});
+        QCOMPARE(announced(), QStringList{"empty"});
         type(QStringLiteral("111111111"));
         QCOMPARE(announced().constLast(), QStringLiteral("Only 8 digits fit"));
         QCOMPARE(drill->answer(), QStringLiteral("11111111"));
+    }
+
+    // "Show place values" says the values it shows; hiding them again says nothing more than
+    // the button's new name.
+    void placeValuesAreTold()
+    {
+        QList<Heard> events;
+        heard = &events;
+        DrillState *drill = openDrill(QStringLiteral("practice_binary_to_decimal"));
+        QVERIFY(drill);
+        drill->setProperty("currentNumber", 73);
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        events.clear();
+        QVERIFY(pressAction(QStringLiteral("cardButton")));
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        QVERIFY2(events.size() == 1 && events.constFirst().type == QAccessible::ObjectShow,
+                 qPrintable(describe(events)));
+        QCOMPARE(events.constFirst().name, QStringLiteral("Place values: 64, 32, 16, 8, 4, 2, 1."));
+        events.clear();
+        QVERIFY(pressAction(QStringLiteral("cardButton")));
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        QVERIFY2(events.isEmpty(), qPrintable(describe(events)));
     }
 
     // In the real tree of each drill, with the feedback panel up: each button lists "Press" once.

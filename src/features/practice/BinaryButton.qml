@@ -10,9 +10,6 @@ Item {
     id: root
 
     required property string digit
-    // The question, on the key a screen reader names by it; what the key does is then its
-    // description.
-    property string question
     readonly property alias key: key
     // Where Tab goes from the key, and the other key, which the left and right arrows reach.
     property Item nextTab
@@ -34,9 +31,8 @@ Item {
         radius: 15
         elevation: 2
         focusPolicy: Qt.TabFocus
-        //: A key of the keypad, as a screen reader names it: %1 is the binary digit it adds.
-        Accessible.name: root.question !== "" ? root.question : qsTr("Enter %1").arg(root.digit)
-        Accessible.description: root.question !== "" ? qsTr("Enter %1").arg(root.digit) : ""
+        // Named by its digit, as it shows.
+        Accessible.name: root.digit
         KeyNavigation.tab: root.nextTab
         KeyNavigation.left: root.neighbour
         KeyNavigation.right: root.neighbour

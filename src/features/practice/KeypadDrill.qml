@@ -2,6 +2,7 @@
 // Copyright 2026 The Tavorin developers
 
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Tavorin.Ui
 
@@ -22,23 +23,25 @@ DrillFrame {
     answerStops: [key0.key, key1.key, backspace]
     give: 96 / 0.8 - 64
 
-    // A key changes the digits in the boxes, away from the focus: a screen reader is told.
+    // A key changes the digits in the boxes, away from the focus: a screen reader is told what
+    // the answer is now, once ("0 0 1"; the key's own name is not said again).
     function _enter(digit: string) {
         if (root.drill.appendDigit(digit))
-            //: Said as a key of the keypad adds a digit: the digit, then the whole answer so far.
-            root.announce(qsTr("Entered %1: %2").arg(digit).arg(root.drill.spokenAnswer))
+            root.announce(root.drill.spokenAnswer)
         else
             root.announce(qsTr("Only 8 digits fit"))
     }
 
     function _erase() {
-        const digit = root.drill.removeLastDigit()
-        if (digit !== "")
-            //: Said as Backspace erases a digit: the digit, then what is left of the answer.
-            root.announce(qsTr("Erased %1: %2").arg(digit)
-                          //: What is left of the answer once its last digit is erased.
-                          .arg(root.drill.hasAnswer ? root.drill.spokenAnswer : qsTr("empty")))
+        if (root.drill.removeLastDigit() !== "")
+            //: What is left of the answer once its last digit is erased.
+            root.announce(root.drill.hasAnswer ? root.drill.spokenAnswer : qsTr("empty"))
     }
+
+    // The keys are named by their digits, so the question is told as the drill opens, and with
+    // each new question.
+    announceNextQuestion: true
+    StackView.onActivated: root.announce(root.drill.spokenQuestion)
 
     // The keyboard's 0, 1 and Backspace work the keypad too.
     Keys.onPressed: event => {
@@ -125,16 +128,13 @@ DrillFrame {
         Layout.fillHeight: true
         spacing: 20
 
-        // The first key is named by the question, which a screen reader says as the drill opens
-        // and as each new question takes the focus back to it. After the keys, Tab goes to
-        // "Check" (or CONTINUE); the arrow keys go from key to key.
+        // After the keys, Tab goes to "Check" (or CONTINUE); the arrow keys go from key to key.
         BinaryButton {
             id: key0
 
             Layout.fillWidth: true
             Layout.fillHeight: true
             digit: "0"
-            question: root.drill.spokenQuestion
             nextTab: root.nextStop
             neighbour: key1.key
             onEntered: digit => root._enter(digit)
