@@ -8,7 +8,8 @@ import Tavorin.Learning
 
 // The start and the end of the ASCII table of letters, a row for each letter with its number and
 // "..." for the letters left out between. A screen reader reads the table as one sentence:
-// "ASCII codes: capital A is 65, capital B is 66, capital C is 67, ..., capital Z is 90.".
+// "ASCII codes: capital A is 65, capital B is 66, capital C is 67, ..., capital Z is 90.". A
+// letter's number in ASCII is its character code.
 Column {
     id: root
 
@@ -16,18 +17,17 @@ Column {
     required property list<string> last
     readonly property string gap: "..."
 
-    // The letter's number in ASCII, which is its character code.
-    function code(letter: string): int {
-        return letter.charCodeAt(0)
-    }
-
     width: parent ? parent.width : implicitWidth
     spacing: 16
     Accessible.role: Accessible.StaticText
     Accessible.name: {
-        const entry = letter => LessonSpeech.letterCode(letter, root.code(letter))
-        return LessonSpeech.asciiCodes(root.first.map(entry).concat([root.gap],
-                                                                    root.last.map(entry)))
+        const entries = []
+        for (let i = 0; i < root.first.length; ++i)
+            entries.push(LessonSpeech.letterCode(root.first[i], root.first[i].charCodeAt(0)))
+        entries.push(root.gap)
+        for (let i = 0; i < root.last.length; ++i)
+            entries.push(LessonSpeech.letterCode(root.last[i], root.last[i].charCodeAt(0)))
+        return LessonSpeech.asciiCodes(entries)
     }
 
     Repeater {
@@ -37,7 +37,7 @@ Column {
             required property string modelData
 
             letter: modelData
-            code: root.code(modelData)
+            code: modelData.charCodeAt(0)
         }
     }
 
@@ -55,7 +55,7 @@ Column {
             required property string modelData
 
             letter: modelData
-            code: root.code(modelData)
+            code: modelData.charCodeAt(0)
         }
     }
 }
