@@ -165,7 +165,7 @@
     </message>
 </context>
 <context>
-    <name>BitColumn</name>
+    <name>BitRow</name>
     <message>
         <source>ON</source>
         <extracomment>Under a binary digit: the digit is 1 (ON) or 0 (OFF), so its place value counts or not.</extracomment>
@@ -261,6 +261,11 @@
         <source>Streak: %1 · Best: %2</source>
         <translation>Série&#xa0;: %1 · Record&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Streak %1, best %2.</source>
+        <extracomment>What a screen reader says of &quot;Streak: %1 · Best: %2&quot;: the current and the best run of right answers, as a sentence of its own.</extracomment>
+        <translation>Série %1, record %2.</translation>
+    </message>
 </context>
 <context>
     <name>ExampleHeading</name>
@@ -319,6 +324,20 @@ Last 5 digits = %4 = %5 letter of the alphabet = %6</source>
         <translation>Le nombre binaire était %1.
 Préfixe %2 = %3.
 5 derniers chiffres = %4 = %5 lettre de l’alphabet = %6</translation>
+    </message>
+    <message>
+        <source>The binary was %1.
+No place value is ON, so the number is 0.</source>
+        <extracomment>%1 the question&apos;s 8 binary digits, all of them 0.</extracomment>
+        <translation>Le nombre binaire était %1.
+Aucune valeur de position n’est allumée, donc le nombre est 0.</translation>
+    </message>
+    <message>
+        <source>Start with 0: no place value fits.
+Result: %1.</source>
+        <extracomment>%1 the answer&apos;s 8 binary digits, all of them 0.</extracomment>
+        <translation>Pars de 0&#xa0;: aucune valeur de position ne tient dedans.
+Résultat&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -882,6 +901,79 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
     <message>
         <source>Next page</source>
         <translation>Page suivante</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSpeech</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and what it labels, as a screen reader says them: a place value and the digit under it, &quot;16: 1&quot;, or a group of a letter&apos;s code and its digits, &quot;Prefix: 0 1 0&quot;.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Digits: %1.</source>
+        <extracomment>What a screen reader says of a row of digit tiles: %1 the digits, as &quot;0, 1&quot;.</extracomment>
+        <translation>Chiffres&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Place values: %1.</source>
+        <extracomment>What a screen reader says of a row of place values: %1 the values, as &quot;16, 8, 4, 2, 1&quot;.</extracomment>
+        <translation>Valeurs de position&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Powers of 2: %1.</source>
+        <extracomment>What a screen reader says of the row of powers over place values: %1 the powers with their values, as &quot;2⁷ = 128, 2⁶ = 64&quot;.</extracomment>
+        <translation>Puissances de 2&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Place values and digits: %1.</source>
+        <extracomment>What a screen reader says of a row of digits under their place values: %1 the columns, as &quot;128: 0 OFF, 64: 1 ON&quot;.</extracomment>
+        <translation>Valeurs de position et chiffres&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Digits and place values: %1.</source>
+        <extracomment>What a screen reader says of a row of digits over their place values (a dash where the digit is 0): %1 the columns, as &quot;0: -, 1: 64&quot;.</extracomment>
+        <translation>Chiffres et valeurs de position&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Step %1: %2</source>
+        <extracomment>A numbered step as a screen reader says it: %1 its number, %2 what it says.</extracomment>
+        <translation>Étape %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>A row of the subtraction method as a screen reader says it: %1 the place value, %2 its digit, %3 the comparison, as &quot;32: 1, 42 ≥ 32 ✓ → 42 - 32 = 10&quot;.</extracomment>
+        <translation>%1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>Binary number: %1.</source>
+        <extracomment>The binary number a lesson page asks about, as a screen reader says it: %1 its digits, one by one.</extracomment>
+        <translation>Nombre binaire&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Decimal number: %1.</source>
+        <extracomment>The decimal number a lesson page asks about, as a screen reader says it.</extracomment>
+        <translation>Nombre décimal&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Letter: %1.</source>
+        <extracomment>The letter a lesson page asks about, as a screen reader says it: %1 the letter with its case, as &quot;lowercase r&quot;.</extracomment>
+        <translation>Lettre&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>A row that shows one thing with an arrow to another, as a screen reader says it: &quot;0 1 0 → Uppercase&quot;.</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>A letter and its number in ASCII, as a screen reader says them: %1 the letter with its case, as &quot;capital A&quot;; %2 the number.</extracomment>
+        <translation>%1 vaut %2</translation>
+    </message>
+    <message>
+        <source>ASCII codes: %1.</source>
+        <extracomment>What a screen reader says of a table of letters and their ASCII numbers: %1 the entries, as &quot;capital A is 65, capital B is 66&quot;.</extracomment>
+        <translation>Codes ASCII&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@ QString quotedLetterIn(Form form, const QString &letter)
 QString binaryToDecimalExplanation(int number, Form form)
 {
     const QString bits = binary::padded(number);
+    if (number == 0)
+        //: %1 the question's 8 binary digits, all of them 0.
+        return Explanation::tr("The binary was %1.\nNo place value is ON, so the number is 0.")
+            .arg(bitsIn(form, bits));
     const QList<int> places = binary::placeValues(bits.size());
     QStringList on;
     for (qsizetype i = 0; i < bits.size(); ++i) {
@@ -58,6 +62,10 @@ QString binaryToDecimalExplanation(int number, Form form)
 
 QString decimalToBinaryExplanation(int number, Form form)
 {
+    if (number == 0)
+        //: %1 the answer's 8 binary digits, all of them 0.
+        return Explanation::tr("Start with 0: no place value fits.\nResult: %1.")
+            .arg(bitsIn(form, binary::padded(0)));
     QStringList steps;
     for (const binary::SubtractionStep &step :
          binary::subtractionSteps(number, binary::placeValues(8))) {

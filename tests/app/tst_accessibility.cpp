@@ -170,6 +170,23 @@ QStringList readingOrderFaults(QQuickWindow *window, const QList<QQuickItem *> &
     return faults;
 }
 
+// Text between the words, as a pattern: the words as written, with any spaces and punctuation
+// between them as the screen reader is told them or otherwise ("Streak: 2 · Best: 2" is said
+// "Streak 2, best 2.").
+QString loosePattern(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral(R"(\w)"));
+    // A text of punctuation alone ("???", "...") is said as it is.
+    if (!text.contains(word))
+        return QRegularExpression::escape(text);
+    static const QRegularExpression between(QStringLiteral(R"([\s\p{P}]+)"));
+    static const QString anyBetween = QStringLiteral(R"([\s\p{P}]*)");
+    QStringList words;
+    for (const QString &word : text.split(between))
+        words << QRegularExpression::escape(word);
+    return words.join(anyBetween);
+}
+
 // The shown words as a screen reader may say them: each binary number as it is written or digit by
 // digit, each letter, quoted or alone, as it is written or with its case (spokenform.h).
 QRegularExpression spokenPattern(const QString &words)
@@ -182,12 +199,12 @@ QRegularExpression spokenPattern(const QString &words)
         const QString shown = match.captured();
         const QString said = shown.startsWith(u'"') ? spoken::quotedLetters(shown)
                                                     : spoken::binary(spoken::letter(shown));
-        pattern += QRegularExpression::escape(words.mid(from, match.capturedStart() - from)) +
+        pattern += loosePattern(words.mid(from, match.capturedStart() - from)) +
                    QStringLiteral("(?:%1|%2)")
                        .arg(QRegularExpression::escape(shown), QRegularExpression::escape(said));
         from = match.capturedEnd();
     }
-    return QRegularExpression(pattern + QRegularExpression::escape(words.mid(from)),
+    return QRegularExpression(pattern + loosePattern(words.mid(from)),
                               QRegularExpression::CaseInsensitiveOption);
 }
 
@@ -195,8 +212,11 @@ QRegularExpression spokenPattern(const QString &words)
 bool says(const QAccessibleInterface *node, const QString &words)
 {
     const QString name = node->text(QAccessible::Name);
+    const QString punctuation = QStringLiteral(R"([\s\p{P}]*)");
     return name == words ||
-           QRegularExpression(QRegularExpression::anchoredPattern(spokenPattern(words).pattern()))
+           QRegularExpression(QRegularExpression::anchoredPattern(
+                                  punctuation + spokenPattern(words).pattern() + punctuation),
+                              QRegularExpression::CaseInsensitiveOption)
                .match(name)
                .hasMatch();
 }

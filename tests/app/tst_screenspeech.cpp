@@ -192,7 +192,7 @@ private slots:
         QVERIFY(waitUntilStill(m_navigator));
         // The question's binary number, said digit by digit.
         QVERIFY(findNode(QAccessible::queryAccessibleInterface(m_window), QAccessible::StaticText,
-                         QStringLiteral("0 0 1 0 1 0 1 0")));
+                         QStringLiteral("Binary number: 0 0 1 0 1 0 1 0.")));
         heard.clear();
         pressFromTheKeyboard(QStringLiteral("showAnswerButton"));
         QVERIFY(waitUntilStill(m_navigator));

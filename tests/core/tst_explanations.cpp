@@ -21,7 +21,7 @@ private slots:
             QTest::newRow(name) << built << QString::fromUtf8(expected);
         };
         row("binary to decimal 0", binaryToDecimalExplanation(0),
-            "The binary was 00000000.\nThe ON place values are: .\n = 0");
+            "The binary was 00000000.\nNo place value is ON, so the number is 0.");
         row("binary to decimal 1", binaryToDecimalExplanation(1),
             "The binary was 00000001.\nThe ON place values are: 1.\n1 = 1");
         row("binary to decimal 5", binaryToDecimalExplanation(5),
@@ -33,7 +33,7 @@ private slots:
             "The binary was 11111111.\nThe ON place values are: 128, 64, 32, 16, 8, 4, 2, 1.\n"
             "128 + 64 + 32 + 16 + 8 + 4 + 2 + 1 = 255");
         row("decimal to binary 0", decimalToBinaryExplanation(0),
-            "Start with 0 and subtract place values that fit:\n.\nResult: 00000000");
+            "Start with 0: no place value fits.\nResult: 00000000.");
         row("decimal to binary 5", decimalToBinaryExplanation(5),
             "Start with 5 and subtract place values that fit:\n4 fits into 5, 1 fits into 1.\n"
             "Result: 00000101");
@@ -188,6 +188,12 @@ private slots:
         QTest::newRow("binary to decimal 10")
             << Drill::BinaryToDecimal << QVariant(10) << "10"
             << "The binary was 0 0 0 0 1 0 1 0.\nThe ON place values are: 8, 2.\n8 + 2 = 10";
+        QTest::newRow("binary to decimal 0")
+            << Drill::BinaryToDecimal << QVariant(0) << "0"
+            << "The binary was 0 0 0 0 0 0 0 0.\nNo place value is ON, so the number is 0.";
+        QTest::newRow("decimal to binary 0")
+            << Drill::DecimalToBinary << QVariant(0) << "0"
+            << "Start with 0: no place value fits.\nResult: 0 0 0 0 0 0 0 0.";
         QTest::newRow("decimal to binary 5")
             << Drill::DecimalToBinary << QVariant(5) << "1 0 1"
             << "Start with 5 and subtract place values that fit:\n4 fits into 5, 1 fits into 1.\n"

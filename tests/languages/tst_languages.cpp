@@ -99,7 +99,7 @@ private slots:
                 << slip;
         };
         row("en", Drill::BinaryToDecimal, 0, "1",
-            "The binary was 00000000.\nThe ON place values are: .\n = 0",
+            "The binary was 00000000.\nNo place value is ON, so the number is 0.",
             "Your answer: 1 = 00000001", "The 1 place holds 0, so it adds nothing.");
         row("en", Drill::BinaryToDecimal, 13, "1101",
             "The binary was 00001101.\nThe ON place values are: 8, 4, 1.\n8 + 4 + 1 = 13",
@@ -135,7 +135,7 @@ private slots:
             "Your answer: \"a\" = 01100001",
             "Right letter, wrong case: prefix 010 means uppercase.");
         row("de", Drill::BinaryToDecimal, 0, "1",
-            "Die Binärzahl war 00000000.\nDiese Stellenwerte sind AN: .\n = 0",
+            "Die Binärzahl war 00000000.\nKein Stellenwert ist AN, also ist die Zahl 0.",
             "Deine Antwort: 1 = 00000001",
             "An der 1er-Stelle steht eine 0, dort kommt also nichts dazu.");
         row("de", Drill::BinaryToDecimal, 13, "1101",
@@ -177,8 +177,7 @@ private slots:
             "Richtiger Buchstabe, aber Groß und Klein vertauscht: Präfix 010 bedeutet "
             "Großbuchstabe.");
         row("ar", Drill::BinaryToDecimal, 0, "1",
-            "كان العدد الثنائي \u206600000000\u2069.\nالقيم المكانية التي فيها 1 هي: .\n\u2066 = "
-            "0\u2069",
+            "كان العدد الثنائي \u206600000000\u2069.\nلا توجد قيمة مكانية فيها 1، لذا فالعدد هو 0.",
             "إجابتك: \u20661 = 00000001\u2069", "في خانة القيمة 1 يوجد 0، لذلك لا تضيف شيئًا.");
         row("ar", Drill::BinaryToDecimal, 13, "1101",
             "كان العدد الثنائي \u206600001101\u2069.\nالقيم المكانية التي فيها 1 هي: \u20668, 4, "

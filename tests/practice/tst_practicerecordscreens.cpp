@@ -94,7 +94,7 @@ private slots:
         QObject *drill = screen->property("drill").value<QObject *>();
         QQuickItem *line = findItem(screen, QStringLiteral("streakLine"));
         QVERIFY(line && line->isVisible());
-        QVERIFY(spoken(QAccessible::StaticText, QStringLiteral("Streak: 0 · Best: 0")));
+        QVERIFY(spoken(QAccessible::StaticText, QStringLiteral("Streak 0, best 0.")));
         const QRectF window(0, 0, m_window->width(), m_window->height());
         QVERIFY(window.contains(sceneRect(line)));
         for (const char *other : {"questionCard", "backArrow"})
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(comebackText->property("text").toString(), comeback);
         QVERIFY(spoken(QAccessible::StaticText, comeback));
         QVERIFY(window.contains(sceneRect(comebackText)));
-        QVERIFY(spoken(QAccessible::StaticText, QStringLiteral("Streak: 1 · Best: 1")));
+        QVERIFY(spoken(QAccessible::StaticText, QStringLiteral("Streak 1, best 1.")));
 
         // Back on the menu: the record under the drill's name, read with it.
         menu = open(QStringLiteral("practice"));

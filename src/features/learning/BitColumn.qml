@@ -8,6 +8,7 @@ import Tavorin.Ui
 //   LabelAbove: place value, tile, and the word ON or OFF under it.
 //   ValueBelow: tile, then the place value when on or "-" when off.
 //   ValueAbove: place value, then tile.
+// Its texts are said by the row around it (BitRow), which reads every column in one sentence.
 Column {
     id: root
 
@@ -16,10 +17,12 @@ Column {
     required property int placeValue
     required property bool isOn
     property int form: BitColumn.LabelAbove
+    // The word under the tile in the LabelAbove form: "ON" or "OFF".
+    property string word
 
     spacing: root.form === BitColumn.LabelAbove ? 6 : 4
 
-    ReadingText {
+    QuietText {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.form !== BitColumn.ValueBelow
         text: root.placeValue
@@ -34,17 +37,16 @@ Column {
         isOn: root.isOn
     }
 
-    ReadingText {
+    QuietText {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.form === BitColumn.LabelAbove
-        //: Under a binary digit: the digit is 1 (ON) or 0 (OFF), so its place value counts or not.
-        text: root.isOn ? qsTr("ON") : qsTr("OFF")
+        text: root.word
         color: root.isOn ? Colors.green800 : Colors.grey700
         font.pixelSize: 11
         font.weight: Font.DemiBold
     }
 
-    ReadingText {
+    QuietText {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.form === BitColumn.ValueBelow
         text: root.isOn ? root.placeValue : "-"

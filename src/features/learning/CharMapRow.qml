@@ -4,7 +4,8 @@
 import QtQuick
 import Tavorin.Ui
 
-// A letter and the number ASCII gives it: green letter tile, arrow, orange code tile.
+// A letter and the number ASCII gives it: green letter tile, arrow, orange code tile. The table
+// it stands in says it (CharMapTable).
 Row {
     id: root
 

@@ -2,9 +2,11 @@
 // Copyright 2026 The Tavorin developers
 
 import QtQuick
+import Tavorin.Ui
+import Tavorin.Learning
 
 // A whole letter code as tiles: the three purple prefix digits, a gap, the five green position
-// digits.
+// digits. A screen reader reads the two groups apart: "0 1 1, 1 0 0 1 0.".
 Row {
     id: root
 
@@ -17,6 +19,9 @@ Row {
 
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     spacing: 8
+    Accessible.role: Accessible.StaticText
+    Accessible.name: LessonSpeech.sentence([SpokenForm.binary(root.prefixDigits),
+                                            SpokenForm.binary(root.positionDigits)])
 
     DigitGroup {
         digits: root.prefixDigits

@@ -3,9 +3,10 @@
 
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tavorin.Learning
 
 // Digits in square tiles, wrapping onto further lines when the width runs out; every line is
-// centred.
+// centred. A screen reader reads the digits as one sentence: "Digits: 0, 1.".
 Column {
     id: root
 
@@ -20,6 +21,8 @@ Column {
 
     width: parent ? parent.width : implicitWidth
     spacing: 8
+    Accessible.role: Accessible.StaticText
+    Accessible.name: LessonSpeech.digits(root.digits)
 
     Repeater {
         model: Math.ceil(root.digits.length / root.perLine)
@@ -46,6 +49,7 @@ Column {
                     border.width: 1.5
                     border.color: root.borderColor
                     font.pixelSize: 18
+                    Accessible.ignored: true
                 }
             }
         }

@@ -7,6 +7,7 @@ import Tavorin.Ui
 // A binary digit in a box: green when it is on (1), grey when it is off (0). Every lesson draws
 // its digit boxes with this, so the two colourings live here and nowhere else. Labels beside a
 // tile (place values, ON/OFF words, comparisons) take their own shades of the same two hues.
+// The row or column around a tile says its digit, with the labels beside it.
 LabelBox {
     id: root
 
@@ -20,4 +21,5 @@ LabelBox {
     border.color: root.isOn ? Colors.green400 : Colors.grey300
     textColor: root.isOn ? Colors.green900 : Colors.grey700
     font.pixelSize: 18
+    Accessible.ignored: true
 }

@@ -3,11 +3,16 @@
 
 import QtQuick
 import Tavorin.Ui
+import Tavorin.Learning
 
 // A numbered step of a worked example: the blue number and title on the left, and the step's
 // content under them, centred; in a card wide enough for both, the content stands beside the
 // title instead, centred in the room to its right, so that a whole example fits a desktop
 // window.
+// A screen reader reads the number with the title, "Step 1: Check the prefix", and then the
+// content: the step's reading element starts at the top of the step, above any content that is
+// taller than the header, so a reader that goes down the page says the question before its
+// answer.
 Item {
     id: root
 
@@ -23,33 +28,42 @@ Item {
     implicitHeight: root.sideBySide ? Math.max(header.height, contentLoader.height)
                                     : header.height + 10 + contentLoader.height
 
-    Row {
-        id: header
+    // From the top of the step down to the header's foot, wherever the header stands in it.
+    Item {
+        objectName: "stepHeading"
+        width: header.width
+        height: header.y + header.height
+        Accessible.role: Accessible.StaticText
+        Accessible.name: LessonSpeech.step(root.number, root.title)
 
-        y: root.sideBySide ? (root.height - header.height) / 2 : 0
-        spacing: 10
+        Row {
+            id: header
 
-        Rectangle {
-            width: 28
-            height: 28
-            radius: 14
-            color: Colors.blue700
+            y: root.sideBySide ? (root.height - header.height) / 2 : 0
+            spacing: 10
 
-            ReadingText {
-                anchors.centerIn: parent
-                text: root.number
-                color: "white"
-                font.pixelSize: 14
-                font.bold: true
+            Rectangle {
+                width: 28
+                height: 28
+                radius: 14
+                color: Colors.blue700
+
+                QuietText {
+                    anchors.centerIn: parent
+                    text: root.number
+                    color: "white"
+                    font.pixelSize: 14
+                    font.bold: true
+                }
             }
-        }
 
-        ReadingText {
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.title
-            color: Colors.blue800
-            font.pixelSize: 16
-            font.weight: Font.DemiBold
+            QuietText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.title
+                color: Colors.blue800
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+            }
         }
     }
 

@@ -2,9 +2,12 @@
 // Copyright 2026 The Tavorin developers
 
 import QtQuick
+import Tavorin.Ui.Access
 
 // A rounded box around one centred line of bold text; sized by its text and paddings unless
 // given a size. The tiles, value boxes, question and result boxes of the lessons are all this.
+// A screen reader reads it by its text as said: "42 = 0 0 1 0 1 0 1 0". A box in a row or
+// column that is read as one sentence leaves itself out of the tree (Accessible.ignored).
 Rectangle {
     id: root
 
@@ -19,7 +22,7 @@ Rectangle {
     implicitWidth: label.implicitWidth - label.font.letterSpacing + 2 * root.horizontalPadding
     implicitHeight: label.implicitHeight + 2 * root.verticalPadding
     Accessible.role: Accessible.StaticText
-    Accessible.name: root.text
+    Accessible.name: SpokenText.words(root.text, Text.PlainText)
 
     Text {
         id: label

@@ -15,12 +15,13 @@ LessonFrame {
     screenTitle: qsTr("Binary to Text")
     pages: [page1, page2, page3, page4, page5]
 
-    component AnswerLabel: ReadingText {
+    // The pieces of an answer line, which the line says as one sentence.
+    component AnswerLabel: QuietText {
         color: Colors.grey700
         font.pixelSize: 16
     }
 
-    component AnswerArrow: ReadingText {
+    component AnswerArrow: QuietText {
         color: Colors.grey700
         font.pixelSize: 16
     }
@@ -38,31 +39,9 @@ LessonFrame {
                          + "number using a system called ASCII.")
             }
 
-            CharMapRow {
-                letter: "A"
-                code: 65
-            }
-
-            CharMapRow {
-                letter: "B"
-                code: 66
-            }
-
-            CharMapRow {
-                letter: "C"
-                code: 67
-            }
-
-            ReadingText {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "..."
-                color: Colors.grey700
-                font.pixelSize: 20
-            }
-
-            CharMapRow {
-                letter: "Z"
-                code: 90
+            CharMapTable {
+                first: ["A", "B", "C"]
+                last: ["Z"]
             }
 
             TipPanel {
@@ -169,17 +148,25 @@ LessonFrame {
 
                     Row {
                         spacing: 8
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: LessonSpeech.sentence([LessonSpeech.becomes(
+                                             SpokenForm.binary(prefixCode.text), prefixCase.text)])
 
                         CodeText {
+                            id: prefixCode
+
                             anchors.verticalCenter: parent.verticalCenter
                             text: "010"
                             color: Colors.purple800
                             font.pixelSize: 20
+                            Accessible.ignored: true
                         }
 
                         LetterArrow {}
 
-                        ReadingText {
+                        QuietText {
+                            id: prefixCase
+
                             anchors.verticalCenter: parent.verticalCenter
                             //: The case the prefix 010 stands for.
                             text: qsTr("Uppercase")
@@ -202,19 +189,9 @@ LessonFrame {
 
                     spacing: 10
 
-                    Row {
+                    SmallBitRow {
                         anchors.horizontalCenter: parent.horizontalCenter
-
-                        Repeater {
-                            model: positionSum.bits
-
-                            SmallBitBox {
-                                required property int modelData
-
-                                value: modelData
-                                on: modelData === 1
-                            }
-                        }
+                        bits: positionSum.bits
                     }
 
                     LetterPanel {
@@ -279,11 +256,15 @@ LessonFrame {
                         Row {
                             id: prefixLine
 
-                            // The sentence's texts before, between and after its coloured parts.
                             //: %1 is the prefix's binary digits, %2 the case they stand for.
                             //: Keep %1 before %2.
-                            readonly property list<string> pieces:
-                                qsTr("Prefix: %1 → %2").split(/%\d/)
+                            readonly property string sentence: qsTr("Prefix: %1 → %2")
+                            // The sentence's texts before, between and after its coloured parts.
+                            readonly property list<string> pieces: sentence.split(/%\d/)
+
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: LessonSpeech.sentence([prefixLine.sentence
+                                .arg(SpokenForm.binary(prefixBits.text)).arg(prefixCaseName.text)])
 
                             AnswerLabel {
                                 id: prefixLabel
@@ -292,9 +273,12 @@ LessonFrame {
                             }
 
                             CodeText {
+                                id: prefixBits
+
                                 anchors.baseline: prefixLabel.baseline
                                 text: "011"
                                 color: Colors.purple
+                                Accessible.ignored: true
                             }
 
                             AnswerArrow {
@@ -302,7 +286,9 @@ LessonFrame {
                                 text: prefixLine.pieces[1]
                             }
 
-                            ReadingText {
+                            QuietText {
+                                id: prefixCaseName
+
                                 anchors.baseline: prefixLabel.baseline
                                 //: The case the prefix 011 stands for.
                                 text: qsTr("Lowercase")
@@ -324,11 +310,15 @@ LessonFrame {
 
                             //: %1 is the position's binary digits, %2 an ordinal number, as
                             //: "8th": the letter's position in the alphabet. Keep %1 before %2.
-                            readonly property list<string> pieces:
-                                qsTr("Position: %1 → %2 letter").split(/%\d/)
+                            readonly property string sentence: qsTr("Position: %1 → %2 letter")
+                            readonly property list<string> pieces: sentence.split(/%\d/)
 
                             // The ordinal's words around its number, unemphasised: "th" of "8th".
                             readonly property var ordinalWords: Wording.ordinalAround(8)
+
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: LessonSpeech.sentence([positionLine.sentence
+                                .arg(SpokenForm.binary(positionBits.text)).arg(Wording.ordinal(8))])
 
                             AnswerLabel {
                                 id: positionLabel
@@ -337,9 +327,12 @@ LessonFrame {
                             }
 
                             CodeText {
+                                id: positionBits
+
                                 anchors.baseline: positionLabel.baseline
                                 text: "01000"
                                 color: Colors.green800
+                                Accessible.ignored: true
                             }
 
                             AnswerArrow {
@@ -353,7 +346,7 @@ LessonFrame {
                                 text: positionLine.ordinalWords[0]
                             }
 
-                            ReadingText {
+                            QuietText {
                                 anchors.baseline: positionLabel.baseline
                                 text: "8"
                                 color: Colors.decimal

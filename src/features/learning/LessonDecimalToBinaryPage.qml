@@ -184,6 +184,7 @@ LessonFrame {
                             + "skills.")
             question: QuestionBox {
                 text: "77"
+                decimal: true
                 horizontalPadding: 24
                 verticalPadding: 12
                 font.pixelSize: 40

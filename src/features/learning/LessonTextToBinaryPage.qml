@@ -17,23 +17,24 @@ LessonFrame {
     screenTitle: qsTr("Text to Binary")
     pages: [page1, page2, page3, page4, page5]
 
-    component AnswerLabel: ReadingText {
+    // The pieces of a line that says them as one sentence.
+    component AnswerLabel: QuietText {
         color: Colors.grey700
         font.pixelSize: 16
     }
 
-    component AnswerArrow: ReadingText {
+    component AnswerArrow: QuietText {
         color: Colors.grey700
         font.pixelSize: 16
     }
 
-    component Accent: ReadingText {
+    component Accent: QuietText {
         color: Colors.decimal
         font.pixelSize: 16
         font.weight: Font.DemiBold
     }
 
-    component AlphabetEntry: ReadingText {
+    component AlphabetEntry: QuietText {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         horizontalAlignment: Text.AlignHCenter
@@ -112,20 +113,31 @@ LessonFrame {
 
                 RowLayout {
                     width: parent.width
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: LessonSpeech.sentence([first.text, second.text, third.text,
+                                                            rest.text])
 
                     AlphabetEntry {
+                        id: first
+
                         text: "A = 1"
                     }
 
                     AlphabetEntry {
+                        id: second
+
                         text: "B = 2"
                     }
 
                     AlphabetEntry {
+                        id: third
+
                         text: "C = 3"
                     }
 
                     AlphabetEntry {
+                        id: rest
+
                         text: "..."
                         color: Colors.grey700
                         font.weight: Font.Normal
@@ -208,8 +220,13 @@ LessonFrame {
 
                     Row {
                         spacing: 8
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: LessonSpeech.sentence([LessonSpeech.becomes(
+                                             letterCase.text, SpokenForm.binary(casePrefix.text))])
 
-                        ReadingText {
+                        QuietText {
+                            id: letterCase
+
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("%1 is uppercase").arg("M")
                             color: Colors.grey700
@@ -219,10 +236,13 @@ LessonFrame {
                         LetterArrow {}
 
                         CodeText {
+                            id: casePrefix
+
                             anchors.verticalCenter: parent.verticalCenter
                             text: "010"
                             color: Colors.purple800
                             font.pixelSize: 20
+                            Accessible.ignored: true
                         }
                     }
                 }
@@ -323,11 +343,15 @@ LessonFrame {
                         Row {
                             id: caseLine
 
-                            // The sentence's texts before, between and after its coloured parts.
                             //: %1 is the letter's case, %2 the binary prefix for it. Keep %1
                             //: before %2.
-                            readonly property list<string> pieces:
-                                qsTr("Case: %1 → %2").split(/%\d/)
+                            readonly property string sentence: qsTr("Case: %1 → %2")
+                            // The sentence's texts before, between and after its coloured parts.
+                            readonly property list<string> pieces: sentence.split(/%\d/)
+
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: LessonSpeech.sentence([caseLine.sentence
+                                .arg(caseName.text).arg(SpokenForm.binary(caseBits.text))])
 
                             AnswerLabel {
                                 id: caseLabel
@@ -336,6 +360,8 @@ LessonFrame {
                             }
 
                             Accent {
+                                id: caseName
+
                                 anchors.baseline: caseLabel.baseline
                                 //: The case of the letter r, in the middle of a sentence.
                                 text: qsTr("lowercase")
@@ -347,9 +373,12 @@ LessonFrame {
                             }
 
                             CodeText {
+                                id: caseBits
+
                                 anchors.baseline: caseLabel.baseline
                                 text: "011"
                                 color: Colors.purple
+                                Accessible.ignored: true
                             }
 
                             // What a translation may say after the prefix.
@@ -365,8 +394,12 @@ LessonFrame {
 
                             //: %1 is the letter's place in the alphabet, %2 its 5 binary
                             //: digits. Keep %1 before %2.
-                            readonly property list<string> pieces:
-                                qsTr("Position: %1 → %2").split(/%\d/)
+                            readonly property string sentence: qsTr("Position: %1 → %2")
+                            readonly property list<string> pieces: sentence.split(/%\d/)
+
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: LessonSpeech.sentence([positionLine.sentence
+                                .arg(positionName.text).arg(SpokenForm.binary(positionBits.text))])
 
                             AnswerLabel {
                                 id: positionLabel
@@ -375,6 +408,8 @@ LessonFrame {
                             }
 
                             Accent {
+                                id: positionName
+
                                 anchors.baseline: positionLabel.baseline
                                 //: %1 is a letter, %2 an ordinal number, as "18th": the letter's
                                 //: position in the alphabet.
@@ -387,9 +422,12 @@ LessonFrame {
                             }
 
                             CodeText {
+                                id: positionBits
+
                                 anchors.baseline: positionLabel.baseline
                                 text: "10010"
                                 color: Colors.green800
+                                Accessible.ignored: true
                             }
 
                             // What a translation may say after the binary digits.

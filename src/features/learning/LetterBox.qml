@@ -4,8 +4,9 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Tavorin.Ui
+import Tavorin.Learning
 
-// One letter in very large type on a light grey box.
+// One letter in very large type on a light grey box, said with its case: "Letter: lowercase r.".
 Rectangle {
     id: root
 
@@ -17,8 +18,10 @@ Rectangle {
     implicitHeight: letterText.implicitHeight + 16
     radius: 12
     color: Colors.grey100
+    Accessible.role: Accessible.StaticText
+    Accessible.name: LessonSpeech.letter(root.letter)
 
-    ReadingText {
+    QuietText {
         id: letterText
 
         anchors.centerIn: parent

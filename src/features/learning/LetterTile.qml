@@ -4,7 +4,7 @@
 import QtQuick
 
 // A tile of the letter lessons: a shade 100 fill, a 1.5-wide shade 400 border and bold shade
-// 800 text of one colour.
+// 800 text of one colour. The row around a tile says its text, with the tiles beside it.
 LabelBox {
     id: root
 
@@ -17,4 +17,5 @@ LabelBox {
     border.width: 1.5
     border.color: root.edge
     textColor: root.ink
+    Accessible.ignored: true
 }

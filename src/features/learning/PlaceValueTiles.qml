@@ -5,7 +5,8 @@ import QtQuick
 import Tavorin.Ui
 import Tavorin.Learning
 
-// The five place values of a letter's position, 16 to 1, as green tiles.
+// The five place values of a letter's position, 16 to 1, as green tiles, which a screen reader
+// reads as one sentence: "Place values: 16, 8, 4, 2, 1.".
 Row {
     id: root
 
@@ -14,6 +15,8 @@ Row {
     LayoutMirroring.childrenInherit: true
 
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    Accessible.role: Accessible.StaticText
+    Accessible.name: LessonSpeech.placeValues(LetterLessonContent.positionPlaceValues)
 
     Repeater {
         model: LetterLessonContent.positionPlaceValues

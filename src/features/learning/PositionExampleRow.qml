@@ -7,7 +7,8 @@ import Tavorin.Learning
 
 // A worked position: its five bits, the position they make, its letter and a note such as
 // "(6th letter)". On a narrow card the row wraps before the note; on a wide one the panels stand
-// as one centred block, as wide as the longest of them needs.
+// as one centred block, as wide as the longest of them needs. A screen reader reads the row as one
+// sentence: "0 0 1 1 0 → 6 → capital F (6th letter).".
 LetterPanel {
     id: root
 
@@ -26,6 +27,13 @@ LetterPanel {
     Flow {
         width: parent.width
         spacing: 8
+        Accessible.role: Accessible.StaticText
+        Accessible.name: LessonSpeech.sentence([LessonSpeech.becomes(
+                             LessonSpeech.becomes(SpokenForm.binary(LessonMath.bitString(
+                                                                        root.example.bits)),
+                                                  String(root.example.pos)),
+                             SpokenForm.letter(root.example.letter) + " "
+                             + root.example.note.trim())])
 
         Row {
             spacing: 4
@@ -46,7 +54,7 @@ LetterPanel {
 
         Arrow {}
 
-        ReadingText {
+        QuietText {
             height: 28
             verticalAlignment: Text.AlignVCenter
             text: String(root.example.pos)
@@ -57,7 +65,7 @@ LetterPanel {
 
         Arrow {}
 
-        ReadingText {
+        QuietText {
             height: 28
             verticalAlignment: Text.AlignVCenter
             text: root.example.letter
@@ -68,7 +76,7 @@ LetterPanel {
 
         // Two blanks set the note off from the letter. A note that wraps onto a line of its own
         // starts at the edge instead; it keeps its width, so the wrapping does not change.
-        ReadingText {
+        QuietText {
             objectName: "note"
             width: noteMetrics.advanceWidth
             height: 28

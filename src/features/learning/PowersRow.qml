@@ -4,8 +4,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tavorin.Ui
+import Tavorin.Learning
 
-// Where the place values come from: 2⁷ over 128 through 2⁰ over 1.
+// Where the place values come from: 2⁷ over 128 through 2⁰ over 1. A screen reader reads the
+// row as one sentence: "Powers of 2: 2⁷ = 128, ..., 2⁰ = 1.".
 Row {
     id: root
 
@@ -16,6 +18,8 @@ Row {
     readonly property int places: 8
 
     width: parent ? parent.width : implicitWidth
+    Accessible.role: Accessible.StaticText
+    Accessible.name: LessonSpeech.powersOfTwo(root.places)
 
     Repeater {
         model: root.places
@@ -28,7 +32,7 @@ Row {
             width: root.width / root.places
             spacing: 4
 
-            ReadingText {
+            QuietText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "2" + LessonMath.superscript(root.places - 1 - power.index)
                 font.pixelSize: 14
@@ -52,6 +56,7 @@ Row {
                 border.width: 1
                 border.color: Colors.green400
                 font.pixelSize: 13
+                Accessible.ignored: true
             }
         }
     }

@@ -4,9 +4,11 @@
 import QtQuick
 import QtQuick.Layouts
 import Tavorin.Ui
+import Tavorin.Learning
 
 // One of the two case prefixes: the digits above the case they stand for, blue for uppercase
-// and orange for lowercase. Badges in a row share its width equally.
+// and orange for lowercase. Badges in a row share its width equally. A screen reader reads a
+// badge as a sentence of its own, the case with its prefix: "0 1 0, Uppercase.".
 Rectangle {
     id: root
 
@@ -22,6 +24,8 @@ Rectangle {
     color: root.uppercase ? Colors.blue50 : Colors.orange50
     border.width: 1
     border.color: root.uppercase ? Colors.blue300 : Colors.orange300
+    Accessible.role: Accessible.StaticText
+    Accessible.name: LessonSpeech.sentence([SpokenForm.binary(root.prefix), root.caseName])
 
     Column {
         id: badgeText
@@ -29,7 +33,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 4
 
-        ReadingText {
+        QuietText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.prefix
             color: root.uppercase ? Colors.blue800 : Colors.decimal
@@ -38,7 +42,7 @@ Rectangle {
             font.family: "monospace"
         }
 
-        ReadingText {
+        QuietText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.caseName
             color: root.uppercase ? Colors.blue800 : Colors.decimal

@@ -3,8 +3,10 @@
 
 import QtQuick
 import Tavorin.Ui
+import Tavorin.Learning
 
-// The centred grey box holding the number a page asks about, in heavy type.
+// The centred grey box holding the number a page asks about, in heavy type: binary unless the
+// page says it is decimal.
 LabelBox {
     id: root
 
@@ -17,6 +19,9 @@ LabelBox {
     font.pixelSize: 32
     font.weight: Font.Black
     font.letterSpacing: 4
-    // A binary number is read digit by digit, not as a decimal number.
-    Accessible.name: SpokenForm.binary(root.text)
+    property bool decimal: false
+
+    // Said with what it is: a binary number digit by digit, not as a decimal number.
+    Accessible.name: root.decimal ? LessonSpeech.decimalNumber(root.text)
+                                  : LessonSpeech.binaryNumber(root.text)
 }

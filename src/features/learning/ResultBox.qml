@@ -3,9 +3,14 @@
 
 import QtQuick
 import Tavorin.Ui
+import Tavorin.Ui.Access
+import Tavorin.Learning
 
-// The centred box that states a result, one bold line in green (or another hue's shades).
+// The centred box that states a result, one bold line in green (or another hue's shades), read as
+// a sentence: "42 = 0 0 1 0 1 0 1 0.".
 LabelBox {
+    id: root
+
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     horizontalPadding: 24
     verticalPadding: 16
@@ -15,4 +20,5 @@ LabelBox {
     border.color: Colors.green300
     textColor: Colors.green800
     font.pixelSize: 24
+    Accessible.name: LessonSpeech.sentence([SpokenText.words(root.text, Text.PlainText)])
 }

@@ -4,7 +4,7 @@
 import QtQuick
 
 // One bit of a worked position, 34 by 34 with 2 of space either side. It shows the value it is
-// given; its colouring follows `on` alone.
+// given; its colouring follows `on` alone. The row around it says its digit (SmallBitRow).
 Item {
     id: root
 

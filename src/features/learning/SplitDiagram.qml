@@ -3,9 +3,12 @@
 
 import QtQuick
 import Tavorin.Ui
+import Tavorin.Learning
 
 // A letter code cut into its two groups: the purple case prefix and the green position, each
-// with a caption (label above hint) exactly as wide as the group's tiles.
+// with a caption (label above hint) exactly as wide as the group's tiles. A screen reader reads
+// each group with its caption, one sentence after the other: "First 3 digits: 0 1 0, Upper or
+// lowercase? Last 5 digits: 0 0 1 1 1, Position in alphabet".
 Column {
     id: root
 
@@ -21,6 +24,11 @@ Column {
     required property string positionLabel
 
     width: parent ? parent.width : implicitWidth
+    Accessible.role: Accessible.StaticText
+    Accessible.name: LessonSpeech.codeGroup(root.prefixLabel, root.prefixDigits, root.prefixHint)
+                     + " "
+                     + LessonSpeech.codeGroup(root.positionLabel, root.positionDigits,
+                                              root.positionHint)
 
     component Caption: Column {
         id: caption
@@ -32,7 +40,7 @@ Column {
 
         width: 38 * caption.digitCount
 
-        ReadingText {
+        QuietText {
             width: caption.width
             text: caption.label
             color: caption.prefix ? Colors.purple700 : Colors.green800
@@ -42,7 +50,7 @@ Column {
             wrapMode: Text.WordWrap
         }
 
-        ReadingText {
+        QuietText {
             width: caption.width
             visible: caption.hint !== ""
             text: caption.hint

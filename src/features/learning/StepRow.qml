@@ -4,9 +4,11 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Tavorin.Ui
+import Tavorin.Learning
 
 // A numbered step: the number in a blue circle, then the step on one line. With wrapText the
-// step takes the rest of the row's width and wraps onto further lines instead.
+// step takes the rest of the row's width and wraps onto further lines instead. A screen reader
+// reads the number with the step: "Step 1: Write out the place values".
 Row {
     id: root
 
@@ -16,6 +18,8 @@ Row {
 
     width: root.wrapText && parent ? parent.width : implicitWidth
     spacing: 12
+    Accessible.role: Accessible.StaticText
+    Accessible.name: LessonSpeech.step(root.number, root.text)
 
     Rectangle {
         id: circle
@@ -26,7 +30,7 @@ Row {
         radius: 14
         color: Colors.blue700
 
-        ReadingText {
+        QuietText {
             anchors.centerIn: parent
             text: root.number
             color: "white"
@@ -35,7 +39,7 @@ Row {
         }
     }
 
-    ReadingText {
+    QuietText {
         anchors.verticalCenter: root.wrapText ? undefined : parent.verticalCenter
         width: root.wrapText ? root.width - 40 : implicitWidth
         // A wrapping step starts at the top of the row; its first line is centred on the circle.

@@ -3,9 +3,11 @@
 
 import QtQuick
 import Tavorin.Ui
+import Tavorin.Learning
 
 // One step of the subtraction method: the place value, its digit, and whether it fits into
 // what is left. valueWidth is the fixed column of the place values (42 fits 128, 30 fits 16).
+// A screen reader reads the row as one sentence: "32: 1, 42 ≥ 32 ✓ → 42 - 32 = 10".
 Row {
     id: root
 
@@ -20,8 +22,10 @@ Row {
 
     width: parent ? parent.width : implicitWidth
     spacing: 10
+    Accessible.role: Accessible.StaticText
+    Accessible.name: LessonSpeech.subtraction(root.placeValue, root.isOn, comparison.text)
 
-    ReadingText {
+    QuietText {
         anchors.verticalCenter: parent.verticalCenter
         width: root.valueWidth
         horizontalAlignment: Text.AlignRight
@@ -41,7 +45,9 @@ Row {
         font.pixelSize: 16
     }
 
-    ReadingText {
+    QuietText {
+        id: comparison
+
         anchors.verticalCenter: parent.verticalCenter
         width: root.width - root.valueWidth - 32 - 2 * root.spacing
         text: LessonMath.comparison(root.remainder, root.placeValue, root.isOn)

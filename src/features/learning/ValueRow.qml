@@ -3,8 +3,10 @@
 
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tavorin.Learning
 
-// Labels in boxes of one colour, sharing the row's width equally.
+// Place values in boxes of one colour, sharing the row's width equally. A screen reader reads
+// them as one sentence: "Place values: 128, 64, 32, 16, 8, 4, 2, 1.".
 Row {
     id: root
 
@@ -17,6 +19,8 @@ Row {
     required property color borderColor
 
     width: parent ? parent.width : implicitWidth
+    Accessible.role: Accessible.StaticText
+    Accessible.name: LessonSpeech.placeValues(root.labels)
 
     Repeater {
         model: root.labels
@@ -41,6 +45,7 @@ Row {
                 border.width: 1.5
                 border.color: root.borderColor
                 font.pixelSize: 14
+                Accessible.ignored: true
             }
         }
     }

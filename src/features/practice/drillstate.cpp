@@ -39,6 +39,13 @@ QString DrillState::recordLine() const
     return tr("Streak: %1 · Best: %2").arg(m_session.record().streak).arg(m_session.record().best);
 }
 
+QString DrillState::spokenRecordLine() const
+{
+    //: What a screen reader says of "Streak: %1 · Best: %2": the current and the best run of right
+    //: answers, as a sentence of its own.
+    return tr("Streak %1, best %2.").arg(m_session.record().streak).arg(m_session.record().best);
+}
+
 void DrillState::setAnswer(const QString &answer)
 {
     if (m_answer == answer)

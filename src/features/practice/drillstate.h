@@ -47,6 +47,9 @@ class DrillState : public QObject
     Q_PROPERTY(QString comeback READ comeback NOTIFY verdictChanged)
     // "Streak: 4 · Best: 12".
     Q_PROPERTY(QString recordLine READ recordLine NOTIFY recordChanged)
+    // The same as a sentence of its own for a screen reader: "Streak 4, best 12.", so that it is
+    // not run into the question under it.
+    Q_PROPERTY(QString spokenRecordLine READ spokenRecordLine NOTIFY recordChanged)
     // The same texts as a screen reader says them (see drill.h): the question as a sentence, the
     // answer so far, the right answer, its explanation and the "Your answer" line.
     Q_PROPERTY(QString spokenQuestion READ spokenQuestion NOTIFY questionChanged)
@@ -97,6 +100,7 @@ public:
     const AnswerReview &review() const { return m_review; }
     QString comeback() const;
     QString recordLine() const;
+    QString spokenRecordLine() const;
     const practice::Record &record() const { return m_session.record(); }
 
     static QList<int> getPlaceValues(const QString &digits);
