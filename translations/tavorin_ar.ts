@@ -157,14 +157,6 @@
     </message>
 </context>
 <context>
-    <name>BinaryButton</name>
-    <message>
-        <source>Enter %1</source>
-        <extracomment>A key of the keypad, as a screen reader names it: %1 is the binary digit it adds.</extracomment>
-        <translation>أدخِل %1</translation>
-    </message>
-</context>
-<context>
     <name>BitRow</name>
     <message>
         <source>ON</source>
@@ -509,18 +501,8 @@ On the internet, data travels in small packets carrying binary addresses, which 
 <context>
     <name>KeypadDrill</name>
     <message>
-        <source>Entered %1: %2</source>
-        <extracomment>Said as a key of the keypad adds a digit: the digit, then the whole answer so far.</extracomment>
-        <translation>أدخلتَ %1: %2</translation>
-    </message>
-    <message>
         <source>Only 8 digits fit</source>
         <translation>يتّسع المكان لـ 8 أرقام فقط</translation>
-    </message>
-    <message>
-        <source>Erased %1: %2</source>
-        <extracomment>Said as Backspace erases a digit: the digit, then what is left of the answer.</extracomment>
-        <translation>مسحتَ %1: %2</translation>
     </message>
     <message>
         <source>empty</source>
@@ -1478,6 +1460,14 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>Try It Yourself!</source>
         <translation>جرّب بنفسك!</translation>
+    </message>
+</context>
+<context>
+    <name>TypedDrill</name>
+    <message>
+        <source>Place values: %1.</source>
+        <extracomment>Said as the place values appear under the question&apos;s digits: %1 lists them, as &quot;64, 32, 16, 8, 4, 2, 1&quot;.</extracomment>
+        <translation>القيم المكانية: %1.</translation>
     </message>
 </context>
 <context>

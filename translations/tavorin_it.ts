@@ -157,14 +157,6 @@
     </message>
 </context>
 <context>
-    <name>BinaryButton</name>
-    <message>
-        <source>Enter %1</source>
-        <extracomment>A key of the keypad, as a screen reader names it: %1 is the binary digit it adds.</extracomment>
-        <translation>Inserisci %1</translation>
-    </message>
-</context>
-<context>
     <name>BitRow</name>
     <message>
         <source>ON</source>
@@ -497,18 +489,8 @@ Su internet i dati viaggiano in piccoli pacchetti che portano indirizzi binari: 
 <context>
     <name>KeypadDrill</name>
     <message>
-        <source>Entered %1: %2</source>
-        <extracomment>Said as a key of the keypad adds a digit: the digit, then the whole answer so far.</extracomment>
-        <translation>Inserito %1: %2</translation>
-    </message>
-    <message>
         <source>Only 8 digits fit</source>
         <translation>Ci stanno solo 8 cifre</translation>
-    </message>
-    <message>
-        <source>Erased %1: %2</source>
-        <extracomment>Said as Backspace erases a digit: the digit, then what is left of the answer.</extracomment>
-        <translation>Cancellato %1: %2</translation>
     </message>
     <message>
         <source>empty</source>
@@ -1466,6 +1448,14 @@ Su internet i dati viaggiano in piccoli pacchetti che portano indirizzi binari: 
     <message>
         <source>Try It Yourself!</source>
         <translation>Prova tu!</translation>
+    </message>
+</context>
+<context>
+    <name>TypedDrill</name>
+    <message>
+        <source>Place values: %1.</source>
+        <extracomment>Said as the place values appear under the question&apos;s digits: %1 lists them, as &quot;64, 32, 16, 8, 4, 2, 1&quot;.</extracomment>
+        <translation>Valori posizionali: %1.</translation>
     </message>
 </context>
 <context>
