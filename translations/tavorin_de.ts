@@ -52,6 +52,11 @@
         <source>DejaVu Sans Mono — Bitstream Vera and DejaVu licence</source>
         <translation>DejaVu Sans Mono — Bitstream-Vera- und DejaVu-Lizenz</translation>
     </message>
+    <message>
+        <source>This is version %1.</source>
+        <extracomment>The version line as a screen reader says it: %1 is the version, as &quot;1.2.0&quot;.</extracomment>
+        <translation>Dies ist Version %1.</translation>
+    </message>
 </context>
 <context>
     <name>AnswerReview</name>

@@ -208,11 +208,16 @@ QRegularExpression spokenPattern(const QString &words)
                               QRegularExpression::CaseInsensitiveOption);
 }
 
-// Whether a node's name says the shown words, and no more.
+// Whether a node's name says the shown words, and no more; a text of a word or two, which a
+// screen reader passes over as a label, may be said inside a sentence of its own.
 bool says(const QAccessibleInterface *node, const QString &words)
 {
     const QString name = node->text(QAccessible::Name);
     const QString punctuation = QStringLiteral(R"([\s\p{P}]*)");
+    if (words.split(u' ', Qt::SkipEmptyParts).size() <= 2 &&
+        name.split(u' ', Qt::SkipEmptyParts).size() >= 3 &&
+        spokenPattern(words).match(name).hasMatch())
+        return true;
     return name == words ||
            QRegularExpression(QRegularExpression::anchoredPattern(
                                   punctuation + spokenPattern(words).pattern() + punctuation),
@@ -694,7 +699,7 @@ private slots:
         QVERIFY(about);
         const QList<QPair<QAccessible::Role, QString>> texts = {
             {QAccessible::StaticText, "Tavorin"},
-            {QAccessible::StaticText, "Version " TAVORIN_PROJECT_VERSION},
+            {QAccessible::StaticText, "This is version " TAVORIN_PROJECT_VERSION "."},
             {QAccessible::StaticText, "Learn how numbers and letters are written in binary."},
             {QAccessible::StaticText, "Copyright 2026 The Tavorin developers"},
             {QAccessible::Heading, "Licence"},

@@ -138,6 +138,9 @@ private slots:
             ->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(!subtitle->isVisible());
         QVERIFY(!findItem(menu, QStringLiteral("resetRecordButton"))->isEnabled());
+        // Once the dialog has gone, the first entry has the focus and says its line.
+        QTRY_COMPARE(m_window->activeFocusItem(),
+                     findItem(menu, QStringLiteral("binaryToDecimal")));
     }
 };
 

@@ -36,6 +36,9 @@ CardDialog {
             objectName: "aboutVersion"
             Layout.fillWidth: true
             text: qsTr("Version %1").arg(Qt.application.version)
+            // A sentence of its own: a screen reader passes over a label of two words.
+            //: The version line as a screen reader says it: %1 is the version, as "1.2.0".
+            Accessible.name: qsTr("This is version %1.").arg(Qt.application.version)
             color: Qt.rgba(0, 0, 0, 0.6)
             font.pixelSize: 14
         }

@@ -110,10 +110,20 @@ MenuPage {
         actionText: qsTr("Reset")
         actionName: "confirmResetButton"
         actionColor: Colors.red700
+        // Whether the learner confirmed: the Reset button is out of use then, so once the dialog
+        // has gone the focus goes to the first entry, which says its new line.
+        property bool _confirmed
+
         onDismissClicked: resetDialog.close()
         onActionClicked: {
+            resetDialog._confirmed = true
             resetDialog.close()
             menuState.reset()
+        }
+        onClosed: {
+            if (resetDialog._confirmed && root.firstFocus !== null)
+                root.firstFocus.forceActiveFocus()
+            resetDialog._confirmed = false
         }
 
         contentItem: ReadingText {
