@@ -128,6 +128,8 @@ private slots:
         QAccessibleInterface *reset =
             spoken(QAccessible::Button, QStringLiteral("Reset practice record"));
         QVERIFY(reset);
+        // Pressed where the learner's focus is: on the button itself, which goes out of use.
+        findItem(menu, QStringLiteral("resetRecordButton"))->forceActiveFocus(Qt::TabFocusReason);
         reset->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(spoken(QAccessible::Button, QStringLiteral("Reset")));
         QVERIFY(spoken(QAccessible::StaticText,
