@@ -530,6 +530,11 @@ On the internet, data travels in small packets carrying binary addresses, which 
         <source>System language</source>
         <translation>لغة النظام</translation>
     </message>
+    <message>
+        <source>Language menu</source>
+        <extracomment>Said by a screen reader as the language menu opens.</extracomment>
+        <translation>قائمة اللغات</translation>
+    </message>
 </context>
 <context>
     <name>LearningPage</name>

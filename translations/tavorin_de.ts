@@ -518,6 +518,11 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
         <source>System language</source>
         <translation>Systemsprache</translation>
     </message>
+    <message>
+        <source>Language menu</source>
+        <extracomment>Said by a screen reader as the language menu opens.</extracomment>
+        <translation>Sprachmenü</translation>
+    </message>
 </context>
 <context>
     <name>LearningPage</name>

@@ -518,6 +518,11 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
         <source>System language</source>
         <translation>Idioma del sistema</translation>
     </message>
+    <message>
+        <source>Language menu</source>
+        <extracomment>Said by a screen reader as the language menu opens.</extracomment>
+        <translation>Menú de idiomas</translation>
+    </message>
 </context>
 <context>
     <name>LearningPage</name>

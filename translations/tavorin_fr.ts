@@ -518,6 +518,11 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
         <source>System language</source>
         <translation>Langue du système</translation>
     </message>
+    <message>
+        <source>Language menu</source>
+        <extracomment>Said by a screen reader as the language menu opens.</extracomment>
+        <translation>Menu des langues</translation>
+    </message>
 </context>
 <context>
     <name>LearningPage</name>

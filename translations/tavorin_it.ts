@@ -518,6 +518,11 @@ Su internet i dati viaggiano in piccoli pacchetti che portano indirizzi binari: 
         <source>System language</source>
         <translation>Lingua del sistema</translation>
     </message>
+    <message>
+        <source>Language menu</source>
+        <extracomment>Said by a screen reader as the language menu opens.</extracomment>
+        <translation>Menu delle lingue</translation>
+    </message>
 </context>
 <context>
     <name>LearningPage</name>

@@ -518,6 +518,11 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
         <source>System language</source>
         <translation>Idioma do sistema</translation>
     </message>
+    <message>
+        <source>Language menu</source>
+        <extracomment>Said by a screen reader as the language menu opens.</extracomment>
+        <translation>Menu de idiomas</translation>
+    </message>
 </context>
 <context>
     <name>LearningPage</name>

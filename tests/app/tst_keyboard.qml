@@ -141,13 +141,33 @@ TestCase {
         keyClick(Qt.Key_Space)
         const licence = findChild(dialog, "licenceDialog")
         tryVerify(() => licence.opened)
+        // A read-only text whose caret the arrow keys move line by line; the view follows it.
         const reading = findChild(licence.contentItem, "licenceReading")
-        verify(reading.activeFocus)
+        const text = findChild(licence.contentItem, "licenceText")
+        verify(text.activeFocus)
+        compare(text.cursorPosition, 0)
+        keyClick(Qt.Key_Down)
+        compare(text.cursorPosition, text.text.indexOf("Version 3, 29 June 2007"))
         keyClick(Qt.Key_PageDown)
         verify(reading.contentY > 0, "Page Down scrolls")
-        keyClick(Qt.Key_End)
-        verify(reading.atYEnd, "End reaches the end")
-
+        keyClick(Qt.Key_End, Qt.ControlModifier)
+        verify(reading.atYEnd, "Ctrl+End reaches the end")
+        // Tab goes round the dialog's own stops, and never to About beneath it.
+        const inLicence = item => {
+            for (let up = item; up; up = up.parent) {
+                if (up === licence.contentItem.parent)
+                    return true
+            }
+            return false
+        }
+        for (let i = 0; i < 4; ++i) {
+            keyClick(i % 2 ? Qt.Key_Backtab : Qt.Key_Tab)
+            verify(inLicence(focused(ctx)), "Tab " + (i + 1) + " left the licence: " + focused(ctx))
+        }
+        for (let i = 0; i < 3; ++i) {
+            keyClick(Qt.Key_Tab)
+            verify(inLicence(focused(ctx)), "Tab " + (i + 1) + " left the licence: " + focused(ctx))
+        }
         keyClick(Qt.Key_Escape)
         tryVerify(() => !licence.visible)
         verify(dialog.opened)
@@ -342,6 +362,8 @@ TestCase {
             names.push(menu.itemAt(i).text)
         compare(names, ["System language", "English", "Deutsch", "Français", "Español",
                         "Português (Brasil)", "Italiano", "العربية"])
+        // The chosen language has the focus as the menu opens.
+        tryVerify(() => menu.itemAt(0).activeFocus)
         for (let i = 0; i < 8 && menu.currentIndex !== 2; ++i)
             keyClick(Qt.Key_Down)
         compare(menu.currentIndex, 2)
@@ -353,9 +375,10 @@ TestCase {
         keyClick(Qt.Key_Space)
         tryVerify(() => menu.opened)
         verify(menu.itemAt(2).checked)
+        tryVerify(() => menu.itemAt(2).activeFocus)
         compare(menu.itemAt(0).text, "Systemsprache")
         for (let i = 0; i < 8 && menu.currentIndex !== 0; ++i)
-            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Up)
         compare(menu.currentIndex, 0)
         keyClick(Qt.Key_Return)
         tryVerify(() => !menu.visible)

@@ -181,6 +181,18 @@ private slots:
                      qPrintable(describe()));
         QVERIFY(
             find(QAccessible::ObjectShow, QAccessible::Heading, QStringLiteral("Reading Binary")));
+
+        // Back goes out of use on the first page: the page takes the keys from it and is heard
+        // once, by the focus alone.
+        pressFromTheKeyboard(QStringLiteral("backButton"));
+        QVERIFY(waitUntilStill(m_navigator));
+        heard.clear();
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QVERIFY(waitUntilStill(m_navigator));
+        const QString first = QStringLiteral("Page 1 of 5: What is Binary?");
+        QTRY_VERIFY2(find(QAccessible::Focus, QAccessible::Pane, first), qPrintable(describe()));
+        QVERIFY2(!find(QAccessible::ObjectShow, QAccessible::Notification, first),
+                 qPrintable(describe()));
     }
 
     // "Show Answer" gives the keys to the answer it reveals, a pane whose texts come into view.
@@ -204,6 +216,29 @@ private slots:
                    h.around.contains(QStringLiteral("Answer"));
         });
         QVERIFY2(answerShown, qPrintable(describe()));
+    }
+
+    // The language menu is heard as a menu as it opens, and then the language chosen, which has
+    // the focus; Escape gives the focus back to the button.
+    void languageMenuOpensHeard()
+    {
+        QVERIFY(startOver(m_navigator, QStringLiteral("home")));
+        QVERIFY(waitUntilStill(m_navigator));
+        heard.clear();
+        pressFromTheKeyboard(QStringLiteral("languageButton"));
+        QTRY_VERIFY2(
+            find(QAccessible::Focus, QAccessible::MenuItem, QStringLiteral("System language")),
+            qPrintable(describe()));
+        const Heard *named = find(QAccessible::ObjectShow, QAccessible::Notification,
+                                  QStringLiteral("Language menu"));
+        QVERIFY2(named, qPrintable(describe()));
+        QVERIFY2(named < find(QAccessible::Focus, QAccessible::MenuItem,
+                              QStringLiteral("System language")),
+                 qPrintable(describe()));
+
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_COMPARE(evaluate(QStringLiteral("currentItem.Window.activeFocusItem.objectName")),
+                     QVariant(QStringLiteral("languageButton")));
     }
 
     // A dialog takes the keys as it opens, so the screen reader moves into it; Escape closes it

@@ -18,6 +18,10 @@ CornerButton {
     Accessible.role: Accessible.ButtonMenu
     onClicked: menu.open()
 
+    Announcer {
+        id: menuAnnouncer
+    }
+
     Menu {
         id: menu
 
@@ -26,6 +30,25 @@ CornerButton {
         x: root.mirrored ? 0 : root.width - width
         y: root.height + 8
         modal: true
+
+        // Heard as it opens: "Language menu", then the chosen language, which takes the focus
+        // once the menu's name has been said.
+        onOpened: {
+            //: Said by a screen reader as the language menu opens.
+            menuAnnouncer.announce(qsTr("Language menu"))
+            Qt.callLater(menu.focusChosen)
+        }
+
+        function focusChosen() {
+            for (let i = 0; i < menu.count; ++i) {
+                const entry = menu.itemAt(i) as MenuItem
+                if (entry && entry.checked) {
+                    menu.currentIndex = i
+                    entry.forceActiveFocus(Qt.PopupFocusReason)
+                    return
+                }
+            }
+        }
 
         Instantiator {
             // An empty code follows the system's languages.

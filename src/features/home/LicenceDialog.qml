@@ -21,6 +21,8 @@ CardDialog {
 
     contentHeight: licence.height
 
+    // A read-only text with a caret: the arrow keys move through it line by line, and a screen
+    // reader reads the line the caret comes to. The view follows the caret.
     Flickable {
         id: reading
 
@@ -30,33 +32,59 @@ CardDialog {
         contentWidth: width
         contentHeight: licence.height
         boundsBehavior: Flickable.StopAtBounds
-        focus: true
-        activeFocusOnTab: true
-        Keys.onPressed: event => scrollBar.scrollByKey(event)
 
         ScrollBar.vertical: CardScrollBar {
-            id: scrollBar
-
             flickable: reading
         }
 
+        // Brings the caret's line into view, with a line to spare where there is one.
+        function follow(caret: rect) {
+            const spare = caret.height
+            if (caret.y - spare < reading.contentY)
+                reading.contentY = Math.max(0, caret.y - spare)
+            else if (caret.y + caret.height + spare > reading.contentY + reading.height)
+                reading.contentY = Math.min(reading.contentHeight - reading.height,
+                                            caret.y + caret.height + spare - reading.height)
+        }
+
         // Laid out only while it is shown: it is long, and the home screen is built at start-up.
-        ReadingText {
+        TextEdit {
             id: licence
 
             objectName: "licenceText"
             width: reading.width - 16
+            readOnly: true
+            selectByKeyboard: true
+            selectByMouse: true
+            cursorVisible: licence.activeFocus
+            focus: true
+            activeFocusOnTab: true
             wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
+            textFormat: TextEdit.PlainText
             text: root.visible ? LicenceText.text : ""
             color: Colors.grey800
+            selectionColor: Colors.blue200
+            selectedTextColor: Colors.grey800
             font.pixelSize: 14
-            lineHeight: 1.3
+            Accessible.role: Accessible.EditableText
+            Accessible.readOnly: true
+            Accessible.name: root.title
+            onCursorRectangleChanged: reading.follow(licence.cursorRectangle)
+            // Page Up and Page Down move the caret a card's height less a line.
+            Keys.onPressed: event => {
+                if (event.key !== Qt.Key_PageDown && event.key !== Qt.Key_PageUp)
+                    return
+                const caret = licence.cursorRectangle
+                const page = Math.max(caret.height, reading.height - caret.height)
+                const y = caret.y + caret.height / 2 + (event.key === Qt.Key_PageDown ? page : -page)
+                licence.cursorPosition = licence.positionAt(caret.x, y)
+                event.accepted = true
+            }
         }
     }
 
     FocusRing {
-        shown: reading.activeFocus
+        shown: licence.activeFocus
         radius: 4
     }
 }

@@ -91,7 +91,10 @@ ScreenPage {
         if (turn.running && turn.page === index)
             return
         turn.stop()
+        // Back goes out of use on the first page: the page takes the keys from it there, and
+        // is heard once, as the focus arrives.
         root._readingHadFocus = root._readingHadFocus || pageView.activeFocus
+                || (index === 0 && previousButton.activeFocus)
         turn.page = index
         turn.to = root._pageX(index)
         turn.start()
@@ -256,6 +259,8 @@ ScreenPage {
         spacing: 0
 
         NavigationButton {
+            id: previousButton
+
             objectName: "backButton"
             //: The button that turns back to the lesson's previous page.
             text: qsTr("Back")
