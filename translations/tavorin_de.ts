@@ -1207,12 +1207,8 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
         <translation>Die Antwort war:</translation>
     </message>
     <message>
-        <source>CONTINUE</source>
-        <extracomment>The button, in capitals, that goes on to the next question.</extracomment>
-        <translation>WEITER</translation>
-    </message>
-    <message>
         <source>Continue</source>
+        <extracomment>The button that goes on to the next question.</extracomment>
         <translation>Weiter</translation>
     </message>
 </context>
@@ -1315,7 +1311,7 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
 <context>
     <name>RevealArea</name>
     <message>
-        <source>Show Answer</source>
+        <source>Show answer</source>
         <translation>Lösung zeigen</translation>
     </message>
     <message>

@@ -1207,12 +1207,8 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
         <translation>A resposta era:</translation>
     </message>
     <message>
-        <source>CONTINUE</source>
-        <extracomment>The button, in capitals, that goes on to the next question.</extracomment>
-        <translation>CONTINUAR</translation>
-    </message>
-    <message>
         <source>Continue</source>
+        <extracomment>The button that goes on to the next question.</extracomment>
         <translation>Continuar</translation>
     </message>
 </context>
@@ -1315,7 +1311,7 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
 <context>
     <name>RevealArea</name>
     <message>
-        <source>Show Answer</source>
+        <source>Show answer</source>
         <translation>Ver resposta</translation>
     </message>
     <message>

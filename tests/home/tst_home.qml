@@ -220,7 +220,11 @@ ScreenTestCase {
         verify(learning.height >= 100)
         compare(learning.contentItem.font.pixelSize, 36)
         compare(learning.contentItem.font.capitalization, Font.MixedCase)
-        compare(history.mapToItem(ctx.home, 0, 0), Qt.point(20, 20))
-        verify(history.width >= 100 && history.height >= 50)
+        // History is a round icon button like the three at the other corner, level with them.
+        compare(history.mapToItem(ctx.home, 0, 0), Qt.point(20, 25))
+        compare(history.width, 40)
+        compare(history.height, 40)
+        compare(history.iconName, "history")
+        compare(findChild(ctx.home, "helpButton").iconName, "table_chart")
     }
 }

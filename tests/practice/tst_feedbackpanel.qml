@@ -52,14 +52,14 @@ Item {
             const heading = findChild(panel, "verdictText")
             compare(heading.text, data.heading)
             compare(heading.color, data.headingColor)
-            compare(heading.font.pixelSize, 22)
+            compare(heading.font.pixelSize, 20)
             verify(heading.font.bold)
             compare(findChild(panel, "answerBox").visible, !data.isCorrect)
 
             const button = findChild(panel, "continueButton")
             compare(button.height, 48)
             compare(button.width, stage.width - 40)
-            compare(button.contentItem.text, "CONTINUE")
+            compare(button.contentItem.text, "Continue")
             compare(button.contentItem.color, "#ffffff")
             compare(button.contentItem.font.pixelSize, 16)
             compare(button.contentItem.font.letterSpacing, 1.0)
@@ -67,7 +67,7 @@ Item {
             compare(findChild(panel, "continueGround").color, data.button)
             compare(findChild(panel, "continueGround").radius, 12)
 
-            // Pinned to the foot, only as tall as its content, 16 below CONTINUE.
+            // Pinned to the foot, only as tall as its content, 16 below Continue.
             compare(panel.y + panel.height, stage.height)
             compare(panel.width, stage.width)
             const bottom = button.mapToItem(panel, 0, button.height).y

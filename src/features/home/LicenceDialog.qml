@@ -13,7 +13,7 @@ CardDialog {
 
     title: qsTr("GNU General Public License, version 3")
     iconName: "description"
-    iconColor: Colors.blue700
+    iconColor: Colors.action
     actionText: qsTr("Close")
     actionName: "closeLicenceButton"
     height: Math.min(root.implicitHeight, root.parent.height - 80)
@@ -49,14 +49,14 @@ CardDialog {
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
             text: root.visible ? LicenceText.text : ""
-            color: Colors.grey800
-            font.pixelSize: 14
+            color: Colors.text
+            font.pixelSize: Type.body
             lineHeight: 1.3
         }
     }
 
     FocusRing {
         shown: reading.activeFocus
-        radius: 4
+        radius: Sizes.cornerSmall
     }
 }
