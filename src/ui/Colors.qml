@@ -20,6 +20,8 @@ QtObject {
     readonly property color onColor: "#FFFFFF"
     readonly property color onColorMuted: Qt.rgba(1, 1, 1, 0.54)
     readonly property color onColorFaint: Qt.rgba(1, 1, 1, 0.2)
+    // A field's placeholder: see-through, so that it reads 4.5 to 1 on white and on the backdrop.
+    readonly property color placeholder: Qt.rgba(0, 0, 0, 0.7)
 
     // Surfaces: cards and dialogs; a quiet panel on a card; a sunken box or stripe; the lines
     // between parts; the dim behind a dialog.

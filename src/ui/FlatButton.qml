@@ -54,9 +54,15 @@ Button {
 
     contentItem: Row {
         spacing: 8
+        // After the label, the icon leads from the far end.
+        layoutDirection: root.iconAfterLabel ? Qt.RightToLeft : Qt.LeftToRight
 
-        Icon {
-            visible: root.iconName !== "" && !root.iconAfterLabel
+        MaterialIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.iconName !== ""
+            name: root.iconName
+            size: root.labelSize
+            color: root.labelColor
         }
 
         Label {
@@ -74,17 +80,6 @@ Button {
             font.pixelSize: root.labelSize
             Accessible.ignored: true
         }
-
-        Icon {
-            visible: root.iconName !== "" && root.iconAfterLabel
-        }
-    }
-
-    component Icon: MaterialIcon {
-        anchors.verticalCenter: parent.verticalCenter
-        name: root.iconName
-        size: root.labelSize
-        color: root.labelColor
     }
 
     component Label: QuietText {

@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QStyleHints>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -226,6 +227,8 @@ class TestContrast : public QObject
 private slots:
     void initTestCase()
     {
+        // As on a desktop with a mouse; the offscreen platform turns hover off.
+        QGuiApplication::styleHints()->setUseHoverEffects(true);
         const tavorin::test::MainWindow opened =
             tavorin::test::openMainWindow(m_engine, {1280, 720});
         QVERIFY(opened);
@@ -388,7 +391,10 @@ private slots:
         QTRY_COMPARE(window->contentItem()->size(), QSizeF(1280, 720));
         QVERIFY(tavorin::test::startOver(m_navigator, route));
         QVERIFY(tavorin::test::waitUntilStill(m_navigator));
-        QQuickItem *item = tavorin::test::findItem(screen(), control);
+        // By name, or the screen's own back arrow.
+        QQuickItem *item = screen()->findChild<QQuickItem *>(control);
+        if (!item)
+            item = screen()->property(qPrintable(control)).value<QQuickItem *>();
         QVERIFY(item);
         const QRect area = item->mapRectToScene(item->boundingRect()).toAlignedRect();
 

@@ -262,7 +262,7 @@ LessonTestCase {
         waitForDrawn(rows)
         const offset = row => {
             const image = drawnImage(row)
-            const circle = inkSpan(image, 0, 28, false, c => c.b > c.r + 0.3)
+            const circle = inkSpan(image, 0, 28, false, c => c.r + c.g + c.b < 1)
             const text = inkSpan(image, 40, image.width, false, isGreyInk)
             return text.middle - circle.middle
         }

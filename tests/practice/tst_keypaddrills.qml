@@ -44,11 +44,11 @@ DrillTestCase {
             compare(key.width, 96)
             compare(key.text, digit)
             compare(key.labelSize, 64)
-            compare(key.radius, 15)
+            compare(key.radius, 8)
         }
         const erase = findChild(screen, "backspaceButton")
         compare(erase.Accessible.name, "Backspace")
-        compare(erase.radius, 15)
+        compare(erase.radius, 8)
         compare(erase.contentItem.name, "backspace")
         // At the right end of the keys' row, which is at most 360 wide and centred.
         const keysWidth = Math.min(screen.width - 40, 360)

@@ -98,7 +98,7 @@ DrillFrame {
                             parent.width - 32)
             placeholderText: root.answerHint
             // Darker than the style's hint, which does not read on the green.
-            placeholderTextColor: Colors.textMuted
+            placeholderTextColor: Colors.placeholder
             font.pixelSize: Type.subtitle
             font.weight: Font.DemiBold
             inputMethodHints: root.inputMethodHints
