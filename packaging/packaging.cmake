@@ -105,6 +105,8 @@ set(tavorin_runtime_depends
     qml6-module-qtquick-layouts
     qml6-module-qtquick-templates
     qml6-module-qtquick-window
+    # Its plugins draw the window icon, an SVG.
+    libqt6svg6
     fonts-material-design-icons-iconfont
     fonts-roboto
     # DejaVu Sans also writes Tavorin's Arabic: Roboto has no Arabic letters.

@@ -1224,12 +1224,8 @@ On the internet, data travels in small packets carrying binary addresses, which 
         <translation>الإجابة الصحيحة:</translation>
     </message>
     <message>
-        <source>CONTINUE</source>
-        <extracomment>The button, in capitals, that goes on to the next question.</extracomment>
-        <translation>متابعة</translation>
-    </message>
-    <message>
         <source>Continue</source>
+        <extracomment>The button that goes on to the next question.</extracomment>
         <translation>متابعة</translation>
     </message>
 </context>
@@ -1332,7 +1328,7 @@ On the internet, data travels in small packets carrying binary addresses, which 
 <context>
     <name>RevealArea</name>
     <message>
-        <source>Show Answer</source>
+        <source>Show answer</source>
         <translation>أظهر الإجابة</translation>
     </message>
     <message>

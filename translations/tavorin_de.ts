@@ -1212,12 +1212,8 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
         <translation>Die Antwort war:</translation>
     </message>
     <message>
-        <source>CONTINUE</source>
-        <extracomment>The button, in capitals, that goes on to the next question.</extracomment>
-        <translation>WEITER</translation>
-    </message>
-    <message>
         <source>Continue</source>
+        <extracomment>The button that goes on to the next question.</extracomment>
         <translation>Weiter</translation>
     </message>
 </context>
@@ -1320,7 +1316,7 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
 <context>
     <name>RevealArea</name>
     <message>
-        <source>Show Answer</source>
+        <source>Show answer</source>
         <translation>Lösung zeigen</translation>
     </message>
     <message>

@@ -1212,12 +1212,8 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
         <translation>La respuesta era:</translation>
     </message>
     <message>
-        <source>CONTINUE</source>
-        <extracomment>The button, in capitals, that goes on to the next question.</extracomment>
-        <translation>SEGUIR</translation>
-    </message>
-    <message>
         <source>Continue</source>
+        <extracomment>The button that goes on to the next question.</extracomment>
         <translation>Seguir</translation>
     </message>
 </context>
@@ -1320,7 +1316,7 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
 <context>
     <name>RevealArea</name>
     <message>
-        <source>Show Answer</source>
+        <source>Show answer</source>
         <translation>Ver respuesta</translation>
     </message>
     <message>

@@ -1212,12 +1212,8 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
         <translation>La bonne réponse était&#xa0;:</translation>
     </message>
     <message>
-        <source>CONTINUE</source>
-        <extracomment>The button, in capitals, that goes on to the next question.</extracomment>
-        <translation>CONTINUER</translation>
-    </message>
-    <message>
         <source>Continue</source>
+        <extracomment>The button that goes on to the next question.</extracomment>
         <translation>Continuer</translation>
     </message>
 </context>
@@ -1320,7 +1316,7 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
 <context>
     <name>RevealArea</name>
     <message>
-        <source>Show Answer</source>
+        <source>Show answer</source>
         <translation>Voir la réponse</translation>
     </message>
     <message>

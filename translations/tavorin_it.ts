@@ -1212,12 +1212,8 @@ Su internet i dati viaggiano in piccoli pacchetti che portano indirizzi binari: 
         <translation>La risposta giusta era:</translation>
     </message>
     <message>
-        <source>CONTINUE</source>
-        <extracomment>The button, in capitals, that goes on to the next question.</extracomment>
-        <translation>CONTINUA</translation>
-    </message>
-    <message>
         <source>Continue</source>
+        <extracomment>The button that goes on to the next question.</extracomment>
         <translation>Continua</translation>
     </message>
 </context>
@@ -1320,7 +1316,7 @@ Su internet i dati viaggiano in piccoli pacchetti che portano indirizzi binari: 
 <context>
     <name>RevealArea</name>
     <message>
-        <source>Show Answer</source>
+        <source>Show answer</source>
         <translation>Vedi risposta</translation>
     </message>
     <message>

@@ -1212,12 +1212,8 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
         <translation>A resposta era:</translation>
     </message>
     <message>
-        <source>CONTINUE</source>
-        <extracomment>The button, in capitals, that goes on to the next question.</extracomment>
-        <translation>CONTINUAR</translation>
-    </message>
-    <message>
         <source>Continue</source>
+        <extracomment>The button that goes on to the next question.</extracomment>
         <translation>Continuar</translation>
     </message>
 </context>
@@ -1320,7 +1316,7 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
 <context>
     <name>RevealArea</name>
     <message>
-        <source>Show Answer</source>
+        <source>Show answer</source>
         <translation>Ver resposta</translation>
     </message>
     <message>

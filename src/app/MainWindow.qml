@@ -38,7 +38,12 @@ ApplicationWindow {
     minimumWidth: 400
     minimumHeight: 680
     visible: true
+    // The backdrop's lower green, so that the edge a fast resize uncovers is not white.
+    color: Colors.backdropBottom
     Material.theme: Material.Light
+    // What Material still draws itself (a text field's line and cursor) in the app's blue, not
+    // its stock pink.
+    Material.accent: Colors.action
     onClosing: close => {
         if (root._quitAnyway)
             return;

@@ -15,7 +15,7 @@ CardDialog {
 
     title: qsTr("Your progress is not saved yet.")
     iconName: "error_outline"
-    iconColor: Colors.red700
+    iconColor: Colors.error
     dismissText: qsTr("Quit anyway")
     dismissName: "quitAnywayButton"
     actionText: qsTr("Try again")

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -61,6 +62,8 @@ void configureApplication()
     QCoreApplication::setApplicationVersion(version());
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tavorin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.tavorin.Tavorin"));
+    // X11 docks and task bars show the window's own icon where they match no desktop entry.
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavorin.svg")));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // Material's own face, for plain texts as much as for controls; Arabic, which Roboto lacks,

@@ -42,7 +42,7 @@ ToolButton {
     contentItem: MaterialIcon {
         name: root.mirrored ? "arrow_forward" : "arrow_back"
         size: 28
-        color: Colors.blueAccent
+        color: Colors.actionStrong
     }
 
     background: Item {

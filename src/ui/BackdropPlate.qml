@@ -16,5 +16,5 @@ Rectangle {
     anchors.bottomMargin: -3
     z: -1
     radius: Math.min(height / 2, 12)
-    color: Qt.rgba(0, 0, 0, 0.5)
+    color: Colors.scrim
 }

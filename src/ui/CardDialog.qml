@@ -21,7 +21,7 @@ Dialog {
     property string dismissName
     property string actionText
     property string actionName
-    property color actionColor: Colors.blue700
+    property color actionColor: Colors.action
     property bool actionFocused
 
     signal dismissClicked
@@ -40,7 +40,7 @@ Dialog {
     background: Item {
         SoftShadow {
             anchors.fill: parent
-            radius: 14
+            radius: Sizes.cornerLarge
             blur: 24
             offsetY: 8
             color: Qt.rgba(0, 0, 0, 0.3)
@@ -48,8 +48,8 @@ Dialog {
 
         Rectangle {
             anchors.fill: parent
-            radius: 14
-            color: "white"
+            radius: Sizes.cornerLarge
+            color: Colors.surface
         }
     }
 
@@ -71,8 +71,8 @@ Dialog {
             Layout.topMargin: 24
             Layout.rightMargin: 24
             text: root.title
-            color: Qt.rgba(0, 0, 0, 0.87)
-            font.pixelSize: 20
+            color: Colors.ink
+            font.pixelSize: Type.subtitle
             font.weight: Font.Medium
             wrapMode: Text.WordWrap
         }
@@ -101,9 +101,9 @@ Dialog {
             text: root.actionText
             focus: root.actionFocused
             fill: root.actionColor
-            labelColor: "white"
-            labelSize: 14
-            radius: 8
+            labelColor: Colors.onColor
+            labelSize: Type.body
+            radius: Sizes.cornerMedium
             elevation: 2
             onClicked: root.actionClicked()
         }

@@ -27,7 +27,7 @@ ScrollBar {
     contentItem: Rectangle {
         implicitWidth: 8
         implicitHeight: 8
-        radius: 4
+        radius: Sizes.cornerSmall
         color: root.Material.scrollBarColor
         opacity: 0
     }

@@ -4,72 +4,91 @@
 pragma Singleton
 import QtQuick
 
-// Shades of the standard Material Design palette used across Tavorin.
+// Tavorin's colours, each named for what it means. One hue per meaning and one meaning per hue,
+// but for the green the screens teach for both binary digits and a right answer: orange is a
+// decimal number, amber a hint, grey a lock, blue an action or the focus, red an error, purple
+// a letter code's prefix. The backdrop's greens are the brand, not an accent. Screens and
+// components name these and no raw colour (tests/ui/tst_rawstyle checks).
 QtObject {
-    readonly property color blue50: "#E3F2FD"
-    readonly property color blue100: "#BBDEFB"
-    readonly property color blue200: "#90CAF9"
-    readonly property color blue300: "#64B5F6"
-    readonly property color blue600: "#1E88E5"
-    readonly property color blue700: "#1976D2"
-    readonly property color blue800: "#1565C0"
-    readonly property color blue900: "#0D47A1"
-    readonly property color blueAccent: "#448AFF"
+    // Text, darkest first: questions and dialog titles, body text, secondary text and labels.
+    readonly property color ink: "#212121"
+    readonly property color text: "#424242"
+    readonly property color textMuted: "#616161"
+    // Titles and headings: a blue-grey ink, not the blue of an action.
+    readonly property color heading: "#263238"
+    // Text and icons on a coloured ground.
+    readonly property color onColor: "#FFFFFF"
+    readonly property color onColorMuted: Qt.rgba(1, 1, 1, 0.54)
+    readonly property color onColorFaint: Qt.rgba(1, 1, 1, 0.2)
+    // A field's placeholder: see-through, so that it reads 4.5 to 1 on white and on the backdrop.
+    readonly property color placeholder: Qt.rgba(0, 0, 0, 0.7)
 
-    readonly property color green50: "#E8F5E9"
-    readonly property color green100: "#C8E6C9"
-    readonly property color green200: "#A5D6A7"
-    readonly property color green300: "#81C784"
-    readonly property color green400: "#66BB6A"
-    readonly property color green700: "#388E3C"
-    readonly property color green800: "#2E7D32"
-    readonly property color green900: "#1B5E20"
-    readonly property color green: "#4CAF50"
+    // Surfaces: cards and dialogs; a quiet panel on a card; a sunken box or stripe; the lines
+    // between parts; the dim behind a dialog.
+    readonly property color surface: "#FFFFFF"
+    readonly property color panel: "#FAFAFA"
+    readonly property color panelEdge: "#EEEEEE"
+    readonly property color sunken: "#F5F5F5"
+    readonly property color sunkenEdge: "#E0E0E0"
+    readonly property color outline: "#757575"
+    readonly property color divider: Qt.rgba(0, 0, 0, 0.12)
+    readonly property color scrim: Qt.rgba(0, 0, 0, 0.5)
+    // A control out of use: its ground and its label.
+    readonly property color disabled: "#E0E0E0"
+    readonly property color disabledText: "#757575"
 
-    readonly property color grey50: "#FAFAFA"
-    readonly property color grey100: "#F5F5F5"
-    readonly property color grey200: "#EEEEEE"
-    readonly property color grey300: "#E0E0E0"
-    readonly property color grey400: "#BDBDBD"
-    readonly property color grey500: "#9E9E9E"
-    readonly property color grey600: "#757575"
-    readonly property color grey700: "#616161"
-    readonly property color grey800: "#424242"
-    readonly property color grey: "#9E9E9E"
+    // Actions and the keyboard focus: blue.
+    readonly property color action: "#1976D2"
+    readonly property color actionStrong: "#1565C0"
+    readonly property color actionPressed: "#0D47A1"
+    // The keyboard-focus ring: deep enough that, with its white halo, one of the two stands out
+    // 3 to 1 on any ground.
+    readonly property color focusRing: "#0B3A82"
+    readonly property color focusHalo: "#FFFFFF"
 
-    readonly property color orange50: "#FFF3E0"
-    readonly property color orange100: "#FFE0B2"
-    readonly property color orange200: "#FFCC80"
-    readonly property color orange300: "#FFB74D"
-    readonly property color orange400: "#FFA726"
-    readonly property color orange700: "#F57C00"
-    readonly property color orange800: "#EF6C00"
+    // Binary digits, and a right answer: green.
+    readonly property color binary: "#2E7D32"
+    readonly property color binaryDeep: "#1B5E20"
+    readonly property color binaryTile: "#C8E6C9"
+    readonly property color binaryEdge: "#66BB6A"
+    readonly property color binaryTint: "#E8F5E9"
+    readonly property color binaryTintEdge: "#A5D6A7"
+    readonly property color correct: "#2E7D32"
+    readonly property color correctTint: "#E8F5E9"
 
     // Decimal numbers and their tiles: one orange throughout. Darker than orange 900 so that it
     // reads on white (5.8 to 1) and on an orange 100 tile (4.6 to 1), and still orange, not the
     // red of a wrong answer.
     readonly property color decimal: "#AD4500"
-    readonly property color decimalTile: "#FFE0B2" // orange 100
+    readonly property color decimalTile: "#FFE0B2"
+    readonly property color decimalEdge: "#FFB74D"
 
-    readonly property color purple50: "#F3E5F5"
-    readonly property color purple100: "#E1BEE7"
-    readonly property color purple200: "#CE93D8"
-    readonly property color purple400: "#AB47BC"
-    readonly property color purple700: "#7B1FA2"
-    readonly property color purple800: "#6A1B9A"
-    readonly property color purple: "#9C27B0"
+    // A letter code's prefix (010, 011) and the case it stands for: purple.
+    readonly property color prefix: "#6A1B9A"
+    readonly property color prefixSoft: "#9C27B0"
+    readonly property color prefixTile: "#E1BEE7"
+    readonly property color prefixTint: "#F3E5F5"
+    readonly property color prefixEdge: "#CE93D8"
 
-    readonly property color red50: "#FFEBEE"
-    readonly property color red200: "#EF9A9A"
-    readonly property color red700: "#D32F2F"
-    readonly property color red800: "#C62828"
-    readonly property color red: "#F44336"
+    // Hints: the bulb and the tips. Amber, dark enough to read on white (5.1 to 1).
+    readonly property color hint: "#9A6200"
+    readonly property color hintTint: "#FFF8E1"
+    readonly property color hintEdge: "#FFD54F"
 
-    // The keyboard-focus ring: deep enough that, with its white halo, one of the two stands out
-    // 3 to 1 on any ground.
-    readonly property color focusRing: "#0B3A82"
+    // Locks: what is not open yet.
+    readonly property color lock: "#5F6B73"
+    readonly property color lockedSurface: "#EEEEEE"
 
-    // The backdrop gradient: green 100 at the top to a deep green at the bottom.
+    // Errors and a wrong answer: red.
+    readonly property color error: "#D32F2F"
+    readonly property color errorStrong: "#C62828"
+    readonly property color errorDeep: "#B71C1C"
+    readonly property color errorTint: "#FFEBEE"
+    readonly property color errorEdge: "#E57373"
+    readonly property color errorSoftEdge: "#EF9A9A"
+
+    // The brand: the backdrop gradient, green 100 at the top to a deep green at the bottom, and
+    // the window's own colour under it.
     readonly property color backdropTop: "#C8E6C9"
     readonly property color backdropBottom: "#06840E"
 }

@@ -11,10 +11,10 @@ import Tavorin.Ui.Render
 Button {
     id: root
 
-    property color fill: "white"
-    property color labelColor: Colors.blue800
-    property real labelSize: 24
-    property real radius: 10
+    property color fill: Colors.surface
+    property color labelColor: Colors.actionStrong
+    property real labelSize: Type.title
+    property real radius: Sizes.cornerMedium
     property int elevation: 8
 
     // Material's buttons draw their ground 6 in from the top and bottom; these fill their box.

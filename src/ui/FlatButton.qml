@@ -5,16 +5,17 @@ import QtQuick
 import QtQuick.Controls
 import Tavorin.Ui.Access
 
-// A text button without a ground of its own, with an optional icon before its label: the
-// dismissing button of a dialog, or a quiet action on a screen. Hover and press tint it in its
+// A text button without a ground of its own, with an optional icon before its label (or after it,
+// as a chevron that points on): the dismissing button of a dialog, or a quiet action on a screen. Hover and press tint it in its
 // label's colour.
 Button {
     id: root
 
-    property color labelColor: Colors.blue700
+    property color labelColor: Colors.action
     property string iconName
-    property real labelSize: 14
-    property real radius: 8
+    property bool iconAfterLabel: false
+    property real labelSize: Type.body
+    property real radius: Sizes.cornerMedium
     // What a screen reader calls the button, where its label alone would be unclear: a lesson's
     // "Back" is "Previous page".
     property string spokenName: root.text
@@ -53,6 +54,8 @@ Button {
 
     contentItem: Row {
         spacing: 8
+        // After the label, the icon leads from the far end.
+        layoutDirection: root.iconAfterLabel ? Qt.RightToLeft : Qt.LeftToRight
 
         MaterialIcon {
             anchors.verticalCenter: parent.verticalCenter

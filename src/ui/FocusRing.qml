@@ -29,7 +29,7 @@ Item {
         radius: root.radius + 6
         color: "transparent"
         border.width: 2
-        border.color: "white"
+        border.color: Colors.focusHalo
     }
 
     Rectangle {

@@ -12,7 +12,7 @@ Text {
     property real size: 24
 
     text: root.name
-    color: "black"
+    color: Colors.ink
     font.family: "Material Icons"
     font.pixelSize: root.size
     width: root.size

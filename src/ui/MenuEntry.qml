@@ -15,7 +15,7 @@ ElevatedButton {
 
     width: parent ? parent.width : implicitWidth
     height: Math.max(100, implicitHeight)
-    labelSize: 30
+    labelSize: Type.title
     elevation: 8
     bottomPadding: root.subtitle === "" ? 8 : 34
     //: A menu entry as a screen reader names it: its label, then the line under it.
@@ -30,7 +30,7 @@ ElevatedButton {
         y: root.height - root.bottomPadding
         text: root.subtitle
         // Grey 700 on white: a contrast of 6.2 to 1.
-        color: Colors.grey700
-        font.pixelSize: 16
+        color: Colors.textMuted
+        font.pixelSize: Type.reading
     }
 }

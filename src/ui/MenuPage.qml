@@ -42,8 +42,8 @@ ScreenPage {
 
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.title
-                color: Colors.blue800
-                font.pixelSize: 48
+                color: Colors.heading
+                font.pixelSize: Type.hero
                 font.bold: true
                 Accessible.role: Accessible.Heading
             }

@@ -17,9 +17,9 @@ Rectangle {
     visible: SaveStatus.failed || SaveStatus.unread || SaveStatus.waiting
     implicitWidth: content.implicitWidth + 24
     implicitHeight: content.implicitHeight + 16
-    radius: 8
-    color: SaveStatus.waiting ? Colors.blue50 : Colors.red50
-    border.color: SaveStatus.waiting ? Colors.blue200 : "#E57373" // red 300
+    radius: Sizes.cornerMedium
+    color: SaveStatus.waiting ? Colors.panel : Colors.errorTint
+    border.color: SaveStatus.waiting ? Colors.panelEdge : Colors.errorEdge
 
     Row {
         id: content
@@ -34,7 +34,7 @@ Rectangle {
 
             name: SaveStatus.waiting ? "hourglass_empty" : "error_outline"
             size: 20
-            color: SaveStatus.waiting ? Colors.blue700 : Colors.red700
+            color: SaveStatus.waiting ? Colors.textMuted : Colors.error
         }
 
         ReadingText {
@@ -43,8 +43,8 @@ Rectangle {
             text: SaveStatus.message
             wrapMode: Text.Wrap
             // Red 900 on red 50: a contrast of 5.7 to 1; blue 900 on blue 50, 7.6 to 1.
-            color: SaveStatus.waiting ? Colors.blue900 : "#B71C1C"
-            font.pixelSize: 14
+            color: SaveStatus.waiting ? Colors.text : Colors.errorDeep
+            font.pixelSize: Type.body
             lineHeight: 1.2
         }
     }

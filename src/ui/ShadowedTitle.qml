@@ -9,9 +9,9 @@ import Tavorin.Ui.Render
 ReadingText {
     id: root
 
-    property real pixelSize: 36
+    property real pixelSize: Type.display
 
-    color: "white"
+    color: Colors.onColor
     font.pixelSize: root.pixelSize
     font.bold: true
     Accessible.role: Accessible.Heading

@@ -4,9 +4,18 @@
 pragma Singleton
 import QtQuick
 
-// The widths content keeps to in a big window. In a window narrower than a cap plus the 20 px
-// margins, the cap changes nothing.
+// The widths content keeps to in a big window, the spacing unit and the corner radii. In a window
+// narrower than a cap plus the 20 px margins, the cap changes nothing.
 QtObject {
+    // The spacing unit: gaps and paddings are multiples of it, or of its half.
+    readonly property real unit: 8
+
+    // Corner radii: small parts (tiles, chips, a text box), controls (buttons, boxes, panels),
+    // cards and dialogs. A round part takes half its height.
+    readonly property real cornerSmall: 4
+    readonly property real cornerMedium: 8
+    readonly property real cornerLarge: 16
+
     // The widest a card or a column of controls grows.
     readonly property real maxCard: 900
     // The widest a column of buttons grows: home and the menus.

@@ -544,7 +544,7 @@ private slots:
             const QStringList lastPage{"nextButton", "nextButton", "nextButton", "nextButton"};
             row("Next", lesson, {}, "nextButton", "+Page 2 of 5");
             row("Back", lesson, {"nextButton"}, "backButton", "+Page 1 of 5");
-            row("Show Answer", lesson, lastPage, "showAnswerButton", "-Show Answer");
+            row("Show answer", lesson, lastPage, "showAnswerButton", "-Show answer");
             row("Practice", lesson, lastPage, "nextButton",
                 opens(QString(lesson).replace("learning", "practice")));
             row("back arrow", lesson, {}, "backArrow", back);
@@ -553,7 +553,7 @@ private slots:
         for (const QString &drill : typedDrills + keypadDrills) {
             const QString wrong = typedDrills.contains(drill) ? wrongTyped : wrongKeyed;
             row("Check", drill, {wrong}, "checkButton", feedback);
-            row("CONTINUE", drill, {wrong, "checkButton"}, "continueButton", "!" + feedback);
+            row("Continue", drill, {wrong, "checkButton"}, "continueButton", "!" + feedback);
             row("back arrow", drill, {}, "Back to Home", back);
         }
         for (const QString &drill : typedDrills)

@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QStyleHints>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -46,14 +47,19 @@ QRgb over(QRgb ink, double alpha, QRgb ground)
                 mix(qBlue(ink), qBlue(ground)));
 }
 
-// One colour a text is set in, with the size and weight that decide its minimum.
+// One colour a text is set in, with the size and weight that decide its minimum. An icon of the
+// icon font is a symbol, not words: it needs 3:1 at any size.
 struct Ink
 {
     QColor color;
     double pixelSize;
     bool bold;
+    bool symbol = false;
 
-    double minimum() const { return pixelSize >= 24 || (bold && pixelSize >= 18.66) ? 3.0 : 4.5; }
+    double minimum() const
+    {
+        return symbol || pixelSize >= 24 || (bold && pixelSize >= 18.66) ? 3.0 : 4.5;
+    }
 };
 
 struct ShownText
@@ -78,7 +84,8 @@ QList<Ink> inksOf(const QQuickItem *item)
     const QFont font = item->property("font").value<QFont>();
     QList<Ink> inks{{item->property("color").value<QColor>(),
                      font.pixelSize() > 0 ? double(font.pixelSize()) : font.pointSizeF() * 4 / 3,
-                     font.weight() >= QFont::Bold}};
+                     font.weight() >= QFont::Bold,
+                     font.family() == QLatin1String("Material Icons")}};
     static const QRegularExpression style(QStringLiteral("style=\"([^\"]*)\""));
     static const QRegularExpression color(QStringLiteral("color:\\s*(#[0-9a-fA-F]{6,8})"));
     static const QRegularExpression size(QStringLiteral("font-size:\\s*([0-9.]+)px"));
@@ -96,8 +103,8 @@ QList<Ink> inksOf(const QQuickItem *item)
     return inks;
 }
 
-// Every text item that could be seen: texts, fields and the hints inside them. Icons drawn
-// with the icon font are symbols, not text, and are left out.
+// Every text item that could be seen: texts, fields and the hints inside them, and the icons
+// drawn with the icon font (the back arrow among them).
 void collectTexts(QQuickItem *item, QList<ShownText> &texts)
 {
     if (!item->isVisible() || effectiveOpacity(item) < 0.01)
@@ -105,8 +112,7 @@ void collectTexts(QQuickItem *item, QList<ShownText> &texts)
     if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
         item->inherits("QQuickTextEdit")) {
         const QString text = item->property("text").toString();
-        const QFont font = item->property("font").value<QFont>();
-        if (!text.trimmed().isEmpty() && font.family() != QLatin1String("Material Icons"))
+        if (!text.trimmed().isEmpty())
             texts.append({item, text, effectiveOpacity(item), inksOf(item)});
     }
     for (QQuickItem *child : item->childItems())
@@ -212,7 +218,8 @@ QList<Measure> measure(const ShownText &text, const QImage &shown, const QImage 
 } // namespace
 
 // Every text Tavorin shows can be read: its colour against the pixels actually drawn around its
-// glyphs reaches 4.5:1, or 3:1 for large text (24 px, or 18.67 px bold).
+// glyphs reaches 4.5:1, or 3:1 for large text (24 px, or 18.67 px bold) and for an icon. Hovering
+// a control changes its ground visibly.
 class TestContrast : public QObject
 {
     Q_OBJECT
@@ -220,6 +227,8 @@ class TestContrast : public QObject
 private slots:
     void initTestCase()
     {
+        // As on a desktop with a mouse; the offscreen platform turns hover off.
+        QGuiApplication::styleHints()->setUseHoverEffects(true);
         const tavorin::test::MainWindow opened =
             tavorin::test::openMainWindow(m_engine, {1280, 720});
         QVERIFY(opened);
@@ -352,6 +361,56 @@ private slots:
         }
         QVERIFY2(measured > 0, "no text was found drawn");
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("\n"))));
+    }
+
+    // The ground of a control, hovered, against its ground at rest: at least 1.2:1. The ground is
+    // the colour most of the control's pixels have, around its label or icon.
+    void hoverIsSeen_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("control");
+
+        QTest::newRow("white card") << "home"
+                                    << "learningButton";
+        QTest::newRow("menu entry") << "practice"
+                                    << "binaryToDecimal";
+        QTest::newRow("round button") << "home"
+                                      << "historyButton";
+        QTest::newRow("back arrow") << "learning"
+                                    << "backArrow";
+        QTest::newRow("lesson's next") << "learning_binary_to_decimal"
+                                       << "nextButton";
+    }
+    void hoverIsSeen()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, control);
+
+        QQuickWindow *window = m_window;
+        window->resize(1280, 720);
+        QTRY_COMPARE(window->contentItem()->size(), QSizeF(1280, 720));
+        QVERIFY(tavorin::test::startOver(m_navigator, route));
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        // By name, or the screen's own back arrow.
+        QQuickItem *item = screen()->findChild<QQuickItem *>(control);
+        if (!item)
+            item = screen()->property(qPrintable(control)).value<QQuickItem *>();
+        QVERIFY(item);
+        const QRect area = item->mapRectToScene(item->boundingRect()).toAlignedRect();
+
+        QTest::mouseMove(window, QPoint(window->width() / 2, window->height() - 2));
+        QTRY_VERIFY(!item->property("hovered").toBool());
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        const QRgb rest = tavorin::test::groundOf(window->grabWindow(), area, 4);
+        QTest::mouseMove(window, area.center());
+        QTRY_VERIFY(item->property("hovered").toBool());
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        const QRgb hovered = tavorin::test::groundOf(window->grabWindow(), area, 4);
+        const double ratio = contrast(rest, hovered);
+        QVERIFY2(ratio >= 1.2, qPrintable(QStringLiteral("%1 at rest, %2 hovered: %3")
+                                              .arg(QColor(rest).name(), QColor(hovered).name())
+                                              .arg(ratio, 0, 'f', 3)));
+        QTest::mouseMove(window, QPoint(window->width() / 2, window->height() - 2));
     }
 
 private:

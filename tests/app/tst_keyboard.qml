@@ -210,7 +210,7 @@ TestCase {
     }
 
     // The back arrow comes first in a drill's Tab order: Shift+Tab from where the answer goes
-    // reaches it at once, and Tab from CONTINUE goes round to it, with the panel up as without.
+    // reaches it at once, and Tab from Continue goes round to it, with the panel up as without.
     function test_backArrowFirstInADrill(data) {
         const ctx = openApp()
         const drill = ctx.navigator.pushNamed(data.route)
@@ -255,10 +255,10 @@ TestCase {
         keyClick(Qt.Key_Space)
         compare(state.showFeedback, true)
         compare(state.isCorrect, false)
-        // The focus goes on to CONTINUE, which says the verdict.
+        // The focus goes on to Continue, which says the verdict.
         compare(focused(ctx).objectName, "continueButton")
 
-        // The answer is put right after the verdict: it stays "Not quite!" until CONTINUE,
+        // The answer is put right after the verdict: it stays "Not quite!" until Continue,
         // whatever is pressed.
         tabTo(ctx, item => item.objectName === "answerField" || item.objectName === "key0",
               "the answer")
@@ -275,15 +275,15 @@ TestCase {
             if (item.objectName === "continueButton" || item.Accessible.name === "Back")
                 continue
             keyClick(Qt.Key_Space)
-            // Enter where the answer is entered goes on to the next question, as CONTINUE does.
+            // Enter where the answer is entered goes on to the next question, as Continue does.
             if (!["answerField", "key0", "key1", "backspaceButton"].includes(item.objectName))
                 keyClick(Qt.Key_Return)
             compare(state.showFeedback, true)
             compare(state.isCorrect, false, "after pressing " + reached[reached.length - 1])
         }
-        verify(reached.includes("continueButton"), "Tab reached CONTINUE: " + reached)
+        verify(reached.includes("continueButton"), "Tab reached Continue: " + reached)
 
-        tabTo(ctx, item => item.objectName === "continueButton", "CONTINUE")
+        tabTo(ctx, item => item.objectName === "continueButton", "Continue")
         keyClick(Qt.Key_Return)
         compare(state.showFeedback, false)
         compare(state.answer, "")

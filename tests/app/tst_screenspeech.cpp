@@ -67,7 +67,7 @@ QString describe()
 } // namespace
 
 // What a screen reader is sent while a learner finds their way by ear: the screen's name and the
-// focus as a screen opens, the page that arrives in a lesson, the answer "Show Answer" reveals,
+// focus as a screen opens, the page that arrives in a lesson, the answer "Show answer" reveals,
 // a dialog that opens, and Escape.
 class TestScreenSpeech : public QObject
 {
@@ -195,7 +195,7 @@ private slots:
                  qPrintable(describe()));
     }
 
-    // "Show Answer" gives the keys to the answer it reveals, a pane whose texts come into view.
+    // "Show answer" gives the keys to the answer it reveals, a pane whose texts come into view.
     // The question above it is a binary number, which is read digit by digit.
     void showAnswerMovesToTheAnswer()
     {

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLockFile>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -68,6 +70,25 @@ private slots:
     }
 
     void cleanup() { restart(); }
+
+    // The window carries Tavorin's icon, drawn from its SVG, for the desktops that show the
+    // window's own; and its own colour is the backdrop's lower green, so that the edge a resize
+    // uncovers before the backdrop follows is not white.
+    void windowHasTavorinsIconAndGround()
+    {
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = open(engine);
+        QVERIFY(window);
+        QCOMPARE(window->color().name(), u"#06840e"_s);
+        const QImage icon = window->icon().pixmap(QSize(64, 64)).toImage();
+        QCOMPARE(icon.size(), QSize(64, 64));
+        // Drawn: the backdrop's pale green top and its deep green foot.
+        const QColor top = icon.pixelColor(32, 8);
+        const QColor foot = icon.pixelColor(32, 56);
+        QVERIFY2(top.alpha() == 255 && top.lightness() > 180 && top.green() > top.red(),
+                 qPrintable(top.name()));
+        QVERIFY2(foot.alpha() == 255 && foot.green() > 2 * foot.red(), qPrintable(foot.name()));
+    }
 
     void reopensAsItWasClosed_data()
     {

@@ -77,7 +77,7 @@ ScreenTestCase {
             const marked = i === selected
             compare(tab.checked, marked, tab.text)
             verify(Qt.colorEqual(tab.background.color, marked ? "white" : "transparent"), tab.text)
-            verify(Qt.colorEqual(label.color, marked ? Colors.blue800 : Colors.blue900), tab.text)
+            verify(Qt.colorEqual(label.color, marked ? Colors.actionStrong : Colors.heading), tab.text)
             compare(label.font.weight, marked ? Font.Bold : Font.Medium, tab.text)
         }
     }
@@ -117,7 +117,7 @@ ScreenTestCase {
         const list = table(ctx, data.tab).list
         const colours = [0, 1, 2].map(i => list.itemAtIndex(i).color)
         verify(Qt.colorEqual(colours[0], "white"))
-        verify(Qt.colorEqual(colours[1], Colors.blue50))
+        verify(Qt.colorEqual(colours[1], Colors.sunken))
         verify(Qt.colorEqual(colours[2], "white"))
     }
 

@@ -106,13 +106,14 @@ ScreenTestCase {
         }
     }
 
-    // Each round icon (a question mark, an "i", each in a ring) fills about 0.8 of its box: the
-    // ring, 20/24 of the icon, is then two thirds of the box high.
+    // Each round button's icon fills about 0.8 of its box: the "i" in its ring, 20/24 of the icon,
+    // is then two thirds of the box high; the chart's table, 18/24 of the icon, three fifths.
     function test_helpIconSize_data() {
         return [
-            { tag: "help, 1280 x 720", button: "helpButton", width: 1280, height: 720 },
-            { tag: "help, 800 x 1000", button: "helpButton", width: 800, height: 1000 },
-            { tag: "about, 1280 x 720", button: "aboutButton", width: 1280, height: 720 },
+            { tag: "help, 1280 x 720", button: "helpButton", width: 1280, height: 720, ink: 3 / 5 },
+            { tag: "help, 800 x 1000", button: "helpButton", width: 800, height: 1000, ink: 3 / 5 },
+            { tag: "about, 1280 x 720", button: "aboutButton", width: 1280, height: 720,
+              ink: 2 / 3 },
         ]
     }
 
@@ -121,7 +122,7 @@ ScreenTestCase {
         const help = findChild(ctx.home, data.button)
         const ink = whiteRows(help)
         const inkHeight = ink.bottom - ink.top + 1
-        verify(Math.abs(inkHeight / help.height - 2 / 3) < 0.06,
+        verify(Math.abs(inkHeight / help.height - data.ink) < 0.06,
                inkHeight + " of " + help.height)
         // Centred in the box.
         verify(Math.abs((ink.top + ink.bottom + 1) / 2 - help.height / 2) <= 1, JSON.stringify(ink))
@@ -220,7 +221,11 @@ ScreenTestCase {
         verify(learning.height >= 100)
         compare(learning.contentItem.font.pixelSize, 36)
         compare(learning.contentItem.font.capitalization, Font.MixedCase)
-        compare(history.mapToItem(ctx.home, 0, 0), Qt.point(20, 20))
-        verify(history.width >= 100 && history.height >= 50)
+        // History is a round icon button like the three at the other corner, level with them.
+        compare(history.mapToItem(ctx.home, 0, 0), Qt.point(20, 25))
+        compare(history.width, 40)
+        compare(history.height, 40)
+        compare(history.iconName, "history")
+        compare(findChild(ctx.home, "helpButton").iconName, "table_chart")
     }
 }

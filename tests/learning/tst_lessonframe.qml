@@ -116,7 +116,25 @@ LessonTestCase {
         tryCompare(lesson.lessonState, "currentPage", 0)
     }
 
-    // Next steps one page at a time; only the last page offers "Practice". The dots follow.
+    // The glyph a button draws beside its label, and on which side: "chevron_right after".
+    function iconSide(control) {
+        let icon = null
+        let label = null
+        const parts = control.contentItem.children
+        for (let i = 0; i < parts.length; ++i) {
+            if (!parts[i].visible)
+                continue
+            if (parts[i].font.family === "Material Icons")
+                icon = parts[i]
+            else if (parts[i].text === control.text)
+                label = parts[i]
+        }
+        verify(icon && label, control.objectName)
+        return icon.text + (icon.x > label.x ? " after" : " before")
+    }
+
+    // Next steps one page at a time; only the last page offers "Practice". The dots follow. The
+    // chevron points on after Next and after Practice, and back before Back.
     function test_nextStepsThroughThePages() {
         const lesson = openWatched("learning_decimal_to_binary")
         const next = button(lesson, "nextButton")
@@ -125,6 +143,8 @@ LessonTestCase {
         for (let page = 0; page < 5; ++page) {
             compare(lesson.lessonState.currentPage, page)
             compare(next.text, labels[page])
+            compare(iconSide(next), "chevron_right after")
+            compare(iconSide(button(lesson, "backButton")), "chevron_left before")
             tryVerify(() => dots.children[page].width === 24)
             for (let other = 0; other < 5; ++other) {
                 if (other !== page)

@@ -135,7 +135,7 @@ LessonTestCase {
             if (!row)
                 continue
             const comparison = row.children[2] as Text
-            compare(comparison.color, row.isOn ? Colors.green800 : Colors.grey700)
+            compare(comparison.color, row.isOn ? Colors.binary : Colors.textMuted)
         }
     }
 
@@ -157,8 +157,8 @@ LessonTestCase {
             if (!column)
                 continue
             const tile = findItem(column, node => node instanceof DigitTile) as DigitTile
-            compare(tile.color, column.isOn ? Colors.green100 : Colors.grey100)
-            compare(tile.border.color, column.isOn ? Colors.green400 : Colors.grey300)
+            compare(tile.color, column.isOn ? Colors.binaryTile : Colors.sunken)
+            compare(tile.border.color, column.isOn ? Colors.binaryEdge : Colors.sunkenEdge)
             found.push(textsIn(column).join(" "))
         }
         return found
@@ -189,7 +189,7 @@ LessonTestCase {
         verify(!answer.visible)
         verify(textsIn(page).indexOf(data.result) < 0)
         const show = findChild(page, "showAnswerButton")
-        compare(show.text, "Show Answer")
+        compare(show.text, "Show answer")
         mouseClick(show)
         tryCompare(answer, "opacity", 1)
         verify(!show.visible)

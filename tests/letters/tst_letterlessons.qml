@@ -81,7 +81,7 @@ LessonTestCase {
             { tag: "binary to text, page 5", route: b2t, page: 4, texts: [
                 "Try It Yourself!", "Use the shortcut to figure out what letter this is:",
                 "0", "1", "1", "0", "1", "0", "0", "0",
-                "Prefix", "Upper or lower?", "Position", "Which letter?", "Show Answer",
+                "Prefix", "Upper or lower?", "Position", "Which letter?", "Show answer",
                 "You've learned the shortcut! Head to Practice to test your skills."] },
             { tag: "text to binary, page 1", route: t2b, page: 0, texts: [
                 "Going Backwards", "Before, we used the 3+5 shortcut to read binary as text:",
@@ -113,7 +113,7 @@ LessonTestCase {
                 "M = 01001101"] },
             { tag: "text to binary, page 5", route: t2b, page: 4, texts: [
                 "Try It Yourself!", "Convert this letter to binary using the shortcut:", "r",
-                "Hint: Is it upper or lower? What position in the alphabet?", "Show Answer",
+                "Hint: Is it upper or lower? What position in the alphabet?", "Show answer",
                 "You've learned text to binary! Head to Practice to test your skills."] },
         ]
     }
@@ -191,7 +191,7 @@ LessonTestCase {
         ]
     }
 
-    // The answer block shows nothing until "Show Answer", then all of it, just before the
+    // The answer block shows nothing until "Show answer", then all of it, just before the
     // closing panel.
     function test_answerHiddenUntilShown(data) {
         const page = goToPage(openLesson(data.route, 1280, 720), 4)
@@ -262,7 +262,7 @@ LessonTestCase {
         waitForDrawn(rows)
         const offset = row => {
             const image = drawnImage(row)
-            const circle = inkSpan(image, 0, 28, false, c => c.b > c.r + 0.3)
+            const circle = inkSpan(image, 0, 28, false, c => c.r + c.g + c.b < 1)
             const text = inkSpan(image, 40, image.width, false, isGreyInk)
             return text.middle - circle.middle
         }

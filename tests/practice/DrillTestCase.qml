@@ -79,7 +79,7 @@ ScreenTestCase {
     }
 
     // Enter where the answer is entered: nothing while there is no answer, then Check, then
-    // CONTINUE, which brings a new question with the focus where the answer goes.
+    // Continue, which brings a new question with the focus where the answer goes.
     function verifyEnterChecksAndContinues(screen, stop, answer, key) {
         stop.forceActiveFocus(Qt.TabFocusReason)
         keyClick(key)
@@ -168,7 +168,7 @@ ScreenTestCase {
         compare(screen.drill.yourAnswerLine, line.replace(/[[\]]/g, ""))
         for (const run of answerRuns(screen)) {
             compare(run.font.pixelSize, 14)
-            compare(run.font.bold, run.color === Colors.red800)
+            compare(run.font.bold, run.color === Colors.errorStrong)
         }
 
         compare(slipRow.visible, slip !== "")
@@ -183,7 +183,7 @@ ScreenTestCase {
         const icon = findChild(shown, "slipIcon")
         compare(icon.name, "lightbulb")
         compare(icon.size, 18)
-        compare(icon.color, Colors.orange800)
+        compare(icon.color, Colors.hint)
         // One symbol of the icon font, not the word spelled out.
         verify(icon.contentWidth <= 18, "lightbulb drawn " + icon.contentWidth + " wide")
     }
@@ -207,7 +207,7 @@ ScreenTestCase {
     }
 
     // A wrong answer, entered by `enter`, gets its review; `edit` changes the answer after the
-    // check, which leaves the review as it is; CONTINUE clears it, and a right answer to the same
+    // check, which leaves the review as it is; Continue clears it, and a right answer to the same
     // question gets none.
     function verifyReviewCycle(screen, data, enter, edit) {
         enter(data.answer)

@@ -95,7 +95,7 @@ private slots:
     void cleanup() { heard = nullptr; }
 
     // The drill opens with the focus where the answer goes, named by the question; a wrong answer
-    // checked from the keyboard moves the focus to CONTINUE, which says the verdict; CONTINUE
+    // checked from the keyboard moves the focus to Continue, which says the verdict; Continue
     // brings the focus back, named by the next question. The answer and three keys: Tab, Space,
     // Space. Nothing else is said on the way, no empty announcement either, even on leaving.
     void answeredFromTheKeyboard_data()
@@ -154,7 +154,7 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_Space);
         QCOMPARE(drill->isCorrect(), std::optional<bool>(false));
         QVERIFY(tavorin::test::waitUntilStill(m_navigator));
-        // Straight to CONTINUE, not by way of the answer field.
+        // Straight to Continue, not by way of the answer field.
         QVERIFY2(focusMovedTo(events, QStringLiteral("continueButton"), QStringLiteral("Continue")),
                  qPrintable(describe(events)));
         QVERIFY2(std::none_of(events.cbegin(), events.cend(),
@@ -189,7 +189,7 @@ private slots:
     }
 
     // "Check" clicked leaves the focus in the answer field and the verdict is announced, in the
-    // words CONTINUE would say; so is the next question once CONTINUE is clicked.
+    // words Continue would say; so is the next question once Continue is clicked.
     void clickedWithTheMouse()
     {
         QList<Heard> events;

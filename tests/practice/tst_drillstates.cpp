@@ -263,7 +263,7 @@ private slots:
                 ++at;
         }
         QCOMPARE(state->review().marked, marked);
-        // Later edits leave the review alone; CONTINUE clears it.
+        // Later edits leave the review alone; Continue clears it.
         state->appendDigit(QStringLiteral("1"));
         QCOMPARE(state->yourAnswerLine(), plain);
         state->nextQuestion();

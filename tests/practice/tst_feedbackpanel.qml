@@ -34,7 +34,7 @@ Item {
         function test_verdict_data() {
             return [
                 { tag: "correct", isCorrect: true, ground: "#e8f5e9", icon: "check_circle",
-                  iconColor: "#388e3c", heading: "Correct!", headingColor: "#2e7d32",
+                  iconColor: "#2e7d32", heading: "Correct!", headingColor: "#2e7d32",
                   button: "#2e7d32" },
                 { tag: "wrong", isCorrect: false, ground: "#ffebee", icon: "cancel",
                   iconColor: "#d32f2f", heading: "Not quite!", headingColor: "#c62828",
@@ -52,22 +52,22 @@ Item {
             const heading = findChild(panel, "verdictText")
             compare(heading.text, data.heading)
             compare(heading.color, data.headingColor)
-            compare(heading.font.pixelSize, 22)
+            compare(heading.font.pixelSize, 20)
             verify(heading.font.bold)
             compare(findChild(panel, "answerBox").visible, !data.isCorrect)
 
             const button = findChild(panel, "continueButton")
             compare(button.height, 48)
             compare(button.width, stage.width - 40)
-            compare(button.contentItem.text, "CONTINUE")
+            compare(button.contentItem.text, "Continue")
             compare(button.contentItem.color, "#ffffff")
             compare(button.contentItem.font.pixelSize, 16)
-            compare(button.contentItem.font.letterSpacing, 1.0)
+            compare(button.contentItem.font.letterSpacing, 0)
             verify(button.contentItem.font.bold)
             compare(findChild(panel, "continueGround").color, data.button)
-            compare(findChild(panel, "continueGround").radius, 12)
+            compare(findChild(panel, "continueGround").radius, 8)
 
-            // Pinned to the foot, only as tall as its content, 16 below CONTINUE.
+            // Pinned to the foot, only as tall as its content, 16 below Continue.
             compare(panel.y + panel.height, stage.height)
             compare(panel.width, stage.width)
             const bottom = button.mapToItem(panel, 0, button.height).y
@@ -79,7 +79,7 @@ Item {
             const box = findChild(panel, "answerBox")
             compare(box.border.color, "#ef9a9a")
             compare(box.border.width, 1)
-            compare(box.radius, 10)
+            compare(box.radius, 8)
             const answer = findChild(panel, "correctAnswerText")
             compare(answer.text, "101")
             compare(answer.color, "#c62828")

@@ -98,7 +98,7 @@ private slots:
             expected << slip;
         QTRY_COMPARE(readReview(), expected);
 
-        // CONTINUE takes both away; a right answer brings neither.
+        // Continue takes both away; a right answer brings neither.
         drill->nextQuestion();
         QTRY_COMPARE(readReview(), QStringList());
         drill->setProperty(asked, question);

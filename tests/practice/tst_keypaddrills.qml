@@ -44,11 +44,11 @@ DrillTestCase {
             compare(key.width, 96)
             compare(key.text, digit)
             compare(key.labelSize, 64)
-            compare(key.radius, 15)
+            compare(key.radius, 8)
         }
         const erase = findChild(screen, "backspaceButton")
         compare(erase.Accessible.name, "Backspace")
-        compare(erase.radius, 15)
+        compare(erase.radius, 8)
         compare(erase.contentItem.name, "backspace")
         // At the right end of the keys' row, which is at most 360 wide and centred.
         const keysWidth = Math.min(screen.width - 40, 360)
@@ -121,7 +121,7 @@ DrillTestCase {
         press(screen, data.answer)
         check(screen)
         compare(screen.drill.isCorrect, data.right)
-        const expected = data.right ? Colors.green : Colors.red
+        const expected = data.right ? Colors.correct : Colors.error
         boxes(screen).forEach(box => compare(box.border.color, expected))
         compare(findChild(panel(screen), "answerBox").visible, !data.right)
     }
@@ -146,11 +146,11 @@ DrillTestCase {
         compare(shown.answer, data.shown)
         compare(shown.explanation, data.explanation)
 
-        // What the panel leaves uncovered still works; the verdict waits for CONTINUE.
+        // What the panel leaves uncovered still works; the verdict waits for Continue.
         backspace(screen)
         compare(boxTexts(screen), data.answer.slice(0, -1))
         compare(screen.drill.isCorrect, false)
-        boxes(screen).forEach(box => compare(box.border.color, Colors.red))
+        boxes(screen).forEach(box => compare(box.border.color, Colors.error))
 
         pressContinue(screen)
         verify(!panel(screen).visible)

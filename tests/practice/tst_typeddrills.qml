@@ -118,7 +118,7 @@ DrillTestCase {
         tryVerify(() => answer.activeFocus)
         compare(answer.placeholderText, data.hint)
         compare(answer.width, data.width)
-        compare(answer.font.pixelSize, 22)
+        compare(answer.font.pixelSize, 20)
         compare(answer.font.weight, Font.DemiBold)
         compare(answer.inputMethodHints, data.keyboard)
         compare(answer.background.visible, true)
@@ -205,10 +205,10 @@ DrillTestCase {
     function test_verdicts(data) {
         const screen = openReady(data.route, data.question)
         type(data.answer)
-        boxes(screen).forEach(box => compare(box.border.color, Colors.grey500))
+        boxes(screen).forEach(box => compare(box.border.color, Colors.outline))
         check(screen)
         compare(screen.drill.isCorrect, data.right)
-        const expected = data.right ? Colors.green : Colors.red
+        const expected = data.right ? Colors.correct : Colors.error
         boxes(screen).forEach(box => compare(box.border.color, expected))
         compare(findChild(panel(screen), "verdictText").text, data.right ? "Correct!" : "Not quite!")
         compare(findChild(panel(screen), "answerBox").visible, !data.right)
@@ -233,7 +233,7 @@ DrillTestCase {
         compare(shown.answer, data.shown)
         compare(shown.explanation, data.explanation)
 
-        // The answer can still be edited; the verdict stays until CONTINUE.
+        // The answer can still be edited; the verdict stays until Continue.
         keyClick(Qt.Key_Backspace)
         compare(boxTexts(screen), "")
         compare(screen.drill.isCorrect, false)
@@ -310,7 +310,7 @@ DrillTestCase {
         compare(hint.height, 40)
         compare(hintTexts(screen), data.values)
 
-        // The hint stays through CONTINUE, which clears everything else.
+        // The hint stays through Continue, which clears everything else.
         tryVerify(() => field(screen).activeFocus)
         type(data.wrong)
         check(screen)

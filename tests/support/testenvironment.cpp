@@ -11,6 +11,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -152,6 +154,25 @@ void prepareScreenTests()
 QString configFolder()
 {
     return configDir().path();
+}
+
+QRgb groundOf(const QImage &picture, const QRect &area, int inset)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect inside = area.adjusted(inset, inset, -inset, -inset).intersected(image.rect());
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb most = 0;
+    int mostCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > mostCount) {
+            most = it.key();
+            mostCount = it.value();
+        }
+    }
+    return most;
 }
 
 QQuickItem *findItem(QQuickItem *root, const QString &objectName)

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <QAccessible>
+#include <QRgb>
 #include <QSize>
 #include <QString>
 #include <QVariant>
 
 class PreferenceStore;
+class QImage;
 class QQmlApplicationEngine;
+class QRect;
 class QQuickItem;
 class QQuickWindow;
 
@@ -59,6 +62,10 @@ QString configFolder();
 // The item with the object name in the item tree under the root, the root included. List
 // delegates are items of their view but not its QObject children, so findChild misses them.
 QQuickItem *findItem(QQuickItem *root, const QString &objectName);
+
+// The colour most pixels of the area have, `inset` pixels at its edges left out: the ground of
+// a control or a card around its words and icon.
+QRgb groundOf(const QImage &picture, const QRect &area, int inset = 2);
 
 // The first node under `node` (itself included) with this role and name that says it is visible,
 // as a screen reader finds it. Nodes under an invisible one are looked at too: a popup's hang

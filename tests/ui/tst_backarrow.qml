@@ -79,7 +79,7 @@ Item {
             compare(arrow.Accessible.name, "Back to Home")
             compare(arrow.contentItem.text, "arrow_back")
             compare(arrow.contentItem.font.pixelSize, 28)
-            compare(arrow.contentItem.color, Colors.blueAccent)
+            compare(arrow.contentItem.color, Colors.actionStrong)
         }
 
         function test_doubleClickClosesOneScreen_data() {

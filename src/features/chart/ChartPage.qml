@@ -54,8 +54,8 @@ ScreenPage {
         y: 50
         anchors.horizontalCenter: parent.horizontalCenter
         text: root.screenTitle
-        color: Colors.blue800
-        font.pixelSize: 32
+        color: Colors.heading
+        font.pixelSize: Type.display
         font.bold: true
         Accessible.role: Accessible.Heading
     }
@@ -68,8 +68,8 @@ ScreenPage {
         anchors.horizontalCenter: parent.horizontalCenter
         text: root.columnNames.join("  •  ")
         // Dark ink on the pale top of the backdrop: blue 900 on green 100, 6.4 to 1.
-        color: Colors.blue900
-        font.pixelSize: 14
+        color: Colors.heading
+        font.pixelSize: Type.body
         font.weight: Font.Medium
     }
 
@@ -98,8 +98,8 @@ ScreenPage {
         }
 
         background: Rectangle {
-            color: Qt.rgba(1, 1, 1, 0.2)
-            radius: 12
+            color: Colors.onColorFaint
+            radius: Sizes.cornerLarge
         }
 
         Repeater {

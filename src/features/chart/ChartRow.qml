@@ -19,7 +19,7 @@ Rectangle {
 
     width: ListView.view.width
     height: cells.height + 24
-    color: root.index % 2 === 0 ? "white" : Colors.blue50
+    color: root.index % 2 === 0 ? Colors.surface : Colors.sunken
     // The current row holds the table's keyboard focus, so that a screen reader says each row the
     // keys move to.
     focus: root.ListView.isCurrentItem
@@ -44,7 +44,7 @@ Rectangle {
 
         FocusRing {
             shown: root.activeFocus
-            radius: 2
+            radius: Sizes.cornerSmall
         }
     }
 
@@ -62,8 +62,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             text: root.code
-            color: Colors.grey800
-            font.pixelSize: 16
+            color: Colors.text
+            font.pixelSize: Type.reading
             font.weight: Font.DemiBold
         }
 
@@ -73,8 +73,8 @@ Rectangle {
             x: cells.width * 2 / 7
             width: cells.width * 2 / 7
             height: asciiText.height + 8
-            radius: 6
-            color: Qt.alpha(Colors.blue700, 0.1)
+            radius: Sizes.cornerSmall
+            color: Colors.sunken
 
             Text {
                 id: asciiText
@@ -85,8 +85,8 @@ Rectangle {
                 width: chip.width - 16
                 horizontalAlignment: Text.AlignHCenter
                 text: root.character
-                color: Colors.blue900
-                font.pixelSize: 16
+                color: Colors.ink
+                font.pixelSize: Type.reading
                 font.bold: true
             }
         }
@@ -98,9 +98,9 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             text: root.binary
-            color: Colors.grey700
+            color: Colors.textMuted
             font.family: "monospace"
-            font.pixelSize: 15
+            font.pixelSize: Type.body
             font.weight: Font.Medium
             font.letterSpacing: 1.5
         }

@@ -14,7 +14,7 @@ TabButton {
     required property string label
     required property string iconName
 
-    readonly property color contentColor: root.checked ? Colors.blue800 : Colors.blue900
+    readonly property color contentColor: root.checked ? Colors.actionStrong : Colors.heading
 
     text: root.label
     implicitHeight: 72
@@ -37,17 +37,17 @@ TabButton {
 
     background: Rectangle {
         objectName: "tabBox"
-        radius: 12
-        color: root.checked ? "white" : "transparent"
+        radius: Sizes.cornerMedium
+        color: root.checked ? Colors.surface : "transparent"
 
         StateLayer {
             control: root
-            radius: 12
+            radius: Sizes.cornerMedium
         }
 
         FocusRing {
             shown: root.activeFocus
-            radius: 12
+            radius: Sizes.cornerMedium
         }
     }
 
@@ -78,7 +78,7 @@ TabButton {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: tabContent.label
                 color: tabContent.color
-                font.pixelSize: 13
+                font.pixelSize: Type.caption
                 font.weight: tabContent.selected ? Font.Bold : Font.Medium
             }
         }

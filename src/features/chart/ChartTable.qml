@@ -76,8 +76,8 @@ Item {
 
         width: parent.width * share / 7
         horizontalAlignment: Text.AlignHCenter
-        color: "white"
-        font.pixelSize: 14
+        color: Colors.surface
+        font.pixelSize: Type.body
         font.bold: true
         font.letterSpacing: 1.0
     }
@@ -92,7 +92,7 @@ Item {
 
         SoftShadow {
             anchors.fill: parent
-            radius: 14
+            radius: Sizes.cornerLarge
             blur: 10
             offsetY: 4
             color: Qt.rgba(0, 0, 0, 0.12)
@@ -100,15 +100,15 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            radius: 14
-            color: "white"
+            radius: Sizes.cornerLarge
+            color: Colors.surface
         }
 
         FocusRing {
             // Only Tab gives the table the keys. The current row marks the focus while there is
             // one.
             shown: list.activeFocus && !(list.currentItem?.activeFocus ?? false)
-            radius: 14
+            radius: Sizes.cornerLarge
         }
 
         // Rounded like the card at the top, square where the rows begin.
@@ -117,8 +117,8 @@ Item {
 
             width: card.width
             height: titles.height + 24
-            radius: 14
-            color: Colors.blue700
+            radius: Sizes.cornerLarge
+            color: Colors.heading
 
             Rectangle {
                 anchors.bottom: parent.bottom

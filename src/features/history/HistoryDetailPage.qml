@@ -27,7 +27,7 @@ ScreenPage {
     Item {
         id: card
 
-        readonly property real radius: 16
+        readonly property real radius: Sizes.cornerLarge
 
         objectName: "readingCard"
         // A reading column: about 75 characters a line between the 24 px margins, centred.
@@ -47,7 +47,7 @@ ScreenPage {
         Rectangle {
             anchors.fill: parent
             radius: card.radius
-            color: "white"
+            color: Colors.surface
         }
 
         FocusRing {
@@ -92,14 +92,14 @@ ScreenPage {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 60
                     height: 60
-                    radius: 30
-                    color: Colors.blue50
+                    radius: width / 2
+                    color: Colors.sunken
 
                     MaterialIcon {
                         anchors.centerIn: parent
                         name: root.section.icon
                         size: 30
-                        color: Colors.blue700
+                        color: Colors.heading
                     }
                 }
 
@@ -114,8 +114,8 @@ ScreenPage {
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("Section %1 of %2").arg(root.sectionIndex + 1)
                                                   .arg(root.totalSections)
-                    color: Colors.blue700
-                    font.pixelSize: 14
+                    color: Colors.textMuted
+                    font.pixelSize: Type.body
                     font.weight: Font.DemiBold
                 }
 
@@ -130,8 +130,8 @@ ScreenPage {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: root.section.title
-                    color: Colors.blue800
-                    font.pixelSize: 26
+                    color: Colors.heading
+                    font.pixelSize: Type.title
                     font.bold: true
                     Accessible.role: Accessible.Heading
                 }
@@ -144,7 +144,7 @@ ScreenPage {
                 Rectangle {
                     width: parent.width
                     height: 1.5
-                    color: Colors.blue100
+                    color: Colors.divider
                 }
 
                 Item {
@@ -158,8 +158,8 @@ ScreenPage {
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
                     text: root.section.body
-                    color: Colors.grey800
-                    font.pixelSize: 16
+                    color: Colors.text
+                    font.pixelSize: Type.reading
                     lineHeightMode: Text.FixedHeight
                     lineHeight: 16 * 1.6
                 }

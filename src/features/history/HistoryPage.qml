@@ -53,8 +53,8 @@ ScreenPage {
         y: 50
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTr("History of Binary")
-        color: Colors.blue800
-        font.pixelSize: 32
+        color: Colors.heading
+        font.pixelSize: Type.display
         font.bold: true
         Accessible.role: Accessible.Heading
     }
@@ -68,8 +68,8 @@ ScreenPage {
         anchors.horizontalCenter: parent.horizontalCenter
         text: pageState.progressText
         // Dark ink on the pale top of the backdrop: blue 900 on green 100, 6.4 to 1.
-        color: Colors.blue900
-        font.pixelSize: 16
+        color: Colors.heading
+        font.pixelSize: Type.reading
         font.weight: Font.Medium
     }
 
@@ -88,7 +88,7 @@ ScreenPage {
             anchors.centerIn: parent
             visible: pageState.loading
             running: pageState.loading
-            Material.accent: "white"
+            Material.accent: Colors.onColor
             Accessible.name: qsTr("Loading progress")
         }
 

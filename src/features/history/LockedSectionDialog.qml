@@ -16,7 +16,7 @@ CardDialog {
     // Shown by the header; a screen reader names the dialog by it.
     title: qsTr("Section Locked")
     iconName: "lock"
-    iconColor: Colors.orange700
+    iconColor: Colors.lock
     dismissText: qsTr("Got it")
     dismissName: "gotItButton"
     actionText: qsTr("Go to Learning")
@@ -27,8 +27,8 @@ CardDialog {
     contentItem: ReadingText {
         objectName: "lockedMessage"
         text: root.message
-        color: Qt.rgba(0, 0, 0, 0.7)
-        font.pixelSize: 16
+        color: Colors.textMuted
+        font.pixelSize: Type.reading
         wrapMode: Text.WordWrap
     }
 }

@@ -33,7 +33,7 @@ AbstractButton {
         SoftShadow {
             anchors.fill: parent
             visible: root.unlocked
-            radius: 14
+            radius: Sizes.cornerLarge
             blur: 8
             offsetY: 3
             color: Qt.rgba(0, 0, 0, 0.15)
@@ -41,20 +41,20 @@ AbstractButton {
 
         Rectangle {
             anchors.fill: parent
-            radius: 14
+            radius: Sizes.cornerLarge
             // A locked card on a solid grey ground, so that the moving digits behind it do not
             // show through.
-            color: root.unlocked ? "white" : Colors.grey200
+            color: root.unlocked ? Colors.surface : Colors.lockedSurface
         }
 
         StateLayer {
             control: root
-            radius: 14
+            radius: Sizes.cornerLarge
         }
 
         FocusRing {
             shown: root.activeFocus
-            radius: 14
+            radius: Sizes.cornerLarge
         }
     }
 
@@ -65,14 +65,14 @@ AbstractButton {
             objectName: "badge"
             Layout.preferredWidth: 44
             Layout.preferredHeight: 44
-            radius: 22
-            color: root.unlocked ? Colors.blue700 : Colors.grey600
+            radius: width / 2
+            color: root.unlocked ? Colors.action : Colors.lock
 
             MaterialIcon {
                 anchors.centerIn: parent
                 name: root.unlocked ? root.symbol : "lock"
                 size: root.unlocked ? 22 : 20
-                color: "white"
+                color: Colors.onColor
             }
         }
 
@@ -84,8 +84,8 @@ AbstractButton {
                 objectName: "sectionNumber"
                 Layout.fillWidth: true
                 text: qsTr("Section %1").arg(root.sectionNumber)
-                color: root.unlocked ? Colors.blue700 : Colors.grey800
-                font.pixelSize: 12
+                color: root.unlocked ? Colors.action : Colors.lock
+                font.pixelSize: Type.caption
                 font.weight: Font.DemiBold
             }
 
@@ -95,8 +95,8 @@ AbstractButton {
                 text: root.unlocked ? root.title : "???"
                 // An open card says its title in its name; a locked one hides it behind "???".
                 Accessible.ignored: root.unlocked
-                color: root.unlocked ? Colors.blue800 : Colors.grey800
-                font.pixelSize: 18
+                color: root.unlocked ? Colors.actionStrong : Colors.lock
+                font.pixelSize: Type.reading
                 font.bold: true
                 wrapMode: Text.WordWrap
             }
@@ -107,7 +107,7 @@ AbstractButton {
             name: !root.unlocked ? "lock_outline"
                   : root.LayoutMirroring.enabled ? "chevron_left" : "chevron_right"
             size: 26
-            color: root.unlocked ? Colors.blue700 : Colors.grey700
+            color: root.unlocked ? Colors.action : Colors.lock
         }
     }
 }

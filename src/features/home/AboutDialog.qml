@@ -12,7 +12,7 @@ CardDialog {
 
     title: qsTr("About Tavorin")
     iconName: "info_outline"
-    iconColor: Colors.blue700
+    iconColor: Colors.action
     actionText: qsTr("Close")
     actionName: "closeAboutButton"
     actionFocused: true
@@ -26,8 +26,8 @@ CardDialog {
             objectName: "aboutName"
             Layout.fillWidth: true
             text: "Tavorin"
-            color: Colors.blue800
-            font.pixelSize: 24
+            color: Colors.heading
+            font.pixelSize: Type.title
             font.bold: true
         }
 
@@ -39,8 +39,8 @@ CardDialog {
             // A sentence of its own: a screen reader passes over a label of two words.
             //: The version line as a screen reader says it: %1 is the version, as "1.2.0".
             Accessible.name: qsTr("This is version %1.").arg(Qt.application.version)
-            color: Qt.rgba(0, 0, 0, 0.6)
-            font.pixelSize: 14
+            color: Colors.textMuted
+            font.pixelSize: Type.body
         }
 
         ReadingText {
@@ -48,8 +48,8 @@ CardDialog {
             Layout.fillWidth: true
             Layout.topMargin: 12
             text: qsTr("Learn how numbers and letters are written in binary.")
-            color: Qt.rgba(0, 0, 0, 0.87)
-            font.pixelSize: 16
+            color: Colors.ink
+            font.pixelSize: Type.reading
             wrapMode: Text.WordWrap
         }
 
@@ -57,8 +57,8 @@ CardDialog {
             objectName: "aboutCopyright"
             Layout.fillWidth: true
             text: qsTr("Copyright 2026 The Tavorin developers")
-            color: Qt.rgba(0, 0, 0, 0.7)
-            font.pixelSize: 14
+            color: Colors.textMuted
+            font.pixelSize: Type.body
             wrapMode: Text.WordWrap
         }
 
@@ -66,8 +66,8 @@ CardDialog {
             Layout.fillWidth: true
             Layout.topMargin: 16
             text: qsTr("Licence")
-            color: Colors.blue700
-            font.pixelSize: 14
+            color: Colors.action
+            font.pixelSize: Type.body
             font.weight: Font.DemiBold
             Accessible.role: Accessible.Heading
         }
@@ -76,8 +76,8 @@ CardDialog {
             objectName: "aboutLicence"
             Layout.fillWidth: true
             text: qsTr("GNU General Public License, version 3 or later")
-            color: Qt.rgba(0, 0, 0, 0.87)
-            font.pixelSize: 14
+            color: Colors.ink
+            font.pixelSize: Type.body
             wrapMode: Text.WordWrap
         }
 
@@ -87,7 +87,7 @@ CardDialog {
             Layout.leftMargin: -12
             text: qsTr("Read the licence")
             iconName: "description"
-            labelSize: 14
+            labelSize: Type.body
             onClicked: licenceDialog.open()
         }
 
@@ -95,8 +95,8 @@ CardDialog {
             Layout.fillWidth: true
             Layout.topMargin: 12
             text: qsTr("Fonts")
-            color: Colors.blue700
-            font.pixelSize: 14
+            color: Colors.action
+            font.pixelSize: Type.body
             font.weight: Font.DemiBold
             Accessible.role: Accessible.Heading
         }
@@ -114,8 +114,8 @@ CardDialog {
 
                 Layout.fillWidth: true
                 text: credit.modelData
-                color: Qt.rgba(0, 0, 0, 0.7)
-                font.pixelSize: 14
+                color: Colors.textMuted
+                font.pixelSize: Type.body
                 wrapMode: Text.WordWrap
             }
         }

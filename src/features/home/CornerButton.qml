@@ -43,7 +43,7 @@ AbstractButton {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: root.down ? Colors.blue900 : root.hovered ? Colors.blue800 : Colors.blue700
+            color: root.down ? Colors.actionPressed : root.hovered ? Colors.actionStrong : Colors.action
         }
 
         FocusRing {
@@ -58,7 +58,7 @@ AbstractButton {
             anchors.centerIn: parent
             name: root.iconName
             size: root.box * 0.8
-            color: "white"
+            color: Colors.onColor
         }
     }
 }

@@ -31,18 +31,14 @@ ScreenPage {
         anchors.fill: parent
     }
 
-    ElevatedButton {
+    CornerButton {
         objectName: "historyButton"
         // Drawn over everything else; first in the keyboard order, as it is first to read.
         z: 1
         x: root._fromStart(20, width)
-        y: 20
-        width: Math.max(100, implicitWidth)
-        height: Math.max(50, implicitHeight)
+        y: helpButton.y
         text: qsTr("History")
-        fill: Qt.rgba(1, 1, 1, 0.9)
-        labelSize: 24
-        elevation: 4
+        iconName: "history"
         onClicked: root._navigateToHistory()
     }
 
@@ -77,7 +73,7 @@ ScreenPage {
         x: root._fromStart(root.width - 20 - width, width)
         y: 45 - height / 2
         text: qsTr("Reference Chart")
-        iconName: "help_outline"
+        iconName: "table_chart"
         onClicked: root._navigateToChart()
     }
 
@@ -103,14 +99,14 @@ ScreenPage {
         ShadowedTitle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Tavorin"
-            pixelSize: 44
+            pixelSize: Type.hero
         }
 
         ShadowedTitle {
             anchors.horizontalCenter: parent.horizontalCenter
             //: The home screen's headline, the line under "Tavorin".
             text: qsTr("Made Simple")
-            pixelSize: 36
+            pixelSize: Type.display
             // The title's second line, not a heading of its own.
             Accessible.role: Accessible.StaticText
         }
@@ -125,7 +121,7 @@ ScreenPage {
             width: parent.width
             height: Math.max(100, implicitHeight)
             text: qsTr("Learning")
-            labelSize: 36
+            labelSize: Type.display
             elevation: 8
             onClicked: root._navigateToLearning()
         }
@@ -141,7 +137,7 @@ ScreenPage {
             height: Math.max(100, implicitHeight)
             //: The home screen's button into the practice drills.
             text: qsTr("Practice")
-            labelSize: 36
+            labelSize: Type.display
             elevation: 8
             onClicked: root._navigateToPractice()
         }

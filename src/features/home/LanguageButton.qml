@@ -4,7 +4,6 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Tavorin.Ui
-import Tavorin.Ui.Access
 
 // The language Tavorin speaks, chosen for Tavorin alone: a corner button whose menu lists
 // "System language" first, then each language in its own name, the one chosen checked. The
@@ -22,14 +21,13 @@ CornerButton {
         id: menuAnnouncer
     }
 
-    Menu {
+    ChoiceMenu {
         id: menu
 
         objectName: "languageMenu"
         // Under the button, its end edge lined up with the button's.
         x: root.mirrored ? 0 : root.width - width
         y: root.height + 8
-        modal: true
 
         // Heard as it opens: "Language menu", then the chosen language, which takes the focus
         // once the menu's name has been said.
@@ -53,7 +51,7 @@ CornerButton {
         Instantiator {
             // An empty code follows the system's languages.
             model: Language.choices
-            delegate: MenuItem {
+            delegate: ChoiceMenuItem {
                 id: entry
 
                 required property string modelData
@@ -61,15 +59,9 @@ CornerButton {
                 objectName: "language_" + (entry.modelData === "" ? "system" : entry.modelData)
                 text: entry.modelData === "" ? qsTr("System language")
                                              : Language.nativeName(entry.modelData)
-                checkable: true
                 checked: entry.modelData === Language.chosen
                 // Each name is read in its own language's direction.
                 LayoutMirroring.enabled: false
-
-                // A screen reader's "Press", listed once (see ElevatedButton).
-                function accessiblePressAction() {
-                    ButtonPress.press(entry)
-                }
 
                 onClicked: {
                     // A click toggles the check; the language decides it.

@@ -13,7 +13,7 @@ CardDialog {
 
     title: qsTr("GNU General Public License, version 3")
     iconName: "description"
-    iconColor: Colors.blue700
+    iconColor: Colors.action
     actionText: qsTr("Close")
     actionName: "closeLicenceButton"
     height: Math.min(root.implicitHeight, root.parent.height - 80)
@@ -62,10 +62,10 @@ CardDialog {
             wrapMode: Text.WordWrap
             textFormat: TextEdit.PlainText
             text: root.visible ? LicenceText.text : ""
-            color: Colors.grey800
-            selectionColor: Colors.blue200
-            selectedTextColor: Colors.grey800
-            font.pixelSize: 14
+            color: Colors.text
+            selectionColor: Colors.action
+            selectedTextColor: Colors.onColor
+            font.pixelSize: Type.body
             Accessible.role: Accessible.EditableText
             Accessible.readOnly: true
             Accessible.name: root.title
@@ -85,6 +85,6 @@ CardDialog {
 
     FocusRing {
         shown: licence.activeFocus
-        radius: 4
+        radius: Sizes.cornerSmall
     }
 }

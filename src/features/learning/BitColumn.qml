@@ -26,8 +26,8 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.form !== BitColumn.ValueBelow
         text: root.placeValue
-        color: root.isOn ? Colors.green800 : Colors.grey700
-        font.pixelSize: 13
+        color: root.isOn ? Colors.binary : Colors.textMuted
+        font.pixelSize: Type.caption
         font.bold: true
     }
 
@@ -41,8 +41,8 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.form === BitColumn.LabelAbove
         text: root.word
-        color: root.isOn ? Colors.green800 : Colors.grey700
-        font.pixelSize: 11
+        color: root.isOn ? Colors.binary : Colors.textMuted
+        font.pixelSize: Type.caption
         font.weight: Font.DemiBold
     }
 
@@ -50,8 +50,8 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.form === BitColumn.ValueBelow
         text: root.isOn ? root.placeValue : "-"
-        color: root.isOn ? Colors.green800 : Colors.grey700
-        font.pixelSize: 14
+        color: root.isOn ? Colors.binary : Colors.textMuted
+        font.pixelSize: Type.body
         font.bold: true
     }
 }

@@ -23,10 +23,10 @@ Row {
         width: 44
         height: 44
         text: root.letter
-        fill: Colors.green100
-        edge: Colors.green400
-        ink: Colors.green900
-        font.pixelSize: 20
+        fill: Colors.binaryTile
+        edge: Colors.binaryEdge
+        ink: Colors.binaryDeep
+        font.pixelSize: Type.subtitle
     }
 
     LetterArrow {}
@@ -36,8 +36,8 @@ Row {
         height: 44
         text: String(root.code)
         fill: Colors.decimalTile
-        edge: Colors.orange400
+        edge: Colors.decimalEdge
         ink: Colors.decimal
-        font.pixelSize: 18
+        font.pixelSize: Type.reading
     }
 }

@@ -44,8 +44,8 @@ Column {
     QuietText {
         anchors.horizontalCenter: parent.horizontalCenter
         text: root.gap
-        color: Colors.grey700
-        font.pixelSize: 20
+        color: Colors.textMuted
+        font.pixelSize: Type.subtitle
     }
 
     Repeater {

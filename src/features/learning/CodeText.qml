@@ -7,6 +7,6 @@ import Tavorin.Ui
 // Binary digits written as running text: bold, in the monospace family.
 ReadingText {
     font.family: "monospace"
-    font.pixelSize: 18
+    font.pixelSize: Type.reading
     font.bold: true
 }

@@ -3,6 +3,7 @@
 
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tavorin.Ui
 import Tavorin.Learning
 
 // Digits in square tiles, wrapping onto further lines when the width runs out; every line is
@@ -44,11 +45,11 @@ Column {
                     width: 40
                     height: 40
                     text: modelData
-                    radius: 8
+                    radius: Sizes.cornerMedium
                     color: root.fill
                     border.width: 1.5
                     border.color: root.borderColor
-                    font.pixelSize: 18
+                    font.pixelSize: Type.reading
                     Accessible.ignored: true
                 }
             }

@@ -15,11 +15,11 @@ LabelBox {
 
     text: root.isOn ? "1" : "0"
     verticalPadding: 10
-    radius: 8
-    color: root.isOn ? Colors.green100 : Colors.grey100
+    radius: Sizes.cornerMedium
+    color: root.isOn ? Colors.binaryTile : Colors.sunken
     border.width: 1.5
-    border.color: root.isOn ? Colors.green400 : Colors.grey300
-    textColor: root.isOn ? Colors.green900 : Colors.grey700
-    font.pixelSize: 18
+    border.color: root.isOn ? Colors.binaryEdge : Colors.sunkenEdge
+    textColor: root.isOn ? Colors.binaryDeep : Colors.textMuted
+    font.pixelSize: Type.reading
     Accessible.ignored: true
 }

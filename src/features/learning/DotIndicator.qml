@@ -3,6 +3,7 @@
 
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tavorin.Ui
 
 // One dot per page; the dot of the page on show is wide and opaque.
 Row {
@@ -26,8 +27,8 @@ Row {
 
             width: active ? 24 : 8
             height: 8
-            radius: 4
-            color: active ? "white" : Qt.rgba(1, 1, 1, 0.54)
+            radius: Sizes.cornerSmall
+            color: active ? Colors.onColor : Colors.onColorMuted
 
             Behavior on width {
                 NumberAnimation {

@@ -24,8 +24,8 @@ ReadingText {
     text: root._escaped(root.sentence).arg("<span style=\"font-size:20px; font-weight:bold; color:"
                                            + root.emphasisColor + "\">"
                                            + root._escaped(root.emphasis) + "</span>")
-    color: "black"
-    font.pixelSize: 16
+    color: Colors.ink
+    font.pixelSize: Type.reading
     lineHeightMode: Text.FixedHeight
     lineHeight: font.pixelSize * 1.5
     Accessible.role: Accessible.StaticText

@@ -45,14 +45,14 @@ Item {
             Rectangle {
                 width: 28
                 height: 28
-                radius: 14
-                color: Colors.blue700
+                radius: Sizes.cornerLarge
+                color: Colors.heading
 
                 QuietText {
                     anchors.centerIn: parent
                     text: root.number
-                    color: "white"
-                    font.pixelSize: 14
+                    color: Colors.onColor
+                    font.pixelSize: Type.body
                     font.bold: true
                 }
             }
@@ -60,8 +60,8 @@ Item {
             QuietText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.title
-                color: Colors.blue800
-                font.pixelSize: 16
+                color: Colors.heading
+                font.pixelSize: Type.reading
                 font.weight: Font.DemiBold
             }
         }

@@ -2,6 +2,7 @@
 // Copyright 2026 The Tavorin developers
 
 import QtQuick
+import Tavorin.Ui
 import Tavorin.Ui.Access
 
 // A rounded box around one centred line of bold text; sized by its text and paddings unless
@@ -12,7 +13,7 @@ Rectangle {
     id: root
 
     property string text
-    property color textColor: "black"
+    property color textColor: Colors.ink
     property real horizontalPadding: 0
     property real verticalPadding: 0
     property alias font: label.font

@@ -19,8 +19,8 @@ LessonFrame {
         width: parent ? parent.width : implicitWidth
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        color: Colors.grey700
-        font.pixelSize: 14
+        color: Colors.textMuted
+        font.pixelSize: Type.body
         font.italic: !Language.rightToLeft // Arabic has no italic face
     }
 
@@ -40,7 +40,7 @@ LessonFrame {
                 objectName: "decimalDigits"
                 digits: ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9"]
                 fill: Colors.decimalTile
-                borderColor: Colors.orange400
+                borderColor: Colors.decimalEdge
             }
 
             Caption {
@@ -53,8 +53,8 @@ LessonFrame {
 
             DigitRow {
                 digits: ["0", "1"]
-                fill: Colors.green100
-                borderColor: Colors.green400
+                fill: Colors.binaryTile
+                borderColor: Colors.binaryEdge
             }
 
             Caption {
@@ -83,7 +83,7 @@ LessonFrame {
             ValueRow {
                 labels: ["1000", "100", "10", "1"]
                 fill: Colors.decimalTile
-                borderColor: Colors.orange400
+                borderColor: Colors.decimalEdge
             }
 
             BodyText {
@@ -92,8 +92,8 @@ LessonFrame {
 
             ValueRow {
                 labels: ["128", "64", "32", "16", "8", "4", "2", "1"]
-                fill: Colors.green100
-                borderColor: Colors.green400
+                fill: Colors.binaryTile
+                borderColor: Colors.binaryEdge
             }
 
             Caption {
@@ -194,7 +194,7 @@ LessonFrame {
             TipPanel {
                 text: qsTr("%1 in binary = %2 in decimal!").arg(Wording.isolated("00010101"))
                                                            .arg(21)
-                fontSize: 18
+                fontSize: Type.reading
                 bold: true
             }
         }

@@ -17,13 +17,13 @@ LessonFrame {
 
     // The pieces of an answer line, which the line says as one sentence.
     component AnswerLabel: QuietText {
-        color: Colors.grey700
-        font.pixelSize: 16
+        color: Colors.textMuted
+        font.pixelSize: Type.reading
     }
 
     component AnswerArrow: QuietText {
-        color: Colors.grey700
-        font.pixelSize: 16
+        color: Colors.textMuted
+        font.pixelSize: Type.reading
     }
 
     Component {
@@ -143,8 +143,8 @@ LessonFrame {
                 title: qsTr("Check the prefix")
 
                 LetterPanel {
-                    fill: Colors.blue50
-                    edge: Colors.blue200
+                    fill: Colors.panel
+                    edge: Colors.panelEdge
 
                     Row {
                         spacing: 8
@@ -157,8 +157,8 @@ LessonFrame {
 
                             anchors.verticalCenter: parent.verticalCenter
                             text: "010"
-                            color: Colors.purple800
-                            font.pixelSize: 20
+                            color: Colors.prefix
+                            font.pixelSize: Type.subtitle
                             Accessible.ignored: true
                         }
 
@@ -170,8 +170,8 @@ LessonFrame {
                             anchors.verticalCenter: parent.verticalCenter
                             //: The case the prefix 010 stands for.
                             text: qsTr("Uppercase")
-                            color: Colors.blue800
-                            font.pixelSize: 18
+                            color: Colors.prefix
+                            font.pixelSize: Type.reading
                             font.weight: Font.DemiBold
                         }
                     }
@@ -197,12 +197,12 @@ LessonFrame {
                     LetterPanel {
                         anchors.horizontalCenter: parent.horizontalCenter
                         fill: Colors.decimalTile
-                        edge: Colors.orange200
+                        edge: Colors.decimalEdge
 
                         ReadingText {
                             text: LessonMath.sumLine(positionSum.bits)
                             color: Colors.decimal
-                            font.pixelSize: 18
+                            font.pixelSize: Type.reading
                             font.bold: true
                         }
                     }
@@ -222,7 +222,7 @@ LessonFrame {
 
             ResultBox {
                 text: "01001010 = J"
-                font.pixelSize: 26
+                font.pixelSize: Type.title
             }
         }
     }
@@ -247,8 +247,8 @@ LessonFrame {
 
                 LetterPanel {
                     width: parent.width
-                    fill: Colors.grey50
-                    edge: Colors.grey200
+                    fill: Colors.panel
+                    edge: Colors.panelEdge
 
                     Column {
                         spacing: 8
@@ -277,7 +277,7 @@ LessonFrame {
 
                                 anchors.baseline: prefixLabel.baseline
                                 text: "011"
-                                color: Colors.purple
+                                color: Colors.prefixSoft
                                 Accessible.ignored: true
                             }
 
@@ -293,7 +293,7 @@ LessonFrame {
                                 //: The case the prefix 011 stands for.
                                 text: qsTr("Lowercase")
                                 color: Colors.decimal
-                                font.pixelSize: 16
+                                font.pixelSize: Type.reading
                                 font.weight: Font.DemiBold
                             }
 
@@ -331,7 +331,7 @@ LessonFrame {
 
                                 anchors.baseline: positionLabel.baseline
                                 text: "01000"
-                                color: Colors.green800
+                                color: Colors.binary
                                 Accessible.ignored: true
                             }
 
@@ -350,7 +350,7 @@ LessonFrame {
                                 anchors.baseline: positionLabel.baseline
                                 text: "8"
                                 color: Colors.decimal
-                                font.pixelSize: 18
+                                font.pixelSize: Type.reading
                                 font.bold: true
                             }
 
@@ -364,7 +364,7 @@ LessonFrame {
 
                 ResultBox {
                     text: "01101000 = h"
-                    font.pixelSize: 26
+                    font.pixelSize: Type.title
                 }
             }
         }

@@ -28,7 +28,7 @@ LessonFrame {
 
             ResultBox {
                 text: "00010101 → 21"
-                font.pixelSize: 22
+                font.pixelSize: Type.subtitle
             }
 
             BodyText {
@@ -38,10 +38,10 @@ LessonFrame {
 
             ResultBox {
                 text: "21 → ???"
-                color: Colors.decimalTile
-                border.color: Colors.orange300
-                textColor: Colors.decimal
-                font.pixelSize: 22
+                color: Colors.sunken
+                border.color: Colors.sunkenEdge
+                textColor: Colors.ink
+                font.pixelSize: Type.subtitle
             }
 
             TipPanel {
@@ -65,8 +65,8 @@ LessonFrame {
 
             ValueRow {
                 labels: ["128", "64", "32", "16", "8", "4", "2", "1"]
-                fill: Colors.green100
-                borderColor: Colors.green400
+                fill: Colors.binaryTile
+                borderColor: Colors.binaryEdge
             }
 
             BodyText {
@@ -76,10 +76,10 @@ LessonFrame {
             Rectangle {
                 width: parent.width
                 height: question.implicitHeight + 32
-                radius: 12
-                color: Colors.decimalTile
+                radius: Sizes.cornerLarge
+                color: Colors.hintTint
                 border.width: 1
-                border.color: Colors.orange300
+                border.color: Colors.hintEdge
 
                 ReadingText {
                     id: question
@@ -91,8 +91,8 @@ LessonFrame {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: qsTr("\"Does this value fit into what I have left?\"")
-                    color: Colors.decimal
-                    font.pixelSize: 17
+                    color: Colors.hint
+                    font.pixelSize: Type.reading
                     font.italic: !Language.rightToLeft // Arabic has no italic face
                     font.weight: Font.DemiBold
                 }
@@ -187,7 +187,7 @@ LessonFrame {
                 decimal: true
                 horizontalPadding: 24
                 verticalPadding: 12
-                font.pixelSize: 40
+                font.pixelSize: Type.display
                 font.letterSpacing: 0
             }
             answer: Column {

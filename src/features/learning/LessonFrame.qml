@@ -20,7 +20,7 @@ import Tavorin.Learning
 //                  ("practice_binary_to_decimal"),
 //   pages          exactly five Components, each building a LessonPage (the last a TryItPage);
 // pages are built when they come near the screen, and each is handed the visit's LessonState
-// as its `lessonState` (a TryItPage needs it for "Show Answer").
+// as its `lessonState` (a TryItPage needs it for "Show answer").
 ScreenPage {
     id: root
 
@@ -265,7 +265,7 @@ ScreenPage {
             //: The button that turns back to the lesson's previous page.
             text: qsTr("Back")
             spokenName: qsTr("Previous page")
-            iconName: root.LayoutMirroring.enabled ? "arrow_forward_ios" : "arrow_back_ios"
+            iconName: root.LayoutMirroring.enabled ? "chevron_right" : "chevron_left"
             // Invisible and inert on the first page, yet keeping its place in the row.
             opacity: state.onFirstPage ? 0 : 1
             enabled: !state.onFirstPage
@@ -292,15 +292,16 @@ ScreenPage {
             //: it, the button that turns to the next page.
             text: state.onLastPage ? qsTr("Practice") : qsTr("Next")
             spokenName: state.onLastPage ? qsTr("Practice") : qsTr("Next page")
-            iconName: state.onLastPage ? "play_arrow"
-                      : root.LayoutMirroring.enabled ? "arrow_back_ios" : "arrow_forward_ios"
+            // The chevron after the label, pointing on, to the drill as to the next page.
+            iconName: root.LayoutMirroring.enabled ? "chevron_left" : "chevron_right"
+            iconAfterLabel: true
             onClicked: state.next()
         }
     }
 
     component NavigationButton: FlatButton {
-        labelColor: "white"
-        labelSize: 16
+        labelColor: Colors.onColor
+        labelSize: Type.reading
         padding: 8
     }
 }

@@ -51,13 +51,13 @@ Item {
         y: root.topSpace > 0 ? 66 + root.topSpace : x >= 66 ? 12 : 70
         width: Sizes.column(root.width, Sizes.maxReading + 48)
         height: root.height - y - 56
-        radius: 16
-        color: "white"
+        radius: Sizes.cornerLarge
+        color: Colors.surface
 
         FocusRing {
             // Only Tab gives the page the keys.
             shown: flickable.activeFocus
-            radius: 16
+            radius: Sizes.cornerLarge
         }
 
         // A rectangular clip is enough: the 24 of padding keeps every item clear of the

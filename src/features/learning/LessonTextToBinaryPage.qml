@@ -19,18 +19,18 @@ LessonFrame {
 
     // The pieces of a line that says them as one sentence.
     component AnswerLabel: QuietText {
-        color: Colors.grey700
-        font.pixelSize: 16
+        color: Colors.textMuted
+        font.pixelSize: Type.reading
     }
 
     component AnswerArrow: QuietText {
-        color: Colors.grey700
-        font.pixelSize: 16
+        color: Colors.textMuted
+        font.pixelSize: Type.reading
     }
 
     component Accent: QuietText {
         color: Colors.decimal
-        font.pixelSize: 16
+        font.pixelSize: Type.reading
         font.weight: Font.DemiBold
     }
 
@@ -38,8 +38,8 @@ LessonFrame {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         horizontalAlignment: Text.AlignHCenter
-        color: Colors.green800
-        font.pixelSize: 16
+        color: Colors.ink
+        font.pixelSize: Type.reading
         font.weight: Font.DemiBold
     }
 
@@ -57,7 +57,7 @@ LessonFrame {
 
             ResultBox {
                 text: "01001010 → J"
-                font.pixelSize: 22
+                font.pixelSize: Type.subtitle
             }
 
             BodyText {
@@ -67,10 +67,10 @@ LessonFrame {
 
             ResultBox {
                 text: "J → ???"
-                color: Colors.decimalTile
-                border.color: Colors.orange300
-                textColor: Colors.decimal
-                font.pixelSize: 22
+                color: Colors.sunken
+                border.color: Colors.sunkenEdge
+                textColor: Colors.ink
+                font.pixelSize: Type.subtitle
             }
 
             TipPanel {
@@ -108,8 +108,8 @@ LessonFrame {
 
             LetterPanel {
                 width: parent.width
-                fill: Colors.grey50
-                edge: Colors.grey200
+                fill: Colors.panel
+                edge: Colors.panelEdge
 
                 RowLayout {
                     width: parent.width
@@ -139,7 +139,7 @@ LessonFrame {
                         id: rest
 
                         text: "..."
-                        color: Colors.grey700
+                        color: Colors.textMuted
                         font.weight: Font.Normal
                     }
                 }
@@ -189,7 +189,7 @@ LessonFrame {
             ResultBox {
                 //: %1 is a position in the alphabet, %2 the same in binary.
                 text: qsTr("Position %1 = %2").arg(10).arg(Wording.isolated("01010"))
-                font.pixelSize: 20
+                font.pixelSize: Type.subtitle
             }
         }
     }
@@ -215,8 +215,8 @@ LessonFrame {
                 title: qsTr("Uppercase or lowercase?")
 
                 LetterPanel {
-                    fill: Colors.blue50
-                    edge: Colors.blue200
+                    fill: Colors.panel
+                    edge: Colors.panelEdge
 
                     Row {
                         spacing: 8
@@ -229,8 +229,8 @@ LessonFrame {
 
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("%1 is uppercase").arg("M")
-                            color: Colors.grey700
-                            font.pixelSize: 16
+                            color: Colors.textMuted
+                            font.pixelSize: Type.reading
                         }
 
                         LetterArrow {}
@@ -240,8 +240,8 @@ LessonFrame {
 
                             anchors.verticalCenter: parent.verticalCenter
                             text: "010"
-                            color: Colors.purple800
-                            font.pixelSize: 20
+                            color: Colors.prefix
+                            font.pixelSize: Type.subtitle
                             Accessible.ignored: true
                         }
                     }
@@ -254,14 +254,14 @@ LessonFrame {
 
                 LetterPanel {
                     fill: Colors.decimalTile
-                    edge: Colors.orange200
+                    edge: Colors.decimalEdge
 
                     ReadingText {
                         //: %1 is a letter, %2 an ordinal number, as "13th": its position in
                         //: the alphabet.
                         text: qsTr("%1 is the %2 letter").arg("M").arg(Wording.ordinal(13))
                         color: Colors.decimal
-                        font.pixelSize: 18
+                        font.pixelSize: Type.reading
                         font.weight: Font.DemiBold
                     }
                 }
@@ -272,13 +272,13 @@ LessonFrame {
                 title: qsTr("Convert %1 to 5-digit binary").arg(13)
 
                 LetterPanel {
-                    fill: Colors.green50
-                    edge: Colors.green200
+                    fill: Colors.binaryTint
+                    edge: Colors.binaryTintEdge
 
                     CodeText {
                         text: "13 → 01101"
-                        color: Colors.green800
-                        font.pixelSize: 20
+                        color: Colors.binary
+                        font.pixelSize: Type.subtitle
                     }
                 }
             }
@@ -323,8 +323,8 @@ LessonFrame {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: qsTr("Hint: Is it upper or lower? What position in the alphabet?")
-                    color: Colors.grey700
-                    font.pixelSize: 14
+                    color: Colors.textMuted
+                    font.pixelSize: Type.body
                     font.italic: !Language.rightToLeft // Arabic has no italic face
                 }
             }
@@ -334,8 +334,8 @@ LessonFrame {
 
                 LetterPanel {
                     width: parent.width
-                    fill: Colors.grey50
-                    edge: Colors.grey200
+                    fill: Colors.panel
+                    edge: Colors.panelEdge
 
                     Column {
                         spacing: 8
@@ -377,7 +377,7 @@ LessonFrame {
 
                                 anchors.baseline: caseLabel.baseline
                                 text: "011"
-                                color: Colors.purple
+                                color: Colors.prefixSoft
                                 Accessible.ignored: true
                             }
 
@@ -426,7 +426,7 @@ LessonFrame {
 
                                 anchors.baseline: positionLabel.baseline
                                 text: "10010"
-                                color: Colors.green800
+                                color: Colors.binary
                                 Accessible.ignored: true
                             }
 
@@ -447,7 +447,7 @@ LessonFrame {
 
                 ResultBox {
                     text: "r = 01110010"
-                    font.pixelSize: 26
+                    font.pixelSize: Type.title
                 }
             }
         }

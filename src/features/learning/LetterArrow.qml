@@ -9,5 +9,5 @@ MaterialIcon {
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     name: "arrow_forward"
     size: 20
-    color: Colors.grey700
+    color: Colors.textMuted
 }

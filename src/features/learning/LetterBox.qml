@@ -16,8 +16,8 @@ Rectangle {
 
     implicitWidth: Math.max(letterText.implicitWidth + 48, 88)
     implicitHeight: letterText.implicitHeight + 16
-    radius: 12
-    color: Colors.grey100
+    radius: Sizes.cornerLarge
+    color: Colors.sunken
     Accessible.role: Accessible.StaticText
     Accessible.name: LessonSpeech.letter(root.letter)
 
@@ -27,7 +27,7 @@ Rectangle {
         anchors.centerIn: parent
         text: root.letter
         color: Material.foreground
-        font.pixelSize: 40
+        font.pixelSize: Type.display
         font.weight: Font.Black
     }
 }

@@ -3,6 +3,7 @@
 
 import QtQuick
 import QtQuick.Controls
+import Tavorin.Ui
 
 // A panel or chip of the letter lessons: shade 50 fill and shade 200 border of one colour,
 // sized to what it holds.
@@ -14,7 +15,7 @@ Pane {
 
     padding: 12
     background: Rectangle {
-        radius: 12
+        radius: Sizes.cornerLarge
         color: root.fill
         border.width: 1
         border.color: root.edge

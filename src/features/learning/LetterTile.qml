@@ -2,6 +2,7 @@
 // Copyright 2026 The Tavorin developers
 
 import QtQuick
+import Tavorin.Ui
 
 // A tile of the letter lessons: a shade 100 fill, a 1.5-wide shade 400 border and bold shade
 // 800 text of one colour. The row around a tile says its text, with the tiles beside it.
@@ -12,7 +13,7 @@ LabelBox {
     required property color edge
     required property color ink
 
-    radius: 8
+    radius: Sizes.cornerMedium
     color: root.fill
     border.width: 1.5
     border.color: root.edge

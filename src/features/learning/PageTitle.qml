@@ -9,8 +9,8 @@ ReadingText {
     width: parent ? parent.width : implicitWidth
     horizontalAlignment: Text.AlignHCenter
     wrapMode: Text.WordWrap
-    color: Colors.blue800
-    font.pixelSize: 26
+    color: Colors.heading
+    font.pixelSize: Type.title
     font.bold: true
     Accessible.role: Accessible.Heading
 }

@@ -34,10 +34,10 @@ Row {
                 width: 42
                 height: 36
                 text: String(tile.modelData)
-                fill: Colors.green100
-                edge: Colors.green400
-                ink: Colors.green900
-                font.pixelSize: 15
+                fill: Colors.binaryTile
+                edge: Colors.binaryEdge
+                ink: Colors.binaryDeep
+                font.pixelSize: Type.body
             }
         }
     }

@@ -16,8 +16,8 @@ LetterPanel {
 
     width: parent ? Math.min(parent.width, 400) : implicitWidth
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-    fill: Colors.grey50
-    edge: Colors.grey200
+    fill: Colors.panel
+    edge: Colors.panelEdge
 
     component Arrow: LetterArrow {
         anchors.verticalCenter: undefined
@@ -47,7 +47,7 @@ LetterPanel {
                     width: 28
                     height: 28
                     isOn: modelData === 1
-                    font.pixelSize: 14
+                    font.pixelSize: Type.body
                 }
             }
         }
@@ -59,7 +59,7 @@ LetterPanel {
             verticalAlignment: Text.AlignVCenter
             text: String(root.example.pos)
             color: Colors.decimal
-            font.pixelSize: 18
+            font.pixelSize: Type.reading
             font.bold: true
         }
 
@@ -69,8 +69,8 @@ LetterPanel {
             height: 28
             verticalAlignment: Text.AlignVCenter
             text: root.example.letter
-            color: Colors.blue600
-            font.pixelSize: 20
+            color: Colors.ink
+            font.pixelSize: Type.subtitle
             font.bold: true
         }
 
@@ -82,13 +82,13 @@ LetterPanel {
             height: 28
             verticalAlignment: Text.AlignVCenter
             text: x === 0 ? root.example.note.trim() : root.example.note
-            color: Colors.grey700
-            font.pixelSize: 13
+            color: Colors.textMuted
+            font.pixelSize: Type.caption
 
             TextMetrics {
                 id: noteMetrics
 
-                font.pixelSize: 13
+                font.pixelSize: Type.caption
                 text: root.example.note
             }
         }

@@ -35,7 +35,7 @@ Row {
             QuietText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "2" + LessonMath.superscript(root.places - 1 - power.index)
-                font.pixelSize: 14
+                font.pixelSize: Type.body
                 font.weight: Font.Medium
             }
 
@@ -43,7 +43,7 @@ Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: "arrow_downward"
                 size: 14
-                color: Colors.grey
+                color: Colors.textMuted
             }
 
             LabelBox {
@@ -51,11 +51,11 @@ Row {
                 text: BinaryFormat.placeValues(root.places)[power.index]
                 horizontalPadding: 2
                 verticalPadding: 6
-                radius: 6
-                color: Colors.green100
+                radius: Sizes.cornerSmall
+                color: Colors.binaryTile
                 border.width: 1
-                border.color: Colors.green400
-                font.pixelSize: 13
+                border.color: Colors.binaryEdge
+                font.pixelSize: Type.caption
                 Accessible.ignored: true
             }
         }

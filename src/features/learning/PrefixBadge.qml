@@ -20,10 +20,10 @@ Rectangle {
     Layout.preferredWidth: 1
     implicitWidth: badgeText.implicitWidth + 24
     implicitHeight: badgeText.implicitHeight + 24
-    radius: 12
-    color: root.uppercase ? Colors.blue50 : Colors.orange50
+    radius: Sizes.cornerMedium
+    color: root.uppercase ? Colors.prefixTint : Colors.prefixTint
     border.width: 1
-    border.color: root.uppercase ? Colors.blue300 : Colors.orange300
+    border.color: root.uppercase ? Colors.prefixEdge : Colors.prefixEdge
     Accessible.role: Accessible.StaticText
     Accessible.name: LessonSpeech.sentence([SpokenForm.binary(root.prefix), root.caseName])
 
@@ -36,8 +36,8 @@ Rectangle {
         QuietText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.prefix
-            color: root.uppercase ? Colors.blue800 : Colors.decimal
-            font.pixelSize: 22
+            color: root.uppercase ? Colors.prefix : Colors.prefix
+            font.pixelSize: Type.subtitle
             font.bold: true
             font.family: "monospace"
         }
@@ -45,8 +45,8 @@ Rectangle {
         QuietText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.caseName
-            color: root.uppercase ? Colors.blue800 : Colors.decimal
-            font.pixelSize: 14
+            color: root.uppercase ? Colors.prefix : Colors.prefix
+            font.pixelSize: Type.body
             font.weight: Font.DemiBold
         }
     }

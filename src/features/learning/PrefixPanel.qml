@@ -10,8 +10,8 @@ LetterPanel {
     id: root
 
     width: parent ? parent.width : implicitWidth
-    fill: Colors.purple50
-    edge: Colors.purple200
+    fill: Colors.prefixTint
+    edge: Colors.prefixEdge
 
     RowLayout {
         width: parent.width

@@ -14,9 +14,9 @@ LabelBox {
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     horizontalPadding: 16
     verticalPadding: 8
-    radius: 12
-    color: Colors.grey100
-    font.pixelSize: 32
+    radius: Sizes.cornerLarge
+    color: Colors.sunken
+    font.pixelSize: Type.display
     font.weight: Font.Black
     font.letterSpacing: 4
     property bool decimal: false

@@ -14,11 +14,11 @@ LabelBox {
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     horizontalPadding: 24
     verticalPadding: 16
-    radius: 12
-    color: Colors.green50
+    radius: Sizes.cornerLarge
+    color: Colors.binaryTint
     border.width: 1
-    border.color: Colors.green300
-    textColor: Colors.green800
-    font.pixelSize: 24
+    border.color: Colors.binaryTintEdge
+    textColor: Colors.binary
+    font.pixelSize: Type.title
     Accessible.name: LessonSpeech.sentence([SpokenText.words(root.text, Text.PlainText)])
 }

@@ -5,7 +5,7 @@ import QtQuick
 import Tavorin.Ui
 import Tavorin.Learning
 
-// "Show Answer" and the answer block it hides, cross-faded. The answer stays until the
+// "Show answer" and the answer block it hides, cross-faded. The answer stays until the
 // learner leaves the page; there is no way to hide it again.
 Item {
     id: root
@@ -29,9 +29,9 @@ Item {
 
         objectName: "showAnswerButton"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: qsTr("Show Answer")
-        fill: Colors.blue700
-        radius: 12
+        text: qsTr("Show answer")
+        fill: Colors.action
+        radius: Sizes.cornerLarge
         elevation: 2
         leftPadding: 24
         rightPadding: 24
@@ -54,14 +54,14 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "visibility"
                 size: 20
-                color: "white"
+                color: Colors.onColor
             }
 
             QuietText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: showButton.text
-                color: "white"
-                font.pixelSize: 16
+                color: Colors.onColor
+                font.pixelSize: Type.reading
                 font.weight: Font.DemiBold
             }
         }
@@ -82,7 +82,7 @@ Item {
 
         FocusRing {
             shown: answerBlock.activeFocus
-            radius: 8
+            radius: Sizes.cornerMedium
         }
     }
 

@@ -2,6 +2,7 @@
 // Copyright 2026 The Tavorin developers
 
 import QtQuick
+import Tavorin.Ui
 
 // One bit of a worked position, 34 by 34 with 2 of space either side. It shows the value it is
 // given; its colouring follows `on` alone. The row around it says its digit (SmallBitRow).
@@ -20,6 +21,6 @@ Item {
         height: 34
         text: String(root.value)
         isOn: root.on
-        font.pixelSize: 16
+        font.pixelSize: Type.reading
     }
 }

@@ -43,8 +43,8 @@ Column {
         QuietText {
             width: caption.width
             text: caption.label
-            color: caption.prefix ? Colors.purple700 : Colors.green800
-            font.pixelSize: 13
+            color: caption.prefix ? Colors.prefix : Colors.binary
+            font.pixelSize: Type.caption
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -54,8 +54,8 @@ Column {
             width: caption.width
             visible: caption.hint !== ""
             text: caption.hint
-            color: caption.prefix ? Colors.purple400 : Colors.green800
-            font.pixelSize: 11
+            color: caption.prefix ? Colors.prefixSoft : Colors.binary
+            font.pixelSize: Type.caption
             font.italic: !Language.rightToLeft // Arabic has no italic face
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

@@ -20,9 +20,9 @@ Item {
         width: 34
         height: 40
         text: root.digit
-        fill: root.prefix ? Colors.purple100 : Colors.green100
-        edge: root.prefix ? Colors.purple400 : Colors.green400
-        ink: root.prefix ? Colors.purple800 : Colors.green900
-        font.pixelSize: 20
+        fill: root.prefix ? Colors.prefixTile : Colors.binaryTile
+        edge: root.prefix ? Colors.prefixSoft : Colors.binaryEdge
+        ink: root.prefix ? Colors.prefix : Colors.binaryDeep
+        font.pixelSize: Type.subtitle
     }
 }

@@ -27,14 +27,14 @@ Row {
         anchors.verticalCenter: root.wrapText ? undefined : parent.verticalCenter
         width: 28
         height: 28
-        radius: 14
-        color: Colors.blue700
+        radius: width / 2
+        color: Colors.heading
 
         QuietText {
             anchors.centerIn: parent
             text: root.number
-            color: "white"
-            font.pixelSize: 14
+            color: Colors.onColor
+            font.pixelSize: Type.body
             font.bold: true
         }
     }
@@ -47,7 +47,7 @@ Row {
         text: root.text
         wrapMode: root.wrapText ? Text.WordWrap : Text.NoWrap
         color: Material.foreground
-        font.pixelSize: 16
+        font.pixelSize: Type.reading
         lineHeightMode: Text.FixedHeight
         lineHeight: font.pixelSize * 1.4
     }

@@ -30,8 +30,8 @@ Row {
         width: root.valueWidth
         horizontalAlignment: Text.AlignRight
         text: root.placeValue
-        color: root.isOn ? Colors.green800 : Colors.grey700
-        font.pixelSize: 15
+        color: root.isOn ? Colors.binary : Colors.textMuted
+        font.pixelSize: Type.body
         font.bold: true
     }
 
@@ -39,10 +39,10 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         width: 32
         height: 32
-        radius: 6
+        radius: Sizes.cornerSmall
         border.width: 1
         isOn: root.isOn
-        font.pixelSize: 16
+        font.pixelSize: Type.reading
     }
 
     QuietText {
@@ -52,7 +52,7 @@ Row {
         width: root.width - root.valueWidth - 32 - 2 * root.spacing
         text: LessonMath.comparison(root.remainder, root.placeValue, root.isOn)
         wrapMode: Text.WordWrap
-        color: root.isOn ? Colors.green800 : Colors.grey700
-        font.pixelSize: 13
+        color: root.isOn ? Colors.binary : Colors.textMuted
+        font.pixelSize: Type.caption
     }
 }

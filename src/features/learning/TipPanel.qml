@@ -11,15 +11,15 @@ Rectangle {
 
     property string text
     property string icon: "lightbulb_outline"
-    property real fontSize: 16
+    property real fontSize: Type.reading
     property bool bold: false
 
     width: parent ? parent.width : implicitWidth
     implicitHeight: column.implicitHeight + 32
-    radius: 12
-    color: Colors.blue50
+    radius: Sizes.cornerLarge
+    color: Colors.hintTint
     border.width: 1
-    border.color: Colors.blue200
+    border.color: Colors.hintEdge
 
     Column {
         id: column
@@ -33,7 +33,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             name: root.icon
             size: 28
-            color: Colors.blue700
+            color: Colors.hint
         }
 
         ReadingText {
@@ -41,7 +41,7 @@ Rectangle {
             text: root.text
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            color: Colors.blue900
+            color: Colors.text
             font.pixelSize: root.fontSize
             font.bold: root.bold
             lineHeightMode: Text.FixedHeight

@@ -3,7 +3,7 @@
 
 import QtQuick
 
-// The last page of every lesson: a question, its answer behind "Show Answer", and the closing
+// The last page of every lesson: a question, its answer behind "Show answer", and the closing
 // words. The lesson gives the instruction, the question display, the answer block and the
 // closing sentence.
 LessonPage {

@@ -3,6 +3,7 @@
 
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tavorin.Ui
 import Tavorin.Learning
 
 // Place values in boxes of one colour, sharing the row's width equally. A screen reader reads
@@ -40,11 +41,11 @@ Row {
                 width: parent.width - 4
                 text: cell.modelData
                 verticalPadding: 10
-                radius: 8
+                radius: Sizes.cornerMedium
                 color: root.fill
                 border.width: 1.5
                 border.color: root.borderColor
-                font.pixelSize: 14
+                font.pixelSize: Type.body
                 Accessible.ignored: true
             }
         }

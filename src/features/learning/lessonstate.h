@@ -77,7 +77,7 @@ public:
     // last page hides its answer; the first arrival there in this visit records the lesson as
     // completed, without waiting for the write.
     Q_INVOKABLE void pageChanged(int index);
-    // "Show Answer" on the last page; the answer stays until the learner leaves that page.
+    // "Show answer" on the last page; the answer stays until the learner leaves that page.
     Q_INVOKABLE void revealAnswer();
 
 signals:

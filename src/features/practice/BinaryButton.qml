@@ -28,7 +28,7 @@ Item {
         // 64 px, or less where the key is squeezed (as while the feedback shows) and its line
         // would not fit.
         labelSize: Math.min(64, Math.floor(key.availableHeight / 1.33))
-        radius: 15
+        radius: Sizes.cornerMedium
         elevation: 2
         focusPolicy: Qt.TabFocus
         // Named by its digit, as it shows.

@@ -18,9 +18,9 @@ Row {
     LayoutMirroring.childrenInherit: true
 
     required property DrillState drill
-    readonly property color borderColor: !root.drill.showFeedback ? Colors.grey500
-                                         : root.drill.isCorrect === true ? Colors.green
-                                         : Colors.red
+    readonly property color borderColor: !root.drill.showFeedback ? Colors.outline
+                                         : root.drill.isCorrect === true ? Colors.correct
+                                         : Colors.error
 
     // Extra room after the fourth box, where a code of eight digits splits in two.
     property real groupGap: 0
@@ -47,15 +47,15 @@ Row {
                 x: 2
                 width: 36
                 height: 50
-                color: "white"
-                radius: 8
+                color: Colors.surface
+                radius: Sizes.cornerMedium
                 border.width: 2
                 border.color: root.borderColor
 
                 QuietText {
                     anchors.centerIn: parent
                     text: root.drill.answer.charAt(box.index)
-                    font.pixelSize: 24
+                    font.pixelSize: Type.title
                 }
             }
         }

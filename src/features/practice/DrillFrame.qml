@@ -21,7 +21,7 @@ ScreenPage {
     // What takes the keystrokes of a new question, and the keyboard focus as the screen opens:
     // the answer field, or the keypad's first key. A screen reader names it by the question.
     property Item answerFocus: root
-    // The next stop of Tab after the answer field or the keypad: "Check", or CONTINUE while the
+    // The next stop of Tab after the answer field or the keypad: "Check", or Continue while the
     // feedback panel shows. None while "Check" is out of use, so that Tab goes on in the usual
     // order rather than staying put.
     readonly property Item nextStop: root.drill.showFeedback ? panel.continueButton
@@ -42,7 +42,7 @@ ScreenPage {
 
     firstFocus: root.answerFocus
 
-    // After CONTINUE pressed from the keyboard, typing goes on where the answer is entered rather
+    // After Continue pressed from the keyboard, typing goes on where the answer is entered rather
     // than on a button that has gone out of reach; the answer field or first key, named by the
     // question, tells a screen reader the new question as it takes the focus.
     function _returnFocus() {
@@ -141,16 +141,16 @@ ScreenPage {
                 Layout.preferredHeight: 56
                 //: The button that checks the learner's answer.
                 text: qsTr("Check")
-                // Out of use while the feedback panel shows (the verdict stays until CONTINUE), and
+                // Out of use while the feedback panel shows (the verdict stays until Continue), and
                 // then out of sight, leaving its room to the drill above the panel.
                 visible: !root.drill.showFeedback
                 enabled: root.drill.hasAnswer && !root.drill.showFeedback
                 // A press leaves the keyboard focus in the answer field.
                 focusPolicy: Qt.TabFocus
-                fill: enabled ? "white" : Colors.grey300
-                labelColor: enabled ? Colors.blue800 : Colors.grey600
+                fill: enabled ? Colors.surface : Colors.disabled
+                labelColor: enabled ? Colors.actionStrong : Colors.disabledText
                 elevation: enabled ? 2 : 0
-                // Pressed from the keyboard, it gives the focus to CONTINUE, which says the verdict
+                // Pressed from the keyboard, it gives the focus to Continue, which says the verdict
                 // as it takes it; clicked, it leaves the focus where it is and the verdict is
                 // announced.
                 onClicked: {
@@ -165,7 +165,7 @@ ScreenPage {
                 contentItem: QuietText {
                     text: checkButton.text
                     color: checkButton.labelColor
-                    font.pixelSize: 24
+                    font.pixelSize: Type.title
                     font.weight: Font.Black
                     font.capitalization: Font.MixedCase
                     horizontalAlignment: Text.AlignHCenter
@@ -194,7 +194,7 @@ ScreenPage {
         yourAnswerRuns: root.drill.yourAnswerRuns
         slip: root.drill.slip
         comeback: root.drill.comeback
-        // With the focus already where the answer goes (CONTINUE clicked), the new question is
+        // With the focus already where the answer goes (Continue clicked), the new question is
         // announced; otherwise the focus brings it.
         onContinueClicked: {
             const focusStays = root.answerFocus.activeFocus

@@ -94,7 +94,7 @@ DrillFrame {
 
             objectName: "backspaceButton"
             x: (parent.width + root._keysWidth) / 2 - width
-            radius: 15
+            radius: Sizes.cornerMedium
             elevation: 2
             leftPadding: 16
             rightPadding: 16
@@ -107,7 +107,7 @@ DrillFrame {
             contentItem: MaterialIcon {
                 name: "backspace"
                 size: 24
-                color: Colors.blue800
+                color: Colors.actionStrong
             }
         }
     }
@@ -128,7 +128,7 @@ DrillFrame {
         Layout.fillHeight: true
         spacing: 20
 
-        // After the keys, Tab goes to "Check" (or CONTINUE); the arrow keys go from key to key.
+        // After the keys, Tab goes to "Check" (or Continue); the arrow keys go from key to key.
         BinaryButton {
             id: key0
 

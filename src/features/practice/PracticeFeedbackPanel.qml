@@ -10,7 +10,7 @@ import Tavorin.Ui.Access
 import Tavorin.Ui.Render
 
 // The verdict at the bottom edge of a drill after "Check": a heading, and for a wrong answer the
-// right one with its worked explanation, then CONTINUE. Only as tall as it needs to be, up to
+// right one with its worked explanation, then Continue. Only as tall as it needs to be, up to
 // maximumHeight, beyond which its content scrolls; what it leaves uncovered stays usable.
 Item {
     id: root
@@ -32,7 +32,7 @@ Item {
     property string spokenYourAnswerLine: root.yourAnswerLine
     property string spokenSlip: root.slip
     // All the panel says, one line each, as a screen reader reads it: for the announcement of a
-    // verdict, and CONTINUE's description.
+    // verdict, and Continue's description.
     readonly property string spokenContent: {
         const lines = [root.isCorrect ? qsTr("Correct!") : qsTr("Not quite!")]
         if (root.comeback !== "")
@@ -58,7 +58,7 @@ Item {
 
     SoftShadow {
         anchors.fill: ground
-        radius: 20
+        radius: Sizes.cornerLarge
         squareBottom: true
         blur: 12
         offsetY: -4
@@ -71,8 +71,8 @@ Item {
 
         objectName: "panelGround"
         anchors.fill: parent
-        radius: 20
-        color: root.isCorrect ? Colors.green50 : Colors.red50
+        radius: Sizes.cornerLarge
+        color: root.isCorrect ? Colors.correctTint : Colors.errorTint
 
         Rectangle {
             anchors.fill: parent
@@ -121,14 +121,14 @@ Item {
                     objectName: "verdictIcon"
                     name: root.isCorrect ? "check_circle" : "cancel"
                     size: 28
-                    color: root.isCorrect ? Colors.green700 : Colors.red700
+                    color: root.isCorrect ? Colors.correct : Colors.error
                 }
 
                 ReadingText {
                     objectName: "verdictText"
                     text: root.isCorrect ? qsTr("Correct!") : qsTr("Not quite!")
-                    color: root.isCorrect ? Colors.green800 : Colors.red800
-                    font.pixelSize: 22
+                    color: root.isCorrect ? Colors.correct : Colors.errorStrong
+                    font.pixelSize: Type.subtitle
                     font.bold: true
                     Accessible.role: Accessible.Heading
                 }
@@ -141,8 +141,8 @@ Item {
                 Layout.topMargin: 8
                 Layout.fillWidth: true
                 text: root.comeback
-                color: Qt.rgba(0, 0, 0, 0.87)
-                font.pixelSize: 16
+                color: Colors.ink
+                font.pixelSize: Type.reading
                 font.weight: Font.Medium
                 wrapMode: Text.Wrap
             }
@@ -153,10 +153,10 @@ Item {
                 Layout.fillWidth: true
                 Layout.topMargin: 12
                 implicitHeight: answerColumn.implicitHeight + 24
-                color: "white"
-                radius: 10
+                color: Colors.surface
+                radius: Sizes.cornerMedium
                 border.width: 1
-                border.color: Colors.red200
+                border.color: Colors.errorSoftEdge
 
                 ColumnLayout {
                     id: answerColumn
@@ -168,7 +168,7 @@ Item {
 
                     ReadingText {
                         text: qsTr("The answer was:")
-                        font.pixelSize: 14
+                        font.pixelSize: Type.body
                     }
 
                     ReadingText {
@@ -177,8 +177,8 @@ Item {
                         Layout.fillWidth: true
                         text: root.correctAnswer
                         Accessible.name: root.spokenCorrectAnswer
-                        color: Colors.red800
-                        font.pixelSize: 20
+                        color: Colors.errorStrong
+                        font.pixelSize: Type.subtitle
                         font.bold: true
                         wrapMode: Text.Wrap
                     }
@@ -187,7 +187,7 @@ Item {
                         Layout.topMargin: 8
                         Layout.fillWidth: true
                         implicitHeight: 1
-                        color: Qt.rgba(0, 0, 0, 0.12)
+                        color: Colors.divider
                     }
 
                     ReadingText {
@@ -198,7 +198,7 @@ Item {
                         Layout.fillWidth: true
                         text: root.explanation
                         Accessible.name: root.spokenExplanation
-                        font.pixelSize: 14
+                        font.pixelSize: Type.body
                         lineHeight: 1.5
                         wrapMode: Text.Wrap
                     }
@@ -209,7 +209,7 @@ Item {
                         Layout.topMargin: 8
                         Layout.fillWidth: true
                         implicitHeight: 1
-                        color: Qt.rgba(0, 0, 0, 0.12)
+                        color: Colors.divider
                     }
 
                     // The digits that differ from the right answer stand out in bold red.
@@ -231,8 +231,8 @@ Item {
                                 objectName: "yourAnswerRun"
                                 text: modelData
                                 textFormat: Text.PlainText
-                                color: marked ? Colors.red800 : explanationText.color
-                                font.pixelSize: 14
+                                color: marked ? Colors.errorStrong : explanationText.color
+                                font.pixelSize: Type.body
                                 font.bold: marked
                             }
                         }
@@ -250,7 +250,7 @@ Item {
                             Layout.alignment: Qt.AlignTop
                             name: "lightbulb"
                             size: 18
-                            color: Colors.orange800
+                            color: Colors.hint
                         }
 
                         ReadingText {
@@ -259,7 +259,7 @@ Item {
                             text: root.slip
                             textFormat: Text.PlainText
                             Accessible.name: root.spokenSlip
-                            font.pixelSize: 14
+                            font.pixelSize: Type.body
                             wrapMode: Text.Wrap
                         }
                     }
@@ -273,8 +273,8 @@ Item {
                 Layout.fillWidth: true
                 Layout.topMargin: 16
                 Layout.preferredHeight: 48
-                //: The button, in capitals, that goes on to the next question.
-                text: qsTr("CONTINUE")
+                //: The button that goes on to the next question.
+                text: qsTr("Continue")
                 // A click leaves the keyboard focus where it is, in the drill's answer field. Given
                 // the focus by "Check", it says the verdict as it takes it.
                 focusPolicy: Qt.TabFocus
@@ -283,7 +283,7 @@ Item {
                 leftInset: 0
                 rightInset: 0
                 padding: 0
-                Accessible.name: qsTr("Continue")
+                Accessible.name: continueButton.text
                 Accessible.description: root.visible ? root.spokenContent : ""
                 onClicked: root.continueClicked()
 
@@ -295,10 +295,9 @@ Item {
 
                 contentItem: QuietText {
                     text: continueButton.text
-                    color: "white"
-                    font.pixelSize: 16
+                    color: Colors.onColor
+                    font.pixelSize: Type.reading
                     font.bold: true
-                    font.letterSpacing: 1.0
                     font.capitalization: Font.MixedCase
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -306,16 +305,14 @@ Item {
 
                 background: Rectangle {
                     objectName: "continueGround"
-                    radius: 12
-                    color: {
-                        const base = root.isCorrect ? Colors.green800 : Colors.red700
-                        return continueButton.down ? Qt.darker(base, 1.15) : base
-                    }
+                    radius: Sizes.cornerMedium
+                    color: continueButton.down ? (root.isCorrect ? Colors.binaryDeep : Colors.errorDeep)
+                                               : (root.isCorrect ? Colors.correct : Colors.error)
 
                     StateLayer {
                         control: continueButton
                         radius: parent.radius
-                        tint: "white"
+                        tint: Colors.onColor
                     }
 
                     FocusRing {

@@ -71,8 +71,8 @@ MenuPage {
         // On its own dark plate, readable on any part of the backdrop, enabled or not.
         contentItem: QuietText {
             text: resetButton.text
-            color: resetButton.enabled ? "white" : Colors.grey400
-            font.pixelSize: 16
+            color: resetButton.enabled ? Colors.surface : Colors.disabled
+            font.pixelSize: Type.reading
             font.weight: Font.Medium
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -87,13 +87,13 @@ MenuPage {
 
             StateLayer {
                 control: resetButton
-                radius: 12
-                tint: "white"
+                radius: Sizes.cornerMedium
+                tint: Colors.onColor
             }
 
             FocusRing {
                 shown: resetButton.activeFocus
-                radius: 12
+                radius: Sizes.cornerMedium
             }
         }
     }
@@ -104,12 +104,12 @@ MenuPage {
         objectName: "resetDialog"
         title: qsTr("Reset practice record?")
         iconName: "restart_alt"
-        iconColor: Colors.blue700
+        iconColor: Colors.action
         dismissText: qsTr("Cancel")
         dismissName: "cancelResetButton"
         actionText: qsTr("Reset")
         actionName: "confirmResetButton"
-        actionColor: Colors.red700
+        actionColor: Colors.error
         // Whether the learner confirmed: the Reset button is out of use then, so once the dialog
         // has gone the focus goes to the first entry, which says its new line.
         property bool _confirmed
@@ -130,8 +130,8 @@ MenuPage {
             objectName: "resetMessage"
             text: qsTr("This clears the answers, streaks and missed questions of all four drills. "
                      + "Finished lessons stay finished.")
-            color: Qt.rgba(0, 0, 0, 0.7)
-            font.pixelSize: 16
+            color: Colors.textMuted
+            font.pixelSize: Type.reading
             wrapMode: Text.WordWrap
         }
     }

@@ -56,17 +56,17 @@ Item {
         }
 
         background: Rectangle {
-            color: "white"
-            radius: 20
+            color: Colors.surface
+            radius: Sizes.cornerLarge
 
             StateLayer {
                 control: cardButton
-                radius: 20
+                radius: Sizes.cornerLarge
             }
 
             FocusRing {
                 shown: cardButton.activeFocus
-                radius: 20
+                radius: Sizes.cornerLarge
             }
         }
     }
@@ -88,8 +88,8 @@ Item {
         width: root.width - 32
         text: root.text
         Accessible.name: root.spokenText
-        color: "black"
-        font.pixelSize: 48
+        color: Colors.ink
+        font.pixelSize: Type.hero
         font.weight: Font.Black
         font.letterSpacing: 1.5
         horizontalAlignment: Text.AlignHCenter
@@ -138,7 +138,7 @@ Item {
                 width: 30
                 text: modelData
                 color: Colors.decimal
-                font.pixelSize: 14
+                font.pixelSize: Type.body
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
 

@@ -17,7 +17,7 @@ ReadingText {
     text: root.drill.recordLine
     Accessible.name: root.drill.spokenRecordLine
     // Dark ink on the pale top of the gradient: blue 900 on green 100, 6.4 to 1.
-    color: Colors.blue900
-    font.pixelSize: 16
+    color: Colors.heading
+    font.pixelSize: Type.reading
     font.weight: Font.Medium
 }

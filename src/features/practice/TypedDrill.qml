@@ -83,7 +83,7 @@ DrillFrame {
 
             FocusRing {
                 shown: field.activeFocus && field.length > 0
-                radius: 8
+                radius: Sizes.cornerMedium
             }
         }
 
@@ -98,8 +98,8 @@ DrillFrame {
                             parent.width - 32)
             placeholderText: root.answerHint
             // Darker than the style's hint, which does not read on the green.
-            placeholderTextColor: Qt.rgba(0, 0, 0, 0.7)
-            font.pixelSize: 22
+            placeholderTextColor: Colors.placeholder
+            font.pixelSize: Type.subtitle
             font.weight: Font.DemiBold
             inputMethodHints: root.inputMethodHints
             TextMetrics {
@@ -114,14 +114,14 @@ DrillFrame {
             }
             // Its text is never drawn: the boxes show it. It is not faded out either, which would
             // leave it out of a screen reader's view, so the focus coming back to it after
-            // CONTINUE would go unheard.
+            // Continue would go unheard.
             color: "transparent"
             selectionColor: "transparent"
             selectedTextColor: "transparent"
             focus: true
             // Named by the question, which a screen reader says as the drill opens and as each
             // new question takes the focus back here; the hint says how to answer. After the
-            // field, Tab goes to "Check" (or CONTINUE).
+            // field, Tab goes to "Check" (or Continue).
             Accessible.name: root.drill.spokenQuestion
             Accessible.description: root.answerHint
             KeyNavigation.tab: root.nextStop
@@ -152,7 +152,7 @@ DrillFrame {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: field.activeFocus ? 4 : 1
-                    color: field.activeFocus ? Colors.blue800 : field.Material.hintTextColor
+                    color: field.activeFocus ? Colors.actionStrong : field.Material.hintTextColor
                 }
             }
         }

@@ -17,7 +17,7 @@
 #include <optional>
 
 // The question cycle every drill shares: the learner builds an answer, "Check" judges it and
-// shows the feedback panel, CONTINUE asks the next question: a missed one that is due, else one
+// shows the feedback panel, Continue asks the next question: a missed one that is due, else one
 // drawn at random (see practice::Session). Every verdict goes into the drill's record, which is
 // kept across runs.
 class DrillState : public QObject
@@ -27,7 +27,7 @@ class DrillState : public QObject
     QML_UNCREATABLE("Each drill screen makes its own state.")
     Q_PROPERTY(QString answer READ answer WRITE setAnswer NOTIFY answerChanged)
     Q_PROPERTY(bool hasAnswer READ hasAnswer NOTIFY answerChanged)
-    // The verdict: undefined until "Check" and again after CONTINUE, then true or false.
+    // The verdict: undefined until "Check" and again after Continue, then true or false.
     Q_PROPERTY(QVariant isCorrect READ isCorrectValue NOTIFY verdictChanged)
     Q_PROPERTY(bool showFeedback READ showFeedback NOTIFY verdictChanged)
     Q_PROPERTY(bool showPlaceValues READ showPlaceValues WRITE setShowPlaceValues NOTIFY
