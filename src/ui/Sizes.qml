@@ -14,6 +14,12 @@ QtObject {
     // The widest a column of running text grows: about 75 characters of 16 px type a line.
     readonly property real maxReading: 600
 
+    // The size of running text: 16 px, a step larger (18) from 1600 px wide, where lines are
+    // read from further away.
+    function readingSize(windowWidth: real): real {
+        return windowWidth >= 1600 ? 18 : 16
+    }
+
     // The width of a centred column in the given width: 20 px margins, at most cap.
     function column(available: real, cap: real): real {
         return Math.min(available - 40, cap)

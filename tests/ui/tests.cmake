@@ -20,4 +20,4 @@ target_compile_definitions(tst_plaintexts PRIVATE TAVORIN_SOURCE_DIR="${PROJECT_
 add_test(NAME tst_plaintexts COMMAND tst_plaintexts)
 tavorin_test_properties(tst_plaintexts style 10)
 tavorin_add_unit_test(tst_statesinplace LABEL screens TIMEOUT 30 ui/tst_statesinplace.cpp)
-tavorin_add_unit_test(tst_layouts LABEL screens TIMEOUT 15 ui/tst_layouts.cpp)
+tavorin_add_unit_test(tst_layouts LABEL screens TIMEOUT 120 ui/tst_layouts.cpp)

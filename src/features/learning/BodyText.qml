@@ -10,7 +10,7 @@ ReadingText {
     width: parent ? parent.width : implicitWidth
     wrapMode: Text.WordWrap
     color: Material.foreground
-    font.pixelSize: 16
+    font.pixelSize: Sizes.readingSize(Window.width)
     lineHeightMode: Text.FixedHeight
     lineHeight: font.pixelSize * 1.5
 }

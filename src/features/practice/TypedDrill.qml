@@ -25,13 +25,18 @@ DrillFrame {
     announceNextQuestion: true
     answerItem: answerArea
 
-    // One share of the free height above the card, two below the answer. The streak line sits at
-    // the foot of that share, so the card stays where it was without it.
+    // One share of the free height above the card, one below the answer: in a tall window the
+    // question and the answer stand in the middle. The streak line sits at the foot of the share
+    // above, so the card stays where it was without it.
+    // At least the line and 8 px above it.
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
+        Layout.minimumHeight: streakLine.implicitHeight + 12 + 8
 
         StreakLine {
+            id: streakLine
+
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 12
             anchors.horizontalCenter: parent.horizontalCenter
@@ -156,10 +161,6 @@ DrillFrame {
                 }
             }
         }
-    }
-
-    Item {
-        Layout.fillHeight: true
     }
 
     Item {
