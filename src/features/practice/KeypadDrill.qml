@@ -174,7 +174,10 @@ DrillFrame {
         }
     }
 
+    // As tall as the gap above the answer by preference: the free height is shared by the
+    // preferred ones.
     Item {
         Layout.fillHeight: true
+        Layout.preferredHeight: 8
     }
 }
