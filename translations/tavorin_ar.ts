@@ -1151,6 +1151,11 @@ On the internet, data travels in small packets carrying binary addresses, which 
         <extracomment>A menu entry as a screen reader names it: its label, then the line under it.</extracomment>
         <translation>%1، %2</translation>
     </message>
+    <message>
+        <source>%1, finished</source>
+        <extracomment>A lesson&apos;s entry on the learning menu once the lesson is finished: %1 is its name, as &quot;Binary to Decimal, finished&quot;.</extracomment>
+        <translation>%1، مكتمل</translation>
+    </message>
 </context>
 <context>
     <name>Ordinal</name>

@@ -1139,6 +1139,11 @@ Su internet i dati viaggiano in piccoli pacchetti che portano indirizzi binari: 
         <extracomment>A menu entry as a screen reader names it: its label, then the line under it.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1, finished</source>
+        <extracomment>A lesson&apos;s entry on the learning menu once the lesson is finished: %1 is its name, as &quot;Binary to Decimal, finished&quot;.</extracomment>
+        <translation>%1, completata</translation>
+    </message>
 </context>
 <context>
     <name>Ordinal</name>

@@ -1139,6 +1139,11 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
         <extracomment>A menu entry as a screen reader names it: its label, then the line under it.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1, finished</source>
+        <extracomment>A lesson&apos;s entry on the learning menu once the lesson is finished: %1 is its name, as &quot;Binary to Decimal, finished&quot;.</extracomment>
+        <translation>%1, concluída</translation>
+    </message>
 </context>
 <context>
     <name>Ordinal</name>

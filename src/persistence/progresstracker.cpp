@@ -12,14 +12,14 @@ namespace {
 // Two sections of the history are open before any lesson is done.
 constexpr int kSectionsOpenFromTheStart = 2;
 
-int completedIn(const PreferenceStore &store)
+QStringList completedIn(const PreferenceStore &store)
 {
-    int count = 0;
+    QStringList completed;
     for (const QString &key : ProgressTracker::lessonKeys()) {
         if (store.boolValue(ProgressTracker::flagKey(key)).value_or(false))
-            ++count;
+            completed.append(key);
     }
-    return count;
+    return completed;
 }
 
 } // namespace
@@ -34,8 +34,15 @@ QFuture<void> ProgressTracker::completeLesson(const QString &lessonKey)
 
 QFuture<int> ProgressTracker::getCompletedCount()
 {
-    return m_store->load().then(
-        [store = QPointer<PreferenceStore>(m_store)] { return store ? completedIn(*store) : 0; });
+    return getCompletedLessons().then(
+        [](const QStringList &completed) { return int(completed.size()); });
+}
+
+QFuture<QStringList> ProgressTracker::getCompletedLessons()
+{
+    return m_store->load().then([store = QPointer<PreferenceStore>(m_store)] {
+        return store ? completedIn(*store) : QStringList();
+    });
 }
 
 QFuture<int> ProgressTracker::getUnlockedHistorySections()
@@ -46,7 +53,7 @@ QFuture<int> ProgressTracker::getUnlockedHistorySections()
 
 int ProgressTracker::unlockedHistorySectionsInMemory() const
 {
-    return kSectionsOpenFromTheStart + completedIn(*m_store);
+    return kSectionsOpenFromTheStart + int(completedIn(*m_store).size());
 }
 
 QStringList ProgressTracker::lessonKeys()

@@ -28,6 +28,8 @@ public:
     QFuture<void> completeLesson(const QString &lessonKey);
     // How many of the four lessons are completed, 0 to 4.
     QFuture<int> getCompletedCount();
+    // The keys of the completed lessons, in the order of lessonKeys().
+    QFuture<QStringList> getCompletedLessons();
     // How many history sections are open: two, plus one per completed lesson (2 to 6).
     QFuture<int> getUnlockedHistorySections();
     // The sections open by what the store holds in memory now, without waiting for the file:

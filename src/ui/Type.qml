@@ -20,4 +20,10 @@ QtObject {
     readonly property int display: 36
     // The home screen's headline and the menus' titles.
     readonly property int hero: 48
+
+    // The size of running text in a window of the given width: a step larger from 1600 px
+    // wide, where lines are read from further away.
+    function readingAt(windowWidth: real): int {
+        return windowWidth >= 1600 ? subtitle : reading
+    }
 }

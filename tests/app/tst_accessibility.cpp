@@ -726,6 +726,19 @@ private slots:
                  qPrintable(words.left(200)));
     }
 
+    // A finished lesson's entry on the learning menu says so; the others are named as shown.
+    void finishedLessonsAreSaidSo()
+    {
+        App *opened = appOn(QStringLiteral("learning"), {QStringLiteral("decimal_to_binary")});
+        QVERIFY(opened);
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(opened->window());
+        QVERIFY(tavorin::test::findNode(window, QAccessible::Button,
+                                        QStringLiteral("Decimal to Binary, finished")));
+        for (const char *name : {"Binary to Decimal", "Binary to Text", "Text to Binary"})
+            QVERIFY2(tavorin::test::findNode(window, QAccessible::Button, QLatin1String(name)),
+                     name);
+    }
+
     // The verdict, and for a wrong answer the right one with its explanation, reach the screen
     // reader as the panel appears, without the learner moving there; so does the next question.
     void verdictAndNextQuestionAreAnnounced_data()

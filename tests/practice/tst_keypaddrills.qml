@@ -50,9 +50,9 @@ DrillTestCase {
         compare(erase.Accessible.name, "Backspace")
         compare(erase.radius, 8)
         compare(erase.contentItem.name, "backspace")
-        // At the right end of the keys' row, which is at most 360 wide and centred.
-        const keysWidth = Math.min(screen.width - 40, 360)
-        compare(erase.mapToItem(screen, erase.width, 0).x, (screen.width + keysWidth) / 2)
+        // Over the "1": its right edge on the key's.
+        const one = findChild(screen, "key1")
+        compare(erase.mapToItem(screen, erase.width, 0).x, one.mapToItem(screen, one.width, 0).x)
     }
 
     function test_editing() {

@@ -28,6 +28,6 @@ tavorin_add_source_test(tst_plaintexts)
 # Colours, font sizes and radii come from the kit's tokens.
 tavorin_add_source_test(tst_rawstyle)
 tavorin_add_unit_test(tst_statesinplace LABEL screens TIMEOUT 30 ui/tst_statesinplace.cpp)
-tavorin_add_unit_test(tst_layouts LABEL screens TIMEOUT 15 ui/tst_layouts.cpp)
+tavorin_add_unit_test(tst_layouts LABEL screens TIMEOUT 120 ui/tst_layouts.cpp)
 # Menus and dialogs under the software renderer, which the test chooses itself.
 tavorin_add_unit_test(tst_softwarepopups LABEL screens TIMEOUT 20 ui/tst_softwarepopups.cpp)

@@ -17,8 +17,12 @@ Rectangle {
     // learner has moved in the table, so that they are not said again with every row.
     property string columnNames
 
+    // Denser where the table is tall enough for 26 of them: a big window shows more of the chart.
+    readonly property bool dense: root.ListView.view.height >= 26 * 29
+
+    objectName: "chartRow"
     width: ListView.view.width
-    height: cells.height + 24
+    height: cells.height + (root.dense ? 6 : 24)
     color: root.index % 2 === 0 ? Colors.surface : Colors.sunken
     // The current row holds the table's keyboard focus, so that a screen reader says each row the
     // keys move to.
@@ -52,7 +56,7 @@ Rectangle {
         id: cells
 
         x: 8
-        y: 12
+        y: (root.height - height) / 2
         width: root.width - 16
         height: chip.height
 
@@ -72,7 +76,7 @@ Rectangle {
 
             x: cells.width * 2 / 7
             width: cells.width * 2 / 7
-            height: asciiText.height + 8
+            height: asciiText.height + (root.dense ? 2 : 8)
             radius: Sizes.cornerSmall
             color: Colors.sunken
 
@@ -81,7 +85,7 @@ Rectangle {
 
                 objectName: "asciiText"
                 x: 8
-                y: 4
+                y: (chip.height - height) / 2
                 width: chip.width - 16
                 horizontalAlignment: Text.AlignHCenter
                 text: root.character

@@ -10,7 +10,7 @@ ReadingText {
     width: parent ? parent.width : implicitWidth
     wrapMode: Text.WordWrap
     color: Material.foreground
-    font.pixelSize: Type.reading
+    font.pixelSize: Type.readingAt(Window.width)
     lineHeightMode: Text.FixedHeight
     lineHeight: font.pixelSize * 1.5
 }

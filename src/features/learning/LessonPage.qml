@@ -43,12 +43,13 @@ Item {
     // after everything inside it, so the page's texts would be laid out once at no width and
     // again at their own.
     // Centred, a reading column wide (with its 24 px margins), above the 56 px navigation band;
-    // under the back arrow (which ends 58 down, 58 in), or beside it where the window is wide
-    // enough; under the save notice while it shows.
+    // under the back arrow (which ends 58 down, 58 in), rising beside it, a pixel for each pixel
+    // it stands further in than 66, up to 12 from the top; under the save notice while it shows.
+    // Its content stands in the middle of a card taller than it.
     Rectangle {
         objectName: "pageCard"
         x: (root.width - width) / 2
-        y: root.topSpace > 0 ? 66 + root.topSpace : x >= 66 ? 12 : 70
+        y: root.topSpace > 0 ? 66 + root.topSpace : 70 - Math.max(0, Math.min(58, x - 66))
         width: Sizes.column(root.width, Sizes.maxReading + 48)
         height: root.height - y - 56
         radius: Sizes.cornerLarge
@@ -89,8 +90,9 @@ Item {
             Column {
                 id: column
 
+                objectName: "pageColumn"
                 x: 24
-                y: 24
+                y: Math.max(24, (flickable.height - column.height) / 2)
                 width: flickable.width - 48
                 spacing: root.spacing
             }

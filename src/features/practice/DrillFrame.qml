@@ -41,6 +41,9 @@ ScreenPage {
     property bool announceNextQuestion: false
 
     firstFocus: root.answerFocus
+    // The save notice stands beside the back arrow where the window is wide enough for it to
+    // clear the arrow, under it elsewhere; the content starts under the notice.
+    noticeY: (root.width - Sizes.column(root.width, Sizes.maxCard)) / 2 >= 66 ? 10 : 66
 
     // After Continue pressed from the keyboard, typing goes on where the answer is entered rather
     // than on a button that has gone out of reach; the answer field or first key, named by the
@@ -182,7 +185,11 @@ ScreenPage {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         visible: root.drill.showFeedback
-        maximumHeight: root.height * 0.6
+        // At most 60 % of the height, less (down to half) where the drill's squeezed content
+        // would not fit above it.
+        maximumHeight: Math.max(root.height * 0.5,
+                                Math.min(root.height * 0.6, root.height - scroller.anchors.topMargin
+                                                            - (column.implicitHeight - root.give + 10)))
         isCorrect: root.drill.isCorrect === true
         correctAnswer: root.drill.correctAnswer
         explanation: root.drill.explanation

@@ -14,14 +14,16 @@ DrillFrame {
 
     // Codes of eight digits read as two groups of four, a wider gap between them.
     property bool groupsOfFour: false
-    // The keys' row: two keys at most 96 wide, each in its half; no wider than at the smallest
-    // window, so that the keys stay together in a big one.
-    readonly property real _keysWidth: Math.min(root.columnWidth, 360)
+    // The keys' height where there is room; they are 0.8 times as wide as tall.
+    readonly property real _keyHeight: 96 / 0.8
+    // The keypad's width: two keys and the 20 between them.
+    readonly property real _keypadWidth: keys.height * 0.8 * 2 + 20
 
     answerItem: boxes
     answerFocus: key0.key
     answerStops: [key0.key, key1.key, backspace]
-    give: 96 / 0.8 - 64
+    // The keys go down to 64 tall, the gaps above the question and above backspace narrow.
+    give: root._keyHeight - 64 + (80 - 12 - streakLine.implicitHeight - 8) + (24 - 8)
 
     // A key changes the digits in the boxes, away from the focus: a screen reader is told what
     // the answer is now, once ("0 0 1"; the key's own name is not said again).
@@ -54,13 +56,23 @@ DrillFrame {
         event.accepted = true
     }
 
-    // In the card's top margin: the card stays where it was without the line.
-    StreakLine {
-        id: streakLine
+    // In the card's top margin: the card stays where it was without the line. Where the height is
+    // short, as above the feedback panel, the margin narrows to the line and 8 px above it.
+    Item {
+        Layout.fillWidth: true
+        // Filling, so that it narrows between its minimum and maximum; it grows no further.
+        Layout.fillHeight: true
+        Layout.preferredHeight: 80 - 12
+        Layout.minimumHeight: streakLine.implicitHeight + 8
+        Layout.maximumHeight: 80 - 12
 
-        Layout.alignment: Qt.AlignHCenter
-        Layout.topMargin: 80 - streakLine.implicitHeight - 12
-        drill: root.drill
+        StreakLine {
+            id: streakLine
+
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            drill: root.drill
+        }
     }
 
     QuestionCard {
@@ -71,8 +83,10 @@ DrillFrame {
         spokenText: root.drill.spokenCard
     }
 
+    // At least 8 px between the question and the answer.
     Item {
         Layout.fillHeight: true
+        Layout.minimumHeight: 8
     }
 
     DigitBoxes {
@@ -83,17 +97,24 @@ DrillFrame {
         groupGap: root.groupsOfFour ? 12 : 0
     }
 
-    // At the right end of the keys' row.
+    // 24 px above backspace, 8 where the height is short.
+    Item {
+        Layout.fillHeight: true
+        Layout.preferredHeight: 24
+        Layout.minimumHeight: 8
+        Layout.maximumHeight: 24
+    }
+
+    // Over the "1": its right edge on the key's.
     Item {
         Layout.fillWidth: true
-        Layout.topMargin: 24
         implicitHeight: backspace.height
 
         ElevatedButton {
             id: backspace
 
             objectName: "backspaceButton"
-            x: (parent.width + root._keysWidth) / 2 - width
+            x: (parent.width + root._keypadWidth) / 2 - width
             radius: Sizes.cornerMedium
             elevation: 2
             leftPadding: 16
@@ -112,28 +133,28 @@ DrillFrame {
         }
     }
 
-    RowLayout {
+    // The two keys side by side, 20 apart, centred: 0 then 1, as the digits are written, in every
+    // language. 120 tall (keys 96 wide) where there is room; lower, down to 64, where there is
+    // not, as above the feedback panel.
+    Item {
         id: keys
 
-        // 0 then 1, as the digits are written, in every language.
         LayoutMirroring.enabled: false
-        Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: root._keysWidth
+        LayoutMirroring.childrenInherit: true
+        Layout.fillWidth: true
         Layout.topMargin: 8
-        // 120 tall (keys 96 wide) where there is room; lower, down to 64, where there is not,
-        // as above the feedback panel.
-        Layout.preferredHeight: 96 / 0.8
+        Layout.preferredHeight: root._keyHeight
         Layout.minimumHeight: 64
-        Layout.maximumHeight: 96 / 0.8
+        Layout.maximumHeight: root._keyHeight
         Layout.fillHeight: true
-        spacing: 20
 
         // After the keys, Tab goes to "Check" (or Continue); the arrow keys go from key to key.
         BinaryButton {
             id: key0
 
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            x: (keys.width - root._keypadWidth) / 2
+            width: keys.height * 0.8
+            height: keys.height
             digit: "0"
             nextTab: root.nextStop
             neighbour: key1.key
@@ -143,8 +164,9 @@ DrillFrame {
         BinaryButton {
             id: key1
 
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            x: key0.x + key0.width + 20
+            width: keys.height * 0.8
+            height: keys.height
             digit: "1"
             nextTab: root.nextStop
             neighbour: key0.key
@@ -152,7 +174,10 @@ DrillFrame {
         }
     }
 
+    // As tall as the gap above the answer by preference: the free height is shared by the
+    // preferred ones.
     Item {
         Layout.fillHeight: true
+        Layout.preferredHeight: 8
     }
 }

@@ -51,7 +51,7 @@ MenuPage {
         subtitle: menuState.textToBinary
     }
 
-    Button {
+    footer: Button {
         id: resetButton
 
         objectName: "resetRecordButton"

@@ -25,13 +25,20 @@ DrillFrame {
     announceNextQuestion: true
     answerItem: answerArea
 
-    // One share of the free height above the card, two below the answer. The streak line sits at
-    // the foot of that share, so the card stays where it was without it.
+    // One share of the free height above the card, two below the answer: the streak line stays on
+    // the pale top of the gradient. The streak line sits at the foot of that share, so the card
+    // stays where it was without it.
+    // At least the line and 8 px above it.
     Item {
+        id: streakRoom
+
         Layout.fillWidth: true
         Layout.fillHeight: true
+        Layout.minimumHeight: streakLine.implicitHeight + 12 + 8
 
         StreakLine {
+            id: streakLine
+
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 12
             anchors.horizontalCenter: parent.horizontalCenter
@@ -158,11 +165,15 @@ DrillFrame {
         }
     }
 
+    // Each as tall as the room above by preference: the free height is shared by the preferred
+    // ones.
     Item {
         Layout.fillHeight: true
+        Layout.preferredHeight: streakRoom.Layout.minimumHeight
     }
 
     Item {
         Layout.fillHeight: true
+        Layout.preferredHeight: streakRoom.Layout.minimumHeight
     }
 }
