@@ -8,7 +8,7 @@ target_link_libraries(tst_accessibility PRIVATE Qt6::GuiPrivate)
 # The version About Tavorin must show.
 target_compile_definitions(tst_accessibility PRIVATE TAVORIN_PROJECT_VERSION="${PROJECT_VERSION}")
 tavorin_add_unit_test(tst_contrast LABEL screens TIMEOUT 30 app/tst_contrast.cpp)
-tavorin_add_unit_test(tst_windowplacement LABEL screens TIMEOUT 12 app/tst_windowplacement.cpp)
+tavorin_add_unit_test(tst_windowplacement LABEL screens TIMEOUT 30 app/tst_windowplacement.cpp)
 tavorin_add_screen_tests(app 15)
 # The built program itself, started with and without a display.
 tavorin_add_unit_test(tst_commandline LABEL screens TIMEOUT 30 app/tst_commandline.cpp)

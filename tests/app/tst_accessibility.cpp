@@ -66,18 +66,6 @@ void collectUnnamed(QAccessibleInterface *node, QStringList &unnamed, int &inter
         collectUnnamed(node->child(i), unnamed, interactive);
 }
 
-// The first static text under `node` whose words start so.
-const QAccessibleInterface *textStartingWith(QAccessibleInterface *node, const QString &start)
-{
-    if (node->role() == QAccessible::StaticText && node->text(QAccessible::Name).startsWith(start))
-        return node;
-    for (int i = 0; i < node->childCount(); ++i) {
-        if (const QAccessibleInterface *found = textStartingWith(node->child(i), start))
-            return found;
-    }
-    return nullptr;
-}
-
 // Every node a screen reader reaches from `node`, by the object it stands for.
 void collectTree(QAccessibleInterface *node, QHash<QObject *, QAccessibleInterface *> &tree,
                  QList<QObject *> *order = nullptr)
@@ -717,13 +705,22 @@ private slots:
         QVERIFY(app.step(QStringLiteral("licenceButton")));
         QAccessibleInterface *licence = app.dialog(kLicenceTitle);
         QVERIFY(licence);
-        const QAccessibleInterface *fullText =
-            textStartingWith(licence, QStringLiteral("GNU GENERAL PUBLIC LICENSE\nVersion 3"));
+        // A read-only text named by the dialog, whose words a screen reader reads line by line
+        // through its text interface.
+        QAccessibleInterface *fullText =
+            tavorin::test::findNode(licence, QAccessible::EditableText, kLicenceTitle);
         QVERIFY(fullText);
-        const QString words = fullText->text(QAccessible::Name);
-        QVERIFY2(words.contains(QLatin1String("TERMS AND CONDITIONS")) &&
+        QVERIFY(fullText->state().readOnly);
+        QAccessibleTextInterface *text = fullText->textInterface();
+        QVERIFY(text);
+        const QString words = text->text(0, text->characterCount());
+        QVERIFY2(words.startsWith(QLatin1String("GNU GENERAL PUBLIC LICENSE")) &&
                      words.contains(QLatin1String("END OF TERMS AND CONDITIONS")),
                  qPrintable(words.left(200)));
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(30, QAccessible::LineBoundary, &start, &end).trimmed(),
+                 QStringLiteral("Version 3, 29 June 2007"));
     }
 
     // A finished lesson's entry on the learning menu says so; the others are named as shown.

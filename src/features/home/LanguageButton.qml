@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Tavorin.Ui
+import Tavorin.Ui.Access
 
 // The language Tavorin speaks, chosen for Tavorin alone: a corner button whose menu lists
 // "System language" first, then each language in its own name, the one chosen checked. The
@@ -21,6 +22,14 @@ CornerButton {
         id: menuAnnouncer
     }
 
+    // Moves the focus once the announcement has gone out, so that the two are said in order.
+    Timer {
+        id: focusChosen
+
+        interval: 0
+        onTriggered: menu.focusChosen()
+    }
+
     ChoiceMenu {
         id: menu
 
@@ -34,7 +43,7 @@ CornerButton {
         onOpened: {
             //: Said by a screen reader as the language menu opens.
             menuAnnouncer.announce(qsTr("Language menu"))
-            Qt.callLater(menu.focusChosen)
+            focusChosen.start()
         }
 
         function focusChosen() {

@@ -17,7 +17,8 @@ DrillFrame {
     // The keys' height where there is room; they are 0.8 times as wide as tall.
     readonly property real _keyHeight: 96 / 0.8
     // The keypad's width: two keys and the 20 between them.
-    readonly property real _keypadWidth: keys.height * 0.8 * 2 + 20
+    readonly property real _keyWidth: Math.round(keys.height * 0.8)
+    readonly property real _keypadWidth: root._keyWidth * 2 + 20
 
     answerItem: boxes
     answerFocus: key0.key
@@ -114,7 +115,7 @@ DrillFrame {
             id: backspace
 
             objectName: "backspaceButton"
-            x: (parent.width + root._keypadWidth) / 2 - width
+            x: Math.round((parent.width + root._keypadWidth) / 2) - width
             radius: Sizes.cornerMedium
             elevation: 2
             leftPadding: 16
@@ -152,8 +153,8 @@ DrillFrame {
         BinaryButton {
             id: key0
 
-            x: (keys.width - root._keypadWidth) / 2
-            width: keys.height * 0.8
+            x: Math.round((keys.width - root._keypadWidth) / 2)
+            width: root._keyWidth
             height: keys.height
             digit: "0"
             nextTab: root.nextStop
@@ -165,7 +166,7 @@ DrillFrame {
             id: key1
 
             x: key0.x + key0.width + 20
-            width: keys.height * 0.8
+            width: root._keyWidth
             height: keys.height
             digit: "1"
             nextTab: root.nextStop
