@@ -908,11 +908,6 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
         <translation>Ziffern: %1.</translation>
     </message>
     <message>
-        <source>Place values: %1.</source>
-        <extracomment>What a screen reader says of a row of place values: %1 the values, as &quot;16, 8, 4, 2, 1&quot;.</extracomment>
-        <translation>Stellenwerte: %1.</translation>
-    </message>
-    <message>
         <source>Powers of 2: %1.</source>
         <extracomment>What a screen reader says of the row of powers over place values: %1 the powers with their values, as &quot;2⁷ = 128, 2⁶ = 64&quot;.</extracomment>
         <translation>Zweierpotenzen: %1.</translation>
@@ -1453,20 +1448,17 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
         <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;.</extracomment>
         <translation>Ziffern %1 und %2 weichen ab</translation>
     </message>
+    <message>
+        <source>Place values: %1.</source>
+        <extracomment>What a screen reader says of a row of place values: %1 the values, as &quot;16, 8, 4, 2, 1&quot;.</extracomment>
+        <translation>Stellenwerte: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TryItPage</name>
     <message>
         <source>Try It Yourself!</source>
         <translation>Probier es selbst!</translation>
-    </message>
-</context>
-<context>
-    <name>TypedDrill</name>
-    <message>
-        <source>Place values: %1.</source>
-        <extracomment>Said as the place values appear under the question&apos;s digits: %1 lists them, as &quot;64, 32, 16, 8, 4, 2, 1&quot;.</extracomment>
-        <translation>Stellenwerte: %1.</translation>
     </message>
 </context>
 <context>

@@ -55,11 +55,24 @@ QString yourAnswer(const QString &answer)
     return Review::tr("Your answer: %1").arg(answer);
 }
 
+// The line "Your answer: ..." with the answer as shown, kept in order in a right-to-left
+// language, and where the answer stands in it.
+AnswerReview lineOf(const QString &answer)
+{
+    const QString isolated = wording::isolated(answer);
+    AnswerReview review;
+    review.line = yourAnswer(isolated);
+    review.answerAt = review.line.indexOf(isolated);
+    review.answerSize = isolated.size();
+    return review;
+}
+
 // The line with nothing marked.
 AnswerReview plainLine(const Answer &answer)
 {
-    return AnswerReview{
-        yourAnswer(wording::isolated(answer.shown)), {}, {}, yourAnswer(answer.said), {}};
+    AnswerReview review = lineOf(answer.shown);
+    review.spoken = yourAnswer(answer.said);
+    return review;
 }
 
 // The line with the answer's `digits` between `before` and `after`, and the digits that differ
@@ -69,11 +82,9 @@ AnswerReview markedLine(const Answer &before, const QString &digits, const Answe
                         const QString &right)
 {
     const QString answer = before.shown + digits + after.shown;
-    const QString isolated = wording::isolated(answer);
-    const QString line = yourAnswer(isolated);
-    AnswerReview review{line, {}, {}, {}, {}};
+    AnswerReview review = lineOf(answer);
     // Where the digits landed in the line, in whatever order the language puts the sentence.
-    const qsizetype start = line.indexOf(isolated) + isolated.indexOf(answer) + before.shown.size();
+    const qsizetype start = review.line.indexOf(answer, review.answerAt) + before.shown.size();
     const qsizetype shift = right.size() - digits.size();
     QList<int> differing;
     for (qsizetype i = 0; i < digits.size(); ++i) {
@@ -248,7 +259,7 @@ AnswerReview binaryToText(const QString &letter, const QString &answer)
 QStringList AnswerReview::runs() const
 {
     QStringList pieces{QString()};
-    for (qsizetype i = 0; i < line.size(); ++i) {
+    for (qsizetype i = answerAt; i < answerAt + answerSize; ++i) {
         const bool isMarked = marked.contains(int(i));
         // Even pieces are plain, odd ones marked.
         if (isMarked != (pieces.size() % 2 == 0))

@@ -28,8 +28,16 @@ struct AnswerReview
     // The slip as said.
     QString spokenSlip;
 
-    // `line` cut where the marking starts or stops: plain, marked, plain, ... always starting
-    // with a plain piece (empty when the line starts marked).
+    // Where the learner's answer stands in `line`: the words of the sentence around it may be
+    // read in either direction, while the answer is one left-to-right run.
+    qsizetype answerAt = 0;
+    qsizetype answerSize = 0;
+
+    // The sentence's words before and after the answer: "Your answer: " and "" in English.
+    QString lead() const { return line.left(answerAt); }
+    QString tail() const { return line.mid(answerAt + answerSize); }
+    // The answer cut where the marking starts or stops: plain, marked, plain, ... always starting
+    // with a plain piece (empty when the answer starts marked).
     QStringList runs() const;
 
     bool operator==(const AnswerReview &) const = default;

@@ -74,11 +74,24 @@ QString quotedLetters(const QString &text)
     return replaced(text, quoted, [](const auto &match) { return letter(match.captured(1)); });
 }
 
+QString markedBinary(const QString &bits)
+{
+    return QChar(0x2066) + bits + QChar(0x2069);
+}
+
 QString sentence(const QString &text)
 {
-    static const QRegularExpression number(QStringLiteral(R"(\b(?:0[01]+|[01]{5,})\b)"));
-    return replaced(quotedLetters(text), number,
-                    [](const auto &match) { return binary(match.captured()); });
+    static const QRegularExpression marked(QStringLiteral("\\x{2066}([01]+)\\x{2069}"));
+    static const QRegularExpression isolates(QStringLiteral("[\\x{2066}-\\x{2069}]"));
+    return replaced(quotedLetters(text), marked,
+                    [](const auto &match) { return binary(match.captured(1)); })
+        .remove(isolates);
+}
+
+QString placeValues(const QStringList &values)
+{
+    //: What a screen reader says of a row of place values: %1 the values, as "16, 8, 4, 2, 1".
+    return Spoken::tr("Place values: %1.").arg(wording::list(values));
 }
 
 QString differingDigits(const QList<int> &positions)

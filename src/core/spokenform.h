@@ -19,11 +19,19 @@ QString letter(const QString &letter);
 // A shown text with each quoted letter spoken with its case: `The answer was: "A"` ->
 // `The answer was: capital A`.
 QString quotedLetters(const QString &text);
-// A sentence as it is said: each quoted letter with its case, and each binary number in it digit
-// by digit. A run of 0s and 1s counts as binary when it starts with 0 or has five digits or more,
-// so the decimal 10, 100 and 1000 of the lessons stay numbers: "Position 10 = 01010" -> "Position
-// 10 = 0 1 0 1 0".
+// A binary number as a text writes it: in a left-to-right isolate (U+2066 ... U+2069), which
+// keeps its digits in order inside a right-to-left sentence, and which sentence() says digit by
+// digit whatever the number's length or first digit: "101" -> "\u2066101\u2069".
+QString markedBinary(const QString &bits);
+// A sentence as it is said: each quoted letter with its case, and each marked binary number
+// digit by digit, the marks left out. Nothing unmarked is taken for binary, so the decimal 10,
+// 100 and 1000 of the lessons stay numbers: "Position 10 = " + markedBinary("01010") ->
+// "Position 10 = 0 1 0 1 0".
 QString sentence(const QString &text);
+// A row of place values as it is said: {"16", "8", "4", "2", "1"} -> "Place values: 16, 8, 4,
+// 2, 1.", for a lesson's row of tiles and for a drill's place values shown under its question
+// alike.
+QString placeValues(const QStringList &values);
 // Which digits of an answer differ from the right one, counted from 1 at the left: {3} ->
 // "digit 3 differs", {2, 5} -> "digits 2 and 5 differ", {1, 4, 8} -> "digits 1, 4 and 8
 // differ". Empty for none.

@@ -86,5 +86,17 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE static QString binary(const QString &bits) { return spoken::binary(bits); }
+    Q_INVOKABLE static QString markedBinary(const QString &bits)
+    {
+        return spoken::markedBinary(bits);
+    }
     Q_INVOKABLE static QString letter(const QString &letter) { return spoken::letter(letter); }
+    // Takes the values as numbers or as the texts a row shows.
+    Q_INVOKABLE static QString placeValues(const QVariantList &values)
+    {
+        QStringList shown;
+        for (const QVariant &value : values)
+            shown << value.toString();
+        return spoken::placeValues(shown);
+    }
 };

@@ -175,24 +175,36 @@ QString loosePattern(const QString &text)
     return words.join(anyBetween);
 }
 
-// The shown words as a screen reader may say them: each binary number as it is written or digit by
-// digit, each letter, quoted or alone, as it is written or with its case (spokenform.h).
+// The shown words as a screen reader may say them: each letter, quoted or alone, as it is written
+// or with its case (spokenform.h); each binary number that the text marks as binary, or that is
+// too long to be one of the lessons' decimals (five digits or more), digit by digit; a short
+// unmarked run of 0s and 1s (the decimal 10, 100, 1000) as it is written or digit by digit.
 QRegularExpression spokenPattern(const QString &words)
 {
-    static const QRegularExpression token(QStringLiteral(R"("[A-Za-z]"|\b[01]+\b|\b[A-Za-z]\b)"));
+    static const QRegularExpression token(
+        QStringLiteral(R"("[A-Za-z]"|\x{2066}[01]+\x{2069}|\b[01]+\b|\b[A-Za-z]\b)"));
+    static const QRegularExpression isolates(QStringLiteral("[\\x{2066}-\\x{2069}]"));
+    const auto between = [&](qsizetype from, qsizetype to) {
+        return loosePattern(words.mid(from, to - from).remove(isolates));
+    };
     QString pattern;
     qsizetype from = 0;
     for (auto it = token.globalMatch(words); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         const QString shown = match.captured();
+        pattern += between(from, match.capturedStart());
+        from = match.capturedEnd();
+        if (shown.startsWith(QChar(0x2066)) || (shown.size() >= 5 && !shown.contains(u'"'))) {
+            const QString bits = QString(shown).remove(isolates);
+            pattern += QRegularExpression::escape(spoken::binary(bits));
+            continue;
+        }
         const QString said = shown.startsWith(u'"') ? spoken::quotedLetters(shown)
                                                     : spoken::binary(spoken::letter(shown));
-        pattern += loosePattern(words.mid(from, match.capturedStart() - from)) +
-                   QStringLiteral("(?:%1|%2)")
+        pattern += QStringLiteral("(?:%1|%2)")
                        .arg(QRegularExpression::escape(shown), QRegularExpression::escape(said));
-        from = match.capturedEnd();
     }
-    return QRegularExpression(pattern + loosePattern(words.mid(from)),
+    return QRegularExpression(pattern + between(from, words.size()),
                               QRegularExpression::CaseInsensitiveOption);
 }
 

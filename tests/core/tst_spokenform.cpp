@@ -35,12 +35,17 @@ private slots:
         row("quoted", "\"b\" and \"C\".", "lowercase b and capital C.");
         row("quoted, a word", "\"AB\" stays", "\"AB\" stays");
         row("quoted, a digit", "\"1\" stays", "\"1\" stays");
-        row("sentence", "Position 10 = 01010", "Position 10 = 0 1 0 1 0");
-        row("sentence", "\"J\" is 01001010.", "capital J is 0 1 0 0 1 0 1 0.");
-        row("sentence", "11010010 and 010", "1 1 0 1 0 0 1 0 and 0 1 0");
-        row("sentence, decimals stay", "1000 BCE, 10× more, 100 and 11",
-            "1000 BCE, 10× more, 100 and 11");
-        row("sentence, inside a word", "x01010 01010x", "x01010 01010x");
+        // Binary is said digit by digit where a text marks it, and nowhere else.
+        const auto marked = [](const char *bits) {
+            return spoken::markedBinary(QLatin1String(bits));
+        };
+        row("sentence", "Position 10 = " + marked("01010"), "Position 10 = 0 1 0 1 0");
+        row("sentence", "\"J\" is " + marked("01001010") + ".", "capital J is 0 1 0 0 1 0 1 0.");
+        row("sentence", marked("101") + " and " + marked("1101") + ", 101 and 1101",
+            "1 0 1 and 1 1 0 1, 101 and 1101");
+        row("sentence, unmarked stays", "11010010 and 010, 1000 BCE, 10× more",
+            "11010010 and 010, 1000 BCE, 10× more");
+        row("sentence, other isolates", QStringLiteral("\u20661 + 2 = 3\u2069"), "1 + 2 = 3");
     }
     void spokenForms()
     {

@@ -11,6 +11,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 // Every screen, every lesson page and a drill's feedback in one language (the program's
@@ -243,6 +244,66 @@ private slots:
         QTRY_COMPARE(tabs->property("currentIndex").toInt(), 1);
         QTest::keyClick(m_window, Qt::Key_Right);
         QTRY_COMPARE(tabs->property("currentIndex").toInt(), 0);
+    }
+
+    // In Arabic a wrong answer's line still shows the answer's digits in their order, the
+    // differing ones marked: read from left to right as drawn, the pieces spell the answer.
+    void answerDigitsKeepTheirOrder_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("binary to decimal") << "practice_binary_to_decimal"
+                                           << "currentNumber = 13"
+                                           << "11"
+                                           << "11 = 00001011";
+        QTest::newRow("decimal to binary") << "practice_decimal_to_binary"
+                                           << "currentNumber = 13"
+                                           << "1011"
+                                           << "1011 = 11";
+        QTest::newRow("text to binary") << "practice_text_to_binary"
+                                        << "currentLetter = 'a'"
+                                        << "01100010"
+                                        << "01100010 = \"b\"";
+        QTest::newRow("binary to text") << "practice_binary_to_text"
+                                        << "currentLetter = 'a'"
+                                        << "b"
+                                        << "\"b\" = 01100010";
+    }
+    void answerDigitsKeepTheirOrder()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, question);
+        QFETCH(QString, answer);
+        QFETCH(QString, drawn);
+        if ((&tavorin::test::services().language())->code() != QLatin1String("ar"))
+            QSKIP("Arabic only");
+        m_window->resize(1280, 720);
+        QVERIFY(tavorin::test::startOver(m_navigator, route));
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        auto *screen = m_navigator->property("currentItem").value<QQuickItem *>();
+        QVERIFY(
+            tavorin::test::evaluate(
+                screen, QStringLiteral("drill.%1; drill.answer = '%2'; drill.checkAnswer(); true")
+                            .arg(question, answer))
+                .toBool());
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        QList<Shown> runs;
+        collect(screen, runs);
+        runs.removeIf([](const Shown &run) {
+            return run.text->objectName() != QLatin1String("yourAnswerRun");
+        });
+        std::sort(runs.begin(), runs.end(),
+                  [](const Shown &a, const Shown &b) { return a.rect.x() < b.rect.x(); });
+        static const QRegularExpression isolates(QStringLiteral("[\\x{2066}-\\x{2069}]"));
+        QString read;
+        for (const Shown &run : std::as_const(runs))
+            read += run.text->property("text").toString().remove(isolates);
+        // The letter's quotes are the language's own.
+        read.replace(QRegularExpression(QStringLiteral("[^01-9= a-z]")), QStringLiteral("\""));
+        QCOMPARE(read, drawn);
+        QVERIFY2(runs.size() > 1, "no digit marked");
     }
 
 private:

@@ -114,6 +114,12 @@ ScreenTestCase {
         drag(lesson, forward ? 0.6 : -0.6, true)
     }
 
+    // A text as it reads on screen: without the invisible marks that keep a binary number in
+    // order inside a right-to-left sentence.
+    function readable(text: string): string {
+        return text.replace(/[\u2066-\u2069]/g, "")
+    }
+
     // The texts of the visible Text items under an item, in tree order.
     function textsIn(item: Item): list<string> {
         const texts = []
@@ -121,7 +127,7 @@ ScreenTestCase {
             if (!node.visible)
                 return
             if (node instanceof Text)
-                texts.push(node.text)
+                texts.push(readable(node.text))
             // A list property is not iterable with for...of in this Qt version.
             for (let i = 0; i < node.children.length; ++i)
                 walk(node.children[i])
@@ -143,7 +149,7 @@ ScreenTestCase {
     }
 
     function textItem(root: Item, text: string): Text {
-        return findItem(root, node => node instanceof Text && node.text === text) as Text
+        return findItem(root, node => node instanceof Text && readable(node.text) === text) as Text
     }
 
     // The first and last row (or column, `across`) between two edges of an image that hold a

@@ -41,7 +41,7 @@ LessonTestCase {
     function shownTexts(page) {
         return collect(page, c => c instanceof Text && !(c instanceof MaterialIcon) && c.visible
                                   && c.text !== "")
-            .map(t => t.textFormat === Text.RichText ? t.Accessible.name : t.text)
+            .map(t => t.textFormat === Text.RichText ? t.Accessible.name : readable(t.text))
     }
 
     function test_pageTexts_data() {

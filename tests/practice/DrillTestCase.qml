@@ -107,14 +107,17 @@ ScreenTestCase {
                  explanation: findChild(shown, "explanationText").text }
     }
 
-    // The pieces of the "Your answer" line, in order.
+    // The pieces of the "Your answer" line, in order: the words before the answer, the answer's
+    // plain and marked pieces, and the words after it.
     function answerRuns(screen) {
-        const line = findChild(panel(screen), "yourAnswerLine")
-        const runs = []
-        for (let i = 0; i < line.children.length; ++i) {
-            if (line.children[i].objectName === "yourAnswerRun")
-                runs.push(line.children[i])
+        const shown = panel(screen)
+        const digits = findChild(shown, "yourAnswerDigits")
+        const runs = [findChild(shown, "yourAnswerLead")]
+        for (let i = 0; i < digits.children.length; ++i) {
+            if (digits.children[i].objectName === "yourAnswerRun")
+                runs.push(digits.children[i])
         }
+        runs.push(findChild(shown, "yourAnswerTail"))
         return runs
     }
 

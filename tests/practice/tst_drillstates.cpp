@@ -246,7 +246,9 @@ private slots:
         state->setAnswer(answer);
         state->checkAnswer();
         QCOMPARE(state->isCorrect(), std::optional<bool>(line.isEmpty()));
-        QCOMPARE(bracketed(state->yourAnswerRuns()), line);
+        QCOMPARE(state->yourAnswerLead() + bracketed(state->yourAnswerRuns()) +
+                     state->yourAnswerTail(),
+                 line);
         QString plain = line;
         plain.remove(u'[').remove(u']');
         QCOMPARE(state->yourAnswerLine(), plain);

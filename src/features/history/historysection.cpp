@@ -3,6 +3,8 @@
 
 #include "historysection.h"
 
+#include "spokenform.h"
+
 #include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
@@ -19,7 +21,11 @@ QString HistorySection::title() const
 
 QString HistorySection::body() const
 {
-    return QCoreApplication::translate("HistorySection", m_body.toUtf8().constData());
+    // The one binary number the sections write, the code of "A", is marked as binary in every
+    // language: it is read digit by digit and keeps its order inside a right-to-left sentence.
+    static const QString letterA = u"01000001"_s;
+    return QCoreApplication::translate("HistorySection", m_body.toUtf8().constData())
+        .replace(letterA, spoken::markedBinary(letterA));
 }
 
 const QList<HistorySection> &HistorySection::all()

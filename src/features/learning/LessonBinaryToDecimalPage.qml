@@ -192,7 +192,7 @@ LessonFrame {
             }
 
             TipPanel {
-                text: qsTr("%1 in binary = %2 in decimal!").arg(Wording.isolated("00010101"))
+                text: qsTr("%1 in binary = %2 in decimal!").arg(SpokenForm.markedBinary("00010101"))
                                                            .arg(21)
                 fontSize: Type.reading
                 bold: true

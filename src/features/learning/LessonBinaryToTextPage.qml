@@ -78,7 +78,7 @@ LessonFrame {
             TipPanel {
                 //: %1 and %2 are the binary prefixes of upper- and lowercase letters.
                 text: qsTr("Just two prefixes to remember: %1 for UPPER, %2 for lower.")
-                          .arg(Wording.isolated("010")).arg(Wording.isolated("011"))
+                          .arg(SpokenForm.markedBinary("010")).arg(SpokenForm.markedBinary("011"))
             }
         }
     }
@@ -221,7 +221,7 @@ LessonFrame {
             }
 
             ResultBox {
-                text: "01001010 = J"
+                text: SpokenForm.markedBinary("01001010") + " = J"
                 font.pixelSize: Type.title
             }
         }
@@ -363,7 +363,7 @@ LessonFrame {
                 }
 
                 ResultBox {
-                    text: "01101000 = h"
+                    text: SpokenForm.markedBinary("01101000") + " = h"
                     font.pixelSize: Type.title
                 }
             }

@@ -27,7 +27,7 @@ LessonFrame {
             }
 
             ResultBox {
-                text: "00010101 → 21"
+                text: SpokenForm.markedBinary("00010101") + " → 21"
                 font.pixelSize: Type.subtitle
             }
 
@@ -139,7 +139,7 @@ LessonFrame {
             }
 
             ResultBox {
-                text: "42 = 00101010"
+                text: "42 = " + SpokenForm.markedBinary("00101010")
             }
         }
     }
@@ -164,7 +164,7 @@ LessonFrame {
             }
 
             ResultBox {
-                text: "13 = 00001101"
+                text: "13 = " + SpokenForm.markedBinary("00001101")
             }
 
             TipPanel {
@@ -201,7 +201,7 @@ LessonFrame {
                 }
 
                 ResultBox {
-                    text: "77 = 01001101"
+                    text: "77 = " + SpokenForm.markedBinary("01001101")
                 }
             }
         }

@@ -56,7 +56,7 @@ LessonFrame {
             }
 
             ResultBox {
-                text: "01001010 → J"
+                text: SpokenForm.markedBinary("01001010") + " → J"
                 font.pixelSize: Type.subtitle
             }
 
@@ -188,7 +188,7 @@ LessonFrame {
 
             ResultBox {
                 //: %1 is a position in the alphabet, %2 the same in binary.
-                text: qsTr("Position %1 = %2").arg(10).arg(Wording.isolated("01010"))
+                text: qsTr("Position %1 = %2").arg(10).arg(SpokenForm.markedBinary("01010"))
                 font.pixelSize: Type.subtitle
             }
         }
@@ -276,7 +276,7 @@ LessonFrame {
                     edge: Colors.binaryTintEdge
 
                     CodeText {
-                        text: "13 → 01101"
+                        text: "13 → " + SpokenForm.markedBinary("01101")
                         color: Colors.binary
                         font.pixelSize: Type.subtitle
                     }
@@ -296,7 +296,7 @@ LessonFrame {
                     }
 
                     ResultBox {
-                        text: "M = 01001101"
+                        text: "M = " + SpokenForm.markedBinary("01001101")
                     }
                 }
             }
@@ -446,7 +446,7 @@ LessonFrame {
                 }
 
                 ResultBox {
-                    text: "r = 01110010"
+                    text: "r = " + SpokenForm.markedBinary("01110010")
                     font.pixelSize: Type.title
                 }
             }

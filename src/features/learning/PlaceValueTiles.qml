@@ -16,7 +16,7 @@ Row {
 
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     Accessible.role: Accessible.StaticText
-    Accessible.name: LessonSpeech.placeValues(LetterLessonContent.positionPlaceValues)
+    Accessible.name: SpokenForm.placeValues(LetterLessonContent.positionPlaceValues)
 
     Repeater {
         model: LetterLessonContent.positionPlaceValues

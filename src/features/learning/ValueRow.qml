@@ -21,7 +21,7 @@ Row {
 
     width: parent ? parent.width : implicitWidth
     Accessible.role: Accessible.StaticText
-    Accessible.name: LessonSpeech.placeValues(root.labels)
+    Accessible.name: SpokenForm.placeValues(root.labels)
 
     Repeater {
         model: root.labels

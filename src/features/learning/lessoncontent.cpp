@@ -92,15 +92,6 @@ QString LessonSpeech::digits(const QStringList &digits)
     return tr("Digits: %1.").arg(wording::list(digits));
 }
 
-QString LessonSpeech::placeValues(const QVariantList &values)
-{
-    QStringList shown;
-    for (const QVariant &value : values)
-        shown << value.toString();
-    //: What a screen reader says of a row of place values: %1 the values, as "16, 8, 4, 2, 1".
-    return tr("Place values: %1.").arg(wording::list(shown));
-}
-
 QString LessonSpeech::powersOfTwo(int places)
 {
     const QList<int> values = binary::placeValues(places);

@@ -62,8 +62,6 @@ public:
 
     // "Digits: 0, 1."
     Q_INVOKABLE static QString digits(const QStringList &digits);
-    // "Place values: 128, 64, 32, 16, 8, 4, 2, 1."
-    Q_INVOKABLE static QString placeValues(const QVariantList &values);
     // "Powers of 2: 2⁷ = 128, 2⁶ = 64, ..., 2⁰ = 1." for that many places.
     Q_INVOKABLE static QString powersOfTwo(int places);
     // Digits under their place values: "Place values and digits: 128: 0 OFF, 64: 1 ON." with the

@@ -198,7 +198,9 @@ ScreenPage {
         spokenYourAnswerLine: root.drill.spokenYourAnswerLine
         spokenSlip: root.drill.spokenSlip
         yourAnswerLine: root.drill.yourAnswerLine
+        yourAnswerLead: root.drill.yourAnswerLead
         yourAnswerRuns: root.drill.yourAnswerRuns
+        yourAnswerTail: root.drill.yourAnswerTail
         slip: root.drill.slip
         comeback: root.drill.comeback
         // With the focus already where the answer goes (Continue clicked), the new question is

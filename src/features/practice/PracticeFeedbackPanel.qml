@@ -18,10 +18,13 @@ Item {
     required property bool isCorrect
     required property string correctAnswer
     required property string explanation
-    // The learner's own answer after a wrong one: the line, the same line cut into plain and
-    // marked pieces (plain first), and the slip it fits. Nothing shows while the line is empty.
+    // The learner's own answer after a wrong one: the line; the same line as the words before
+    // the answer, the answer cut into plain and marked pieces (plain first) and the words after
+    // it; and the slip it fits. Nothing shows while the line is empty.
     property string yourAnswerLine
+    property string yourAnswerLead
     property list<string> yourAnswerRuns
+    property string yourAnswerTail
     property string slip
     // After a right answer to a question missed before: that it is right now. Empty otherwise.
     property string comeback
@@ -212,7 +215,10 @@ Item {
                         color: Colors.divider
                     }
 
-                    // The digits that differ from the right answer stand out in bold red.
+                    // The digits that differ from the right answer stand out in bold red. The
+                    // sentence's words follow the language's direction; the answer is one row
+                    // that always reads from left to right, so a right-to-left sentence cannot
+                    // reorder its digits.
                     Row {
                         objectName: "yourAnswerLine"
                         visible: root.yourAnswerLine !== ""
@@ -220,21 +226,42 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: root.spokenYourAnswerLine
 
-                        Repeater {
-                            model: root.yourAnswerRuns
+                        QuietText {
+                            objectName: "yourAnswerLead"
+                            text: root.yourAnswerLead
+                            textFormat: Text.PlainText
+                            color: explanationText.color
+                            font.pixelSize: Type.body
+                        }
 
-                            QuietText {
-                                required property string modelData
-                                required property int index
-                                readonly property bool marked: index % 2 === 1
+                        Row {
+                            objectName: "yourAnswerDigits"
+                            LayoutMirroring.enabled: false
 
-                                objectName: "yourAnswerRun"
-                                text: modelData
-                                textFormat: Text.PlainText
-                                color: marked ? Colors.errorStrong : explanationText.color
-                                font.pixelSize: Type.body
-                                font.bold: marked
+                            Repeater {
+                                model: root.yourAnswerRuns
+
+                                QuietText {
+                                    required property string modelData
+                                    required property int index
+                                    readonly property bool marked: index % 2 === 1
+
+                                    objectName: "yourAnswerRun"
+                                    text: modelData
+                                    textFormat: Text.PlainText
+                                    color: marked ? Colors.errorStrong : explanationText.color
+                                    font.pixelSize: Type.body
+                                    font.bold: marked
+                                }
                             }
+                        }
+
+                        QuietText {
+                            objectName: "yourAnswerTail"
+                            text: root.yourAnswerTail
+                            textFormat: Text.PlainText
+                            color: explanationText.color
+                            font.pixelSize: Type.body
                         }
                     }
 

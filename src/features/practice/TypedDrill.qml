@@ -60,12 +60,7 @@ DrillFrame {
             root.drill.showPlaceValues = !root.drill.showPlaceValues
             if (!root.drill.showPlaceValues)
                 return
-            const values = []
-            for (let i = 0; i < root.drill.placeValues.length; ++i)
-                values.push(String(root.drill.placeValues[i]))
-            //: Said as the place values appear under the question's digits: %1 lists them, as
-            //: "64, 32, 16, 8, 4, 2, 1".
-            root.announce(qsTr("Place values: %1.").arg(Wording.list(values)))
+            root.announce(SpokenForm.placeValues(root.drill.placeValues))
         }
     }
 

@@ -36,11 +36,14 @@ class DrillState : public QObject
     Q_PROPERTY(QList<int> placeValues READ placeValues NOTIFY questionChanged)
     Q_PROPERTY(QString correctAnswer READ correctAnswer NOTIFY questionChanged)
     Q_PROPERTY(QString explanation READ explanation NOTIFY questionChanged)
-    // After a wrong answer: the learner's answer as the panel shows it, the same line cut into
-    // plain and marked pieces, and the slip it fits. Empty otherwise.
+    // After a wrong answer: the learner's answer as the panel shows it; the same line as the
+    // sentence's words before the answer, the answer cut into plain and marked pieces, and the
+    // words after it; and the slip it fits. Empty otherwise.
     Q_PROPERTY(QString yourAnswerLine READ yourAnswerLine NOTIFY verdictChanged)
+    Q_PROPERTY(QString yourAnswerLead READ yourAnswerLead NOTIFY verdictChanged)
     // Spelled QList<QString> so the QML tools of Qt 6.4 match it to a list<string> property.
     Q_PROPERTY(QList<QString> yourAnswerRuns READ yourAnswerRuns NOTIFY verdictChanged)
+    Q_PROPERTY(QString yourAnswerTail READ yourAnswerTail NOTIFY verdictChanged)
     Q_PROPERTY(QString slip READ slip NOTIFY verdictChanged)
     // "You got this one wrong before. Now it's right!" after a right answer to a question missed
     // before; empty otherwise.
@@ -95,7 +98,9 @@ public:
     QString yourAnswerLine() const { return m_review.line; }
     QString spokenYourAnswerLine() const { return m_review.spoken; }
     QString spokenSlip() const { return m_review.spokenSlip; }
+    QString yourAnswerLead() const { return m_review.lead(); }
     QStringList yourAnswerRuns() const { return m_review.runs(); }
+    QString yourAnswerTail() const { return m_review.tail(); }
     QString slip() const { return m_review.slip; }
     const AnswerReview &review() const { return m_review; }
     QString comeback() const;
