@@ -327,6 +327,28 @@ private slots:
         QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         QCOMPARE(lessonPage(lesson), 0);
 
+        // About, which hangs outside the screens, turns too: its texts from the right, the icon
+        // right of the title, Close at the left.
+        QVERIFY(tavorin::test::startOver(m_navigator, QStringLiteral("home")));
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        auto *home = m_navigator->property("currentItem").value<QQuickItem *>();
+        QVERIFY(tavorin::test::evaluate(home, QStringLiteral("_openAbout(); true")).toBool());
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        QQuickItem *title =
+            tavorin::test::findItem(m_window->contentItem(), QStringLiteral("dialogTitle"));
+        QQuickItem *name =
+            tavorin::test::findItem(m_window->contentItem(), QStringLiteral("aboutName"));
+        QQuickItem *close =
+            tavorin::test::findItem(m_window->contentItem(), QStringLiteral("closeAboutButton"));
+        QVERIFY(title && name && close);
+        QQuickItem *icon = title->parentItem()->childItems().constFirst();
+        QVERIFY(sceneX(icon) > drawnRect(title).right());
+        QVERIFY(drawnRect(name).right() > drawnRect(title).right());
+        QVERIFY(drawnRect(name).left() > m_window->width() / 2);
+        QVERIFY(sceneX(close) < drawnRect(title).left());
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+
         // The chart's tabs run from the right; the left arrow key goes on to the next one.
         QVERIFY(tavorin::test::startOver(m_navigator, QStringLiteral("chart")));
         QVERIFY(tavorin::test::waitUntilStill(m_navigator));
