@@ -65,6 +65,8 @@ private slots:
         QCOMPARE(language->code(), QStringLiteral("en"));
         language->choose(QStringLiteral("de"));
         QCOMPARE(language->code(), QStringLiteral("de"));
+        // What the accessibility bus tells a screen reader the application speaks.
+        QCOMPARE(QLocale().language(), QLocale::German);
         QTRY_VERIFY(fileText().contains(QStringLiteral("language=de")));
 
         // The next start: a store made afresh reads the file.
@@ -77,6 +79,7 @@ private slots:
 
         language->choose({});
         QCOMPARE(language->code(), QStringLiteral("en"));
+        QCOMPARE(QLocale().language(), QLocale::English);
         QTRY_VERIFY(!fileText().contains(QStringLiteral("language=")));
         QVERIFY(fileText().isEmpty() || fileText().contains(QStringLiteral("[General]")) ||
                 !fileText().contains(QStringLiteral("language")));
