@@ -369,10 +369,10 @@ Head to the Learning area and finish a lesson to earn your next unlock.</source>
             <numerusform>أكمِل %n درس آخر لفتح هذا القسم!
 
 توجّه إلى صفحة التعلّم وأكمِل درسًا لتفتح القسم التالي.</numerusform>
-            <numerusform>أكمِل %n درسًا آخر لفتح هذا القسم!
+            <numerusform>أكمِل درسًا آخر لفتح هذا القسم!
 
 توجّه إلى صفحة التعلّم وأكمِل درسًا لتفتح القسم التالي.</numerusform>
-            <numerusform>أكمِل %n درسين آخرين لفتح هذا القسم!
+            <numerusform>أكمِل درسين آخرين لفتح هذا القسم!
 
 توجّه إلى صفحة التعلّم وأكمِل درسًا لتفتح القسم التالي.</numerusform>
             <numerusform>أكمِل %n دروس أخرى لفتح هذا القسم!
@@ -401,13 +401,13 @@ In ancient India, around 300 to 200 BC, a scholar named Pingala wrote the Chanda
 In China, the I Ching, or Book of Changes, is even older, going back to about 1000 BC. It is built from hexagrams: stacks of six lines, each broken or unbroken. A broken line stands for yin, an unbroken line for yang. Write yin as 0 and yang as 1, and every hexagram becomes a six-digit binary number: 64 in all.</source>
         <translation>قبل اختراع الحواسيب بزمن طويل، لاحظ الناس أن أشياء كثيرة في العالم تأتي أزواجًا: النهار والليل، والنور والظلام، ونعم ولا. ورأت حضارات قديمة كثيرة أن الحياة توازنٌ بين ضدّين. وفي هذه الفكرة تختبئ الحيلة التي يقوم عليها كل حاسوب: باختيارين اثنين فقط، إذا تكرّرا مرات كافية، تستطيع أن تصف أي شيء تقريبًا.
 
-في الهند القديمة، بين عامَي 300 و200 قبل الميلاد تقريبًا، كتب عالم اسمه Pingala كتاب Chandaḥśāstra، وهو كتاب عن إيقاعات الشعر السنسكريتي. فكل مقطع صوتي في بيت الشعر إما قصير وإما طويل، لذلك جمع Pingala كل الأنماط الممكنة من المقاطع القصيرة والطويلة، وأعطى كل نمط منها رقمًا خاصًا به، وهي طريقة تشبه كثيرًا العدّ بالنظام الثنائي.
+في الهند القديمة، بين عامَي 300 و200 قبل الميلاد تقريبًا، كتب عالم اسمه بينغالا (Pingala) كتاب «تشاندا شاسترا» (Chandaḥśāstra)، وهو كتاب عن إيقاعات الشعر السنسكريتي. فكل مقطع صوتي في بيت الشعر إما قصير وإما طويل، لذلك جمع بينغالا كل الأنماط الممكنة من المقاطع القصيرة والطويلة، وأعطى كل نمط منها رقمًا خاصًا به، وهي طريقة تشبه كثيرًا العدّ بالنظام الثنائي.
 
-وفي الصين كتاب أقدم من ذلك، هو كتاب I Ching، أي «كتاب التغيّرات»، ويعود إلى نحو عام 1000 قبل الميلاد. ويتكوّن هذا الكتاب من أشكال تسمّى السداسيّات: في كل منها ستة خطوط بعضها فوق بعض، وكل خط إما مقطوع وإما متصل. الخط المقطوع يرمز إلى «الين»، والخط المتصل يرمز إلى «اليانغ». فإذا كتبتَ «الين» على صورة 0 و«اليانغ» على صورة 1، صارت كل سداسيّة عددًا ثنائيًا من ستة أرقام، ومجموعها 64 سداسيّة.</translation>
+وفي الصين كتاب أقدم من ذلك، هو كتاب «إي تشينغ» (I Ching)، أي «كتاب التغيّرات»، ويعود إلى نحو عام 1000 قبل الميلاد. ويتكوّن هذا الكتاب من أشكال تسمّى السداسيّات: في كل منها ستة خطوط بعضها فوق بعض، وكل خط إما مقطوع وإما متصل. الخط المقطوع يرمز إلى «الين»، والخط المتصل يرمز إلى «اليانغ». فإذا كتبتَ «الين» على صورة 0 و«اليانغ» على صورة 1، صارت كل سداسيّة عددًا ثنائيًا من ستة أرقام، ومجموعها 64 سداسيّة.</translation>
     </message>
     <message>
         <source>Leibniz &amp; Modern Binary</source>
-        <translation>نظام Leibniz الثنائي الحديث</translation>
+        <translation>نظام لايبنتس الثنائي الحديث</translation>
     </message>
     <message>
         <source>The binary number system we use today was set out by Gottfried Wilhelm Leibniz, a German mathematician and philosopher who also helped to invent calculus. He worked out how to count with only 0 and 1 in 1679. He explained it in letters from 1696 but published it only in 1703.
@@ -415,11 +415,11 @@ In China, the I Ching, or Book of Changes, is even older, going back to about 10
 In 1703 Leibniz published an article in French called &quot;Explication de l&apos;Arithmétique Binaire&quot;, which means &quot;Explanation of Binary Arithmetic&quot;. It showed how every number can be written with just two digits, and it set out the rules for adding, subtracting, multiplying and dividing binary numbers. Leibniz also saw a deeper meaning in his system: 1 stood for something and 0 for nothing, and everything could be built from the two.
 
 Among the people he wrote to was Joachim Bouvet, a French missionary living in China. In 1701 Leibniz sent him his binary arithmetic. Bouvet replied that an old arrangement of the 64 I Ching hexagrams followed the same sequence: read as binary, they counted from 0 to 63.</source>
-        <translation>أما نظام الأعداد الثنائي الذي نستخدمه اليوم، فقد وضعه Gottfried Wilhelm Leibniz، وهو عالم رياضيات وفيلسوف ألماني أسهم أيضًا في اختراع حساب التفاضل والتكامل. ففي عام 1679 توصّل إلى طريقة للعدّ باستخدام 0 و1 فقط. ثم شرحها في رسائل كتبها منذ عام 1696، لكنه لم ينشرها إلا في عام 1703.
+        <translation>أما نظام الأعداد الثنائي الذي نستخدمه اليوم، فقد وضعه غوتفريد فيلهلم لايبنتس (Gottfried Wilhelm Leibniz)، وهو عالم رياضيات وفيلسوف ألماني أسهم أيضًا في اختراع حساب التفاضل والتكامل. ففي عام 1679 توصّل إلى طريقة للعدّ باستخدام 0 و1 فقط. ثم شرحها في رسائل كتبها منذ عام 1696، لكنه لم ينشرها إلا في عام 1703.
 
-في عام 1703 نشر Leibniz مقالة بالفرنسية عنوانها &quot;Explication de l&apos;Arithmétique Binaire&quot;، ومعناه «شرح الحساب الثنائي». وقد بيّنت المقالة كيف يمكن كتابة كل عدد برقمين اثنين فقط، ووضعت قواعد جمع الأعداد الثنائية وطرحها وضربها وقسمتها. ورأى Leibniz في نظامه معنى أعمق أيضًا: فالرقم 1 يرمز إلى الشيء، والرقم 0 يرمز إلى العدم، ومن هذين الاثنين يمكن بناء كل شيء.
+في عام 1703 نشر لايبنتس مقالة بالفرنسية عنوانها &quot;Explication de l&apos;Arithmétique Binaire&quot;، ومعناه «شرح الحساب الثنائي». وقد بيّنت المقالة كيف يمكن كتابة كل عدد برقمين اثنين فقط، ووضعت قواعد جمع الأعداد الثنائية وطرحها وضربها وقسمتها. ورأى لايبنتس في نظامه معنى أعمق أيضًا: فالرقم 1 يرمز إلى الشيء، والرقم 0 يرمز إلى العدم، ومن هذين الاثنين يمكن بناء كل شيء.
 
-وكان من بين الذين راسلهم Joachim Bouvet، وهو مبشّر فرنسي كان يعيش في الصين. ففي عام 1701 أرسل إليه Leibniz حسابه الثنائي. فردّ Bouvet بأن ترتيبًا قديمًا لسداسيّات كتاب I Ching الأربع والستين يتبع التسلسل نفسه: فإذا قُرئت على أنها أعداد ثنائية، كانت تعدّ من 0 إلى 63.</translation>
+وكان من بين الذين راسلهم يواكيم بوفيه (Joachim Bouvet)، وهو مبشّر فرنسي كان يعيش في الصين. ففي عام 1701 أرسل إليه لايبنتس حسابه الثنائي. فردّ بوفيه بأن ترتيبًا قديمًا لسداسيّات كتاب «إي تشينغ» (I Ching) الأربع والستين يتبع التسلسل نفسه: فإذا قُرئت على أنها أعداد ثنائية، كانت تعدّ من 0 إلى 63.</translation>
     </message>
     <message>
         <source>Boolean Logic &amp; Early Machines</source>
@@ -431,11 +431,11 @@ Among the people he wrote to was Joachim Bouvet, a French missionary living in C
 For more than 80 years Boolean algebra was mostly a subject for mathematicians. Then, in 1937, Claude Shannon, a student at the Massachusetts Institute of Technology (MIT), wrote a master&apos;s thesis about electrical switching circuits. He showed that a switch that is ON or OFF behaves exactly like a 1 or a 0 in Boole&apos;s algebra, so wired-up switches can carry out any logical operation, and arithmetic too.
 
 This insight became the foundation of digital circuit design: the chips inside a phone or computer are huge collections of tiny switches that follow Boole&apos;s rules. Shannon later founded information theory, the mathematics of sending and storing messages, and he is known as the father of information theory.</source>
-        <translation>في عام 1854 نشر عالم الرياضيات الإنجليزي George Boole كتابًا عنوانه &quot;An Investigation of the Laws of Thought&quot;، أي «بحث في قوانين الفكر». أراد Boole أن يكتب المنطق على صورة جبر. ففي نظامه تأخذ كل عبارة قيمة واحدة من قيمتين فقط: صحيح (TRUE) أو خطأ (FALSE)، وتُربط العبارات بعضها ببعض بعمليات بسيطة نسمّيها اليوم AND (و) وOR (أو) وNOT (ليس).
+        <translation>في عام 1854 نشر عالم الرياضيات الإنجليزي جورج بول (George Boole) كتابًا عنوانه &quot;An Investigation of the Laws of Thought&quot;، أي «بحث في قوانين الفكر». أراد بول أن يكتب المنطق على صورة جبر. ففي نظامه تأخذ كل عبارة قيمة واحدة من قيمتين فقط: صحيح (TRUE) أو خطأ (FALSE)، وتُربط العبارات بعضها ببعض بعمليات بسيطة نسمّيها اليوم AND (و) وOR (أو) وNOT (ليس).
 
-وظلّ الجبر البولياني أكثر من 80 عامًا موضوعًا يهتمّ به علماء الرياضيات في الغالب. ثم في عام 1937 كتب Claude Shannon، وكان طالبًا في معهد ماساتشوستس للتكنولوجيا (MIT)، رسالة ماجستير عن دوائر التبديل الكهربائية. وبيّن فيها أن المفتاح الكهربائي الذي يكون مشغَّلًا (ON) أو مطفَأً (OFF) يتصرّف تمامًا مثل 1 أو 0 في جبر Boole، ولذلك تستطيع المفاتيح الموصولة بعضها ببعض أن تنفّذ أي عملية منطقية، والعمليات الحسابية أيضًا.
+وظلّ الجبر البولياني أكثر من 80 عامًا موضوعًا يهتمّ به علماء الرياضيات في الغالب. ثم في عام 1937 كتب كلود شانون (Claude Shannon)، وكان طالبًا في معهد ماساتشوستس للتكنولوجيا (MIT)، رسالة ماجستير عن دوائر التبديل الكهربائية. وبيّن فيها أن المفتاح الكهربائي الذي يكون مشغَّلًا (ON) أو مطفَأً (OFF) يتصرّف تمامًا مثل 1 أو 0 في جبر بول، ولذلك تستطيع المفاتيح الموصولة بعضها ببعض أن تنفّذ أي عملية منطقية، والعمليات الحسابية أيضًا.
 
-وأصبحت هذه الفكرة أساس تصميم الدوائر الرقمية: فالرقاقات الموجودة داخل الهاتف أو الحاسوب مجموعات ضخمة من مفاتيح صغيرة جدًا تتبع قواعد Boole. وفيما بعد أسّس Shannon نظرية المعلومات، وهي الرياضيات التي تدرس إرسال الرسائل وحفظها، ويُعرف بلقب «أبي نظرية المعلومات».</translation>
+وأصبحت هذه الفكرة أساس تصميم الدوائر الرقمية: فالرقاقات الموجودة داخل الهاتف أو الحاسوب مجموعات ضخمة من مفاتيح صغيرة جدًا تتبع قواعد بول. وفيما بعد أسّس شانون نظرية المعلومات، وهي الرياضيات التي تدرس إرسال الرسائل وحفظها، ويُعرف بلقب «أبي نظرية المعلومات».</translation>
     </message>
     <message>
         <source>The Computer Revolution</source>
@@ -449,9 +449,9 @@ In 1945 the mathematician John von Neumann wrote a report describing a new compu
 Early computers were huge, hot and often broke down. The transistor, invented in 1947 at Bell Labs, was a small, reliable switch that replaced the vacuum tube. In 1958 Jack Kilby built the first integrated circuit, several parts on one piece of material. From the 1950s to the 1970s computers shrank from whole rooms to desktops, and chips kept improving until they held millions, and now billions, of binary switches.</source>
         <translation>بُنيت أولى الحواسيب الإلكترونية الكبيرة في أربعينيات القرن العشرين. فحاسوب ENIAC، الذي اكتمل عام 1945 في جامعة بنسلفانيا، كان يملأ غرفة كاملة ويستخدم نحو 18,000 صمام مفرَّغ. وكان حاسوبًا متعدد الأغراض يستطيع حلّ أنواع كثيرة من المسائل، لكنه كان لا يزال يعدّ من الداخل بالنظام العشري.
 
-وفي عام 1945 كتب عالم الرياضيات John von Neumann تقريرًا يصف حاسوبًا جديدًا اسمه EDVAC. وكانت فكرته الأساسية «البرنامج المخزَّن»: فالتعليمات التي تخبر الحاسوب بما عليه أن يفعل تُحفظ في الذاكرة نفسها التي تُحفظ فيها البيانات، وكلاهما مكتوب بالنظام الثنائي. ويكاد كل حاسوب بُني منذ ذلك الحين يتبع هذا التصميم.
+وفي عام 1945 كتب عالم الرياضيات جون فون نيومان (John von Neumann) تقريرًا يصف حاسوبًا جديدًا اسمه EDVAC. وكانت فكرته الأساسية «البرنامج المخزَّن»: فالتعليمات التي تخبر الحاسوب بما عليه أن يفعل تُحفظ في الذاكرة نفسها التي تُحفظ فيها البيانات، وكلاهما مكتوب بالنظام الثنائي. ويكاد كل حاسوب بُني منذ ذلك الحين يتبع هذا التصميم.
 
-كانت الحواسيب الأولى ضخمة وحارّة، وكثيرًا ما كانت تتعطّل. ثم جاء الترانزستور، الذي اختُرع عام 1947 في مختبرات Bell، وهو مفتاح صغير يُعتمد عليه حلّ محلّ الصمام المفرَّغ. وفي عام 1958 صنع Jack Kilby أول دائرة متكاملة، وهي عدة أجزاء على قطعة واحدة من المادة. ومن خمسينيات القرن العشرين إلى سبعينياته صغُرت الحواسيب من أجهزة تملأ غرفًا كاملة إلى أجهزة توضع على المكتب، وظلّت الرقاقات تتحسّن حتى صارت تحمل ملايين المفاتيح الثنائية، واليوم مليارات منها.</translation>
+كانت الحواسيب الأولى ضخمة وحارّة، وكثيرًا ما كانت تتعطّل. ثم جاء الترانزستور، الذي اختُرع عام 1947 في مختبرات بيل (Bell)، وهو مفتاح صغير يُعتمد عليه حلّ محلّ الصمام المفرَّغ. وفي عام 1958 صنع جاك كيلبي (Jack Kilby) أول دائرة متكاملة، وهي عدة أجزاء على قطعة واحدة من المادة. ومن خمسينيات القرن العشرين إلى سبعينياته صغُرت الحواسيب من أجهزة تملأ غرفًا كاملة إلى أجهزة توضع على المكتب، وظلّت الرقاقات تتحسّن حتى صارت تحمل ملايين المفاتيح الثنائية، واليوم مليارات منها.</translation>
     </message>
     <message>
         <source>Binary in the Modern World</source>
@@ -467,11 +467,11 @@ Pictures are made of tiny dots called pixels, each storing its amounts of red, g
 On the internet, data travels in small packets carrying binary addresses, which routers read to pass each packet on until it arrives. And all of it still rests on the two digits that Leibniz formalised over 300 years ago: 0 and 1.</source>
         <translation>النظام الثنائي اليوم موجود في كل مكان. فكل صورة تلتقطها، وكل أغنية تشغّلها، وكل رسالة ترسلها، وكل صفحة إنترنت تفتحها، تُحفظ وتُنقل على شكل تتابع طويل من الأصفار والآحاد.
 
-ويتحوّل النص إلى النظام الثنائي عن طريق جداول رموز مثل ASCII وUnicode، تعطي كل حرف وعلامة رقمًا. فالحرف الكبير ⁦&quot;A&quot;⁩ هو 65 بالنظام العشري، أو ⁦01000001⁩ بالنظام الثنائي. ويشمل Unicode أكثر بكثير من مئة ألف حرف وعلامة، من أنظمة الكتابة في العالم كله إلى الرموز التعبيرية (الإيموجي).
+ويتحوّل النص إلى النظام الثنائي عن طريق جداول رموز مثل ASCII ويونيكود (Unicode)، تعطي كل حرف وعلامة رقمًا. فالحرف الكبير ⁦&quot;A&quot;⁩ هو 65 بالنظام العشري، أو ⁦01000001⁩ بالنظام الثنائي. ويشمل يونيكود أكثر بكثير من مئة ألف حرف وعلامة، من أنظمة الكتابة في العالم كله إلى الرموز التعبيرية (الإيموجي).
 
 وتتكوّن الصور من نقاط صغيرة جدًا تسمّى البكسلات، وتحفظ كل نقطة منها مقادير الضوء الأحمر والأخضر والأزرق فيها على شكل أعداد ثنائية. ويُسجَّل الصوت بقياس الموجة الصوتية آلاف المرات في الثانية، وكل قياس منها عدد ثنائي. أما الفيديو فهو صور كثيرة تُعرض واحدة بعد الأخرى، مع الصوت.
 
-وعلى الإنترنت تنتقل البيانات في حزم صغيرة تحمل عناوين ثنائية، تقرؤها أجهزة التوجيه لتمرّر كل حزمة إلى الأمام حتى تصل إلى وجهتها. وكل هذا لا يزال قائمًا على الرقمين اللذين وضع Leibniz قواعدهما قبل أكثر من 300 عام: 0 و1.</translation>
+وعلى الإنترنت تنتقل البيانات في حزم صغيرة تحمل عناوين ثنائية، تقرؤها أجهزة التوجيه لتمرّر كل حزمة إلى الأمام حتى تصل إلى وجهتها. وكل هذا لا يزال قائمًا على الرقمين اللذين وضع لايبنتس قواعدهما قبل أكثر من 300 عام: 0 و1.</translation>
     </message>
 </context>
 <context>
@@ -905,6 +905,14 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>Next page</source>
         <translation>الصفحة التالية</translation>
+    </message>
+</context>
+<context>
+    <name>LessonMath</name>
+    <message>
+        <source>skip</source>
+        <extracomment>A lesson row: the place value does not fit into what is left, so its digit is 0 and the row goes on to the next place value: &quot;42 &lt; 128 → skip&quot;.</extracomment>
+        <translation>تخطَّ</translation>
     </message>
 </context>
 <context>
@@ -1453,12 +1461,19 @@ On the internet, data travels in small packets carrying binary addresses, which 
     <message>
         <source>digit %1 differs</source>
         <extracomment>Which digit of an answer differs from the right one, counted from 1 at the left.</extracomment>
-        <translation>الرقم في الخانة %1 مختلف</translation>
+        <translation>الرقم في الخانة %1 من اليسار مختلف</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>digits %1 and %2 differ</source>
-        <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;.</extracomment>
-        <translation>الأرقام في الخانات %1 و%2 مختلفة</translation>
+        <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;. Counted from 1 at the left. A plural message, for the languages with a form for two: n is how many differ.</extracomment>
+        <translation>
+            <numerusform>الأرقام في الخانات %1 و%2 من اليسار مختلفة</numerusform>
+            <numerusform>الأرقام في الخانات %1 و%2 من اليسار مختلفة</numerusform>
+            <numerusform>الرقمان في الخانتين %1 و%2 من اليسار مختلفان</numerusform>
+            <numerusform>الأرقام في الخانات %1 و%2 من اليسار مختلفة</numerusform>
+            <numerusform>الأرقام في الخانات %1 و%2 من اليسار مختلفة</numerusform>
+            <numerusform>الأرقام في الخانات %1 و%2 من اليسار مختلفة</numerusform>
+        </translation>
     </message>
     <message>
         <source>Place values: %1.</source>

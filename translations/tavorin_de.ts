@@ -348,7 +348,7 @@ Ergebnis: %1.</translation>
     <name>HistoryPage</name>
     <message>
         <source>History of Binary</source>
-        <translation>Geschichte der Bits</translation>
+        <translation>Geschichte des Binärsystems</translation>
     </message>
     <message>
         <source>Loading progress</source>
@@ -359,17 +359,17 @@ Ergebnis: %1.</translation>
     <name>HistoryPageState</name>
     <message>
         <source>%1 of %2 sections unlocked</source>
-        <translation>%1 von %2 Abschnitten frei</translation>
+        <translation>%1 von %2 Abschnitten freigeschaltet</translation>
     </message>
     <message numerus="yes">
         <source>Complete %n more learning section(s) to unlock this section!
 
 Head to the Learning area and finish a lesson to earn your next unlock.</source>
         <translation>
-            <numerusform>Schließe noch %n Lernabschnitt ab, um diesen Abschnitt freizuschalten!
+            <numerusform>Schließe noch %n Lektion ab, um diesen Abschnitt freizuschalten!
 
 Geh in den Bereich Lernen und beende eine Lektion, damit du den nächsten Abschnitt freischaltest.</numerusform>
-            <numerusform>Schließe noch %n Lernabschnitte ab, um diesen Abschnitt freizuschalten!
+            <numerusform>Schließe noch %n Lektionen ab, um diesen Abschnitt freizuschalten!
 
 Geh in den Bereich Lernen und beende eine Lektion, damit du den nächsten Abschnitt freischaltest.</numerusform>
         </translation>
@@ -893,6 +893,14 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
     <message>
         <source>Next page</source>
         <translation>Nächste Seite</translation>
+    </message>
+</context>
+<context>
+    <name>LessonMath</name>
+    <message>
+        <source>skip</source>
+        <extracomment>A lesson row: the place value does not fit into what is left, so its digit is 0 and the row goes on to the next place value: &quot;42 &lt; 128 → skip&quot;.</extracomment>
+        <translation>überspringen</translation>
     </message>
 </context>
 <context>
@@ -1443,10 +1451,13 @@ Im Internet reisen Daten in kleinen Paketen, die binäre Adressen tragen. Router
         <extracomment>Which digit of an answer differs from the right one, counted from 1 at the left.</extracomment>
         <translation>Ziffer %1 weicht ab</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>digits %1 and %2 differ</source>
-        <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;.</extracomment>
-        <translation>Ziffern %1 und %2 weichen ab</translation>
+        <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;. Counted from 1 at the left. A plural message, for the languages with a form for two: n is how many differ.</extracomment>
+        <translation>
+            <numerusform>Ziffern %1 und %2 weichen ab</numerusform>
+            <numerusform>Ziffern %1 und %2 weichen ab</numerusform>
+        </translation>
     </message>
     <message>
         <source>Place values: %1.</source>

@@ -17,4 +17,15 @@ Head to the Learning area and finish a lesson to earn your next unlock.</numerus
         </translation>
     </message>
 </context>
+<context>
+    <name>Spoken</name>
+    <message numerus="yes">
+        <source>digits %1 and %2 differ</source>
+        <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;. Counted from 1 at the left. A plural message, for the languages with a form for two: n is how many differ.</extracomment>
+        <translation>
+            <numerusform>digits %1 and %2 differ</numerusform>
+            <numerusform>digits %1 and %2 differ</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -366,10 +366,10 @@ Resultado: %1.</translation>
 
 Head to the Learning area and finish a lesson to earn your next unlock.</source>
         <translation>
-            <numerusform>¡Completa %n sección de aprendizaje más para desbloquear esta sección!
+            <numerusform>¡Completa %n lección más para desbloquear esta sección!
 
 Ve al apartado de Aprendizaje y termina una lección para conseguir tu próximo desbloqueo.</numerusform>
-            <numerusform>¡Completa %n secciones de aprendizaje más para desbloquear esta sección!
+            <numerusform>¡Completa %n lecciones más para desbloquear esta sección!
 
 Ve al apartado de Aprendizaje y termina una lección para conseguir tu próximo desbloqueo.</numerusform>
         </translation>
@@ -896,6 +896,14 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
     </message>
 </context>
 <context>
+    <name>LessonMath</name>
+    <message>
+        <source>skip</source>
+        <extracomment>A lesson row: the place value does not fit into what is left, so its digit is 0 and the row goes on to the next place value: &quot;42 &lt; 128 → skip&quot;.</extracomment>
+        <translation>se salta</translation>
+    </message>
+</context>
+<context>
     <name>LessonSpeech</name>
     <message>
         <source>%1: %2</source>
@@ -1222,7 +1230,7 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
     <message>
         <source>%1 answered · %2 % right</source>
         <extracomment>A drill&apos;s record on the practice menu: &quot;12 answered · 75 % right&quot;.</extracomment>
-        <translation>%1 respondidas · %2 % correctas</translation>
+        <translation>Respuestas: %1 · aciertos: %2 %</translation>
     </message>
 </context>
 <context>
@@ -1443,10 +1451,13 @@ En internet, los datos viajan en pequeños paquetes que llevan direcciones binar
         <extracomment>Which digit of an answer differs from the right one, counted from 1 at the left.</extracomment>
         <translation>el dígito %1 es distinto</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>digits %1 and %2 differ</source>
-        <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;.</extracomment>
-        <translation>los dígitos %1 y %2 son distintos</translation>
+        <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;. Counted from 1 at the left. A plural message, for the languages with a form for two: n is how many differ.</extracomment>
+        <translation>
+            <numerusform>los dígitos %1 y %2 son distintos</numerusform>
+            <numerusform>los dígitos %1 y %2 son distintos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Place values: %1.</source>

@@ -896,6 +896,14 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
     </message>
 </context>
 <context>
+    <name>LessonMath</name>
+    <message>
+        <source>skip</source>
+        <extracomment>A lesson row: the place value does not fit into what is left, so its digit is 0 and the row goes on to the next place value: &quot;42 &lt; 128 → skip&quot;.</extracomment>
+        <translation>on passe</translation>
+    </message>
+</context>
+<context>
     <name>LessonSpeech</name>
     <message>
         <source>%1: %2</source>
@@ -1443,10 +1451,13 @@ Sur Internet, les données voyagent en petits paquets qui portent des adresses b
         <extracomment>Which digit of an answer differs from the right one, counted from 1 at the left.</extracomment>
         <translation>le chiffre %1 est différent</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>digits %1 and %2 differ</source>
-        <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;.</extracomment>
-        <translation>les chiffres %1 et %2 sont différents</translation>
+        <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;. Counted from 1 at the left. A plural message, for the languages with a form for two: n is how many differ.</extracomment>
+        <translation>
+            <numerusform>les chiffres %1 et %2 sont différents</numerusform>
+            <numerusform>les chiffres %1 et %2 sont différents</numerusform>
+        </translation>
     </message>
     <message>
         <source>Place values: %1.</source>

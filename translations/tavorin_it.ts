@@ -896,6 +896,14 @@ Su internet i dati viaggiano in piccoli pacchetti che portano indirizzi binari: 
     </message>
 </context>
 <context>
+    <name>LessonMath</name>
+    <message>
+        <source>skip</source>
+        <extracomment>A lesson row: the place value does not fit into what is left, so its digit is 0 and the row goes on to the next place value: &quot;42 &lt; 128 → skip&quot;.</extracomment>
+        <translation>si salta</translation>
+    </message>
+</context>
+<context>
     <name>LessonSpeech</name>
     <message>
         <source>%1: %2</source>
@@ -1443,10 +1451,13 @@ Su internet i dati viaggiano in piccoli pacchetti che portano indirizzi binari: 
         <extracomment>Which digit of an answer differs from the right one, counted from 1 at the left.</extracomment>
         <translation>la cifra %1 è diversa</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>digits %1 and %2 differ</source>
-        <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;.</extracomment>
-        <translation>le cifre %1 e %2 sono diverse</translation>
+        <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;. Counted from 1 at the left. A plural message, for the languages with a form for two: n is how many differ.</extracomment>
+        <translation>
+            <numerusform>le cifre %1 e %2 sono diverse</numerusform>
+            <numerusform>le cifre %1 e %2 sono diverse</numerusform>
+        </translation>
     </message>
     <message>
         <source>Place values: %1.</source>

@@ -366,10 +366,10 @@ Resultado: %1.</translation>
 
 Head to the Learning area and finish a lesson to earn your next unlock.</source>
         <translation>
-            <numerusform>Conclua mais %n seção de aprendizado para desbloquear esta seção!
+            <numerusform>Conclua mais %n lição para desbloquear esta seção!
 
 Vá até a área de Aprendizado e termine uma lição para ganhar o seu próximo desbloqueio.</numerusform>
-            <numerusform>Conclua mais %n seções de aprendizado para desbloquear esta seção!
+            <numerusform>Conclua mais %n lições para desbloquear esta seção!
 
 Vá até a área de Aprendizado e termine uma lição para ganhar o seu próximo desbloqueio.</numerusform>
         </translation>
@@ -896,6 +896,14 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
     </message>
 </context>
 <context>
+    <name>LessonMath</name>
+    <message>
+        <source>skip</source>
+        <extracomment>A lesson row: the place value does not fit into what is left, so its digit is 0 and the row goes on to the next place value: &quot;42 &lt; 128 → skip&quot;.</extracomment>
+        <translation>pula</translation>
+    </message>
+</context>
+<context>
     <name>LessonSpeech</name>
     <message>
         <source>%1: %2</source>
@@ -1222,7 +1230,7 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
     <message>
         <source>%1 answered · %2 % right</source>
         <extracomment>A drill&apos;s record on the practice menu: &quot;12 answered · 75 % right&quot;.</extracomment>
-        <translation>%1 respondidas · %2% de acertos</translation>
+        <translation>Respostas: %1 · %2% de acertos</translation>
     </message>
 </context>
 <context>
@@ -1443,10 +1451,13 @@ Na internet, os dados viajam em pequenos pacotes que levam endereços binários;
         <extracomment>Which digit of an answer differs from the right one, counted from 1 at the left.</extracomment>
         <translation>o dígito %1 difere</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>digits %1 and %2 differ</source>
-        <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;.</extracomment>
-        <translation>os dígitos %1 e %2 diferem</translation>
+        <extracomment>%1 the differing digits but the last, &quot;1, 4&quot;; %2 the last, &quot;8&quot;. Counted from 1 at the left. A plural message, for the languages with a form for two: n is how many differ.</extracomment>
+        <translation>
+            <numerusform>os dígitos %1 e %2 diferem</numerusform>
+            <numerusform>os dígitos %1 e %2 diferem</numerusform>
+        </translation>
     </message>
     <message>
         <source>Place values: %1.</source>

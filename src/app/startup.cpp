@@ -64,6 +64,7 @@ void configureApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("io.tavorin.Tavorin"));
     // X11 docks and task bars show the window's own icon where they match no desktop entry.
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavorin.svg")));
+    // Until the language is chosen: Language makes it the default locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // Material's own face, for plain texts as much as for controls; Arabic, which Roboto lacks,

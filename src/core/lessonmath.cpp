@@ -5,10 +5,21 @@
 
 #include "binaryformat.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <array>
 
 namespace lesson {
+
+namespace {
+
+// The context the lessons' rows are translated in.
+struct LessonMath
+{
+    Q_DECLARE_TR_FUNCTIONS(LessonMath)
+};
+
+} // namespace
 
 QString sumLine(const QList<int> &digits)
 {
@@ -31,7 +42,10 @@ QString comparison(int remainder, int placeValue, bool on)
     const QString left = QString::number(remainder);
     const QString value = QString::number(placeValue);
     if (!on)
-        return left + QStringLiteral(" < ") + value + QStringLiteral("  →  skip");
+        //: A lesson row: the place value does not fit into what is left, so its digit is 0
+        //: and the row goes on to the next place value: "42 < 128  →  skip".
+        return left + QStringLiteral(" < ") + value + QStringLiteral("  →  ") +
+               LessonMath::tr("skip");
     return left + QStringLiteral(" ≥ ") + value + QStringLiteral(" ✓  →  ") + left +
            QStringLiteral(" - ") + value + QStringLiteral(" = ") +
            QString::number(remainder - placeValue);

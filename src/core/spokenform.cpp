@@ -104,8 +104,11 @@ QString differingDigits(const QList<int> &positions)
     QStringList first;
     for (qsizetype i = 0; i + 1 < positions.size(); ++i)
         first << QString::number(positions.at(i));
-    //: %1 the differing digits but the last, "1, 4"; %2 the last, "8".
-    return Spoken::tr("digits %1 and %2 differ").arg(wording::list(first)).arg(positions.back());
+    //: %1 the differing digits but the last, "1, 4"; %2 the last, "8". Counted from 1 at the
+    //: left. A plural message, for the languages with a form for two: n is how many differ.
+    return Spoken::tr("digits %1 and %2 differ", nullptr, int(positions.size()))
+        .arg(wording::list(first))
+        .arg(positions.back());
 }
 
 } // namespace spoken

@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tavorin.Ui
 import Tavorin.Ui.Render
 
 // Tavorin's dialogs: a white card with a soft shadow over the window, an icon and the title at
@@ -53,7 +54,11 @@ Dialog {
         }
     }
 
+    // A dialog hangs under the window's overlay, outside the navigator that turns the screens
+    // for a right-to-left language: its header and foot turn themselves.
     header: RowLayout {
+        LayoutMirroring.enabled: Language.rightToLeft
+        LayoutMirroring.childrenInherit: true
         spacing: 8
 
         MaterialIcon {
@@ -71,6 +76,8 @@ Dialog {
             Layout.topMargin: 24
             Layout.rightMargin: 24
             text: root.title
+            // Set, so that it turns with the layout whatever script the title starts with.
+            horizontalAlignment: Text.AlignLeft
             color: Colors.ink
             font.pixelSize: Type.subtitle
             font.weight: Font.Medium
@@ -79,6 +86,8 @@ Dialog {
     }
 
     footer: RowLayout {
+        LayoutMirroring.enabled: Language.rightToLeft
+        LayoutMirroring.childrenInherit: true
         spacing: 8
 
         Item {

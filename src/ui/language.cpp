@@ -176,6 +176,10 @@ bool Language::use(const QString &code)
         load(QStringLiteral("tavorin_") + code, kTranslations);
     }
     m_code = code;
+    // The accessibility bus answers a screen reader's question for the application's language
+    // with the default locale. Tavorin's texts format their numbers themselves, so Western
+    // digits stay whatever the locale.
+    QLocale::setDefault(QLocale(code));
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     for (const QPointer<QQmlEngine> &engine : std::as_const(m_engines)) {

@@ -10,7 +10,8 @@ tavorin_add_unit_test(tst_languages languages/tst_languages.cpp)
 # Every screen in each language, one program a language: no text cut, spilling or overlapping.
 tavorin_add_unit_test(tst_textfit LABEL screens TIMEOUT 25 languages/tst_textfit.cpp)
 set_tests_properties(tst_textfit PROPERTIES ENVIRONMENT "${TAVORIN_TEST_ENV};TAVORIN_LANGUAGE=en")
-foreach(language de fr es pt_BR it ar)
+# "pseudo" is a language for this test alone: every text marked and a third longer.
+foreach(language de fr es pt_BR it ar pseudo)
     add_test(NAME textfit_${language} COMMAND tst_textfit)
     set_tests_properties(textfit_${language} PROPERTIES
         ENVIRONMENT "${TAVORIN_TEST_ENV};TAVORIN_LANGUAGE=${language}")

@@ -4,9 +4,11 @@
 #include "answerreview.h"
 #include "drill.h"
 #include "explanations.h"
+#include "historypagestate.h"
 #include "language.h"
 #include "preferencestore.h"
 #include "services.h"
+#include "spokenform.h"
 #include "startup.h"
 #include "support/testenvironment.h"
 
@@ -63,6 +65,8 @@ private slots:
         QCOMPARE(language->code(), QStringLiteral("en"));
         language->choose(QStringLiteral("de"));
         QCOMPARE(language->code(), QStringLiteral("de"));
+        // What the accessibility bus tells a screen reader the application speaks.
+        QCOMPARE(QLocale().language(), QLocale::German);
         QTRY_VERIFY(fileText().contains(QStringLiteral("language=de")));
 
         // The next start: a store made afresh reads the file.
@@ -75,6 +79,7 @@ private slots:
 
         language->choose({});
         QCOMPARE(language->code(), QStringLiteral("en"));
+        QCOMPARE(QLocale().language(), QLocale::English);
         QTRY_VERIFY(!fileText().contains(QStringLiteral("language=")));
         QVERIFY(fileText().isEmpty() || fileText().contains(QStringLiteral("[General]")) ||
                 !fileText().contains(QStringLiteral("language")));
@@ -233,6 +238,60 @@ private slots:
         // The marking lands on the answer's digits wherever the language puts the sentence.
         for (const int at : review.marked)
             QVERIFY(review.line.at(at) == u'0' || review.line.at(at) == u'1');
+    }
+
+    // Sentences that count: a locked history section's lessons to go (a learner meets 1, 2 and
+    // 3) and the differing digits a screen reader names. Arabic words one and two without the
+    // number, two in the dual, and counts the digits from the left.
+    void countedSentences_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<QString>("sentence");
+        const QString arabicWay =
+            QStringLiteral("\n\nتوجّه إلى صفحة التعلّم وأكمِل درسًا لتفتح القسم التالي.");
+        QTest::newRow("en: 1 lesson to go")
+            << "en"
+            << "locked" << QList<int>{1}
+            << "Complete 1 more learning section to unlock this section!\n\nHead to the Learning "
+               "area and finish a lesson to earn your next unlock.";
+        QTest::newRow("ar: 1 lesson to go")
+            << "ar"
+            << "locked" << QList<int>{1} << "أكمِل درسًا آخر لفتح هذا القسم!" + arabicWay;
+        QTest::newRow("ar: 2 lessons to go")
+            << "ar"
+            << "locked" << QList<int>{2} << "أكمِل درسين آخرين لفتح هذا القسم!" + arabicWay;
+        QTest::newRow("ar: 3 lessons to go")
+            << "ar"
+            << "locked" << QList<int>{3} << "أكمِل 3 دروس أخرى لفتح هذا القسم!" + arabicWay;
+        QTest::newRow("en: two digits differ")
+            << "en"
+            << "differing" << QList<int>{2, 5} << "digits 2 and 5 differ";
+        QTest::newRow("ar: one digit differs")
+            << "ar"
+            << "differing" << QList<int>{3} << "الرقم في الخانة 3 من اليسار مختلف";
+        QTest::newRow("ar: two digits differ")
+            << "ar"
+            << "differing" << QList<int>{2, 5} << "الرقمان في الخانتين 2 و5 من اليسار مختلفان";
+        QTest::newRow("ar: three digits differ")
+            << "ar"
+            << "differing" << QList<int>{1, 4, 8} << "الأرقام في الخانات 1، 4 و8 من اليسار مختلفة";
+    }
+    void countedSentences()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, numbers);
+        QFETCH(QString, sentence);
+        (&tavorin::test::services().language())->choose(code);
+        if (kind == QLatin1String("locked")) {
+            // The first section is open from the start: section k + 1 needs k more lessons.
+            const HistoryPageState history;
+            QCOMPARE(history.lockedMessage(numbers.front()), sentence);
+        } else {
+            QCOMPARE(spoken::differingDigits(numbers), sentence);
+        }
     }
 };
 

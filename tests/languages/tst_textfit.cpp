@@ -7,18 +7,48 @@
 #include "startup.h"
 #include "support/testenvironment.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 
 // Every screen, every lesson page and a drill's feedback in one language (the program's
 // TAVORIN_LANGUAGE; CTest runs it once per language), at the smallest window and a common one:
 // no text is cut short, spills out of its box or runs into another, as measured from the items'
-// geometry.
+// geometry. TAVORIN_LANGUAGE=pseudo runs it in the pseudo-language below, where every word on
+// show must also have come through the translation system.
 namespace {
+
+const QString kPseudo = QStringLiteral("pseudo");
+constexpr QChar kOpen = u'\u27E6';
+constexpr QChar kClose = u'\u27E7';
+
+// A language for this test alone, never offered to a learner: each text as English has it,
+// between the marks ⟦ ⟧ and a third longer, as a wordier language would make it. A word on
+// show outside the marks was never translated; a text too long for its box is cut.
+class PseudoTranslator : public QTranslator
+{
+public:
+    // English's own file gives the plural forms.
+    bool loadEnglish() { return load(QStringLiteral("tavorin_en"), QStringLiteral(":/i18n")); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        if (text.isEmpty())
+            text = QString::fromUtf8(sourceText);
+        // Short words, so the longer text still wraps where a real one would.
+        const qsizetype extra = (text.size() + 2) / 3;
+        for (qsizetype i = 0; i < extra; ++i)
+            text += i % 6 == 0 ? u' ' : u'~';
+        return kOpen + text + kClose;
+    }
+};
 
 struct Shown
 {
@@ -111,6 +141,58 @@ QStringList faults(QQuickWindow *window)
     return found;
 }
 
+// The words of a shown text that stand outside the pseudo-language's marks. What is not words
+// is let be: icons, numbers, single letters, the languages' own names, Tavorin's name and its
+// version, and ASCII, the code's name in every language.
+QStringList unmarkedWords(const QQuickItem *text)
+{
+    QString shown = text->property("text").toString();
+    if (text->property("font").value<QFont>().family() == QLatin1String("Material Icons"))
+        return {};
+    QStringList exempt{QStringLiteral("Tavorin"), QStringLiteral("ASCII"),
+                       QCoreApplication::applicationVersion()};
+    for (const QString &code : Language::codes())
+        exempt << Language::nativeName(code);
+    if (exempt.contains(shown.trimmed()))
+        return {};
+    static const QRegularExpression markup(QStringLiteral("</?[A-Za-z][^>]*>|&[a-z]+;"));
+    if (text->property("textFormat").toInt() != Qt::PlainText)
+        shown.remove(markup);
+    QString outside;
+    int depth = 0;
+    for (const QChar c : std::as_const(shown)) {
+        if (c == kOpen)
+            ++depth;
+        else if (c == kClose && depth == 0)
+            outside.clear(); // a piece of a marked text the screen cut around its number
+        else if (c == kClose)
+            --depth;
+        else if (depth == 0)
+            outside += c;
+    }
+    static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+    QStringList words;
+    for (auto it = word.globalMatch(outside); it.hasNext();) {
+        const QString found = it.next().captured();
+        if (!exempt.contains(found))
+            words << found;
+    }
+    return words;
+}
+
+QStringList untranslated(QQuickWindow *window)
+{
+    QList<Shown> texts;
+    collect(window->contentItem(), texts);
+    QStringList found;
+    for (const Shown &shown : std::as_const(texts)) {
+        if (const QStringList words = unmarkedWords(shown.text); !words.isEmpty())
+            found << QStringLiteral("not translated: %1 in %2")
+                         .arg(words.join(u' '), describe(shown.text));
+    }
+    return found;
+}
+
 } // namespace
 
 class TestTextFit : public QObject
@@ -121,13 +203,21 @@ private slots:
     void initTestCase()
     {
         const QString language = qEnvironmentVariable("TAVORIN_LANGUAGE", QStringLiteral("en"));
-        (&tavorin::test::services().language())->choose(language);
-        QCOMPARE((&tavorin::test::services().language())->code(), language);
+        m_pseudo = language == kPseudo;
+        const QString code = m_pseudo ? QStringLiteral("en") : language;
+        (&tavorin::test::services().language())->choose(code);
+        QCOMPARE((&tavorin::test::services().language())->code(), code);
         const tavorin::test::MainWindow opened =
             tavorin::test::openMainWindow(m_engine, {1280, 720});
         QVERIFY(opened);
         m_window = opened.window;
         m_navigator = opened.navigator;
+        if (m_pseudo) {
+            // Installed last, it is asked first, by the screens' qsTr as by the C++ texts.
+            QVERIFY(m_translator.loadEnglish());
+            QCoreApplication::installTranslator(&m_translator);
+            m_engine.retranslate();
+        }
     }
 
     void textsFit_data()
@@ -179,7 +269,9 @@ private slots:
             QVERIFY(tavorin::test::evaluate(screen, script + QStringLiteral("; true")).toBool());
             QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         }
-        const QStringList found = faults(m_window);
+        QStringList found = faults(m_window);
+        if (m_pseudo)
+            found << untranslated(m_window);
         if (!found.isEmpty())
             QFAIL(qPrintable(found.join(u'\n')));
     }
@@ -234,6 +326,28 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_Right);
         QVERIFY(tavorin::test::waitUntilStill(m_navigator));
         QCOMPARE(lessonPage(lesson), 0);
+
+        // About, which hangs outside the screens, turns too: its texts from the right, the icon
+        // right of the title, Close at the left.
+        QVERIFY(tavorin::test::startOver(m_navigator, QStringLiteral("home")));
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        auto *home = m_navigator->property("currentItem").value<QQuickItem *>();
+        QVERIFY(tavorin::test::evaluate(home, QStringLiteral("_openAbout(); true")).toBool());
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+        QQuickItem *title =
+            tavorin::test::findItem(m_window->contentItem(), QStringLiteral("dialogTitle"));
+        QQuickItem *name =
+            tavorin::test::findItem(m_window->contentItem(), QStringLiteral("aboutName"));
+        QQuickItem *close =
+            tavorin::test::findItem(m_window->contentItem(), QStringLiteral("closeAboutButton"));
+        QVERIFY(title && name && close);
+        QQuickItem *icon = title->parentItem()->childItems().constFirst();
+        QVERIFY(sceneX(icon) > drawnRect(title).right());
+        QVERIFY(drawnRect(name).right() > drawnRect(title).right());
+        QVERIFY(drawnRect(name).left() > m_window->width() / 2);
+        QVERIFY(sceneX(close) < drawnRect(title).left());
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QVERIFY(tavorin::test::waitUntilStill(m_navigator));
 
         // The chart's tabs run from the right; the left arrow key goes on to the next one.
         QVERIFY(tavorin::test::startOver(m_navigator, QStringLiteral("chart")));
@@ -312,6 +426,8 @@ private:
         return lesson->property("lessonState").value<QObject *>()->property("currentPage").toInt();
     }
 
+    PseudoTranslator m_translator;
+    bool m_pseudo = false;
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;
     QQuickItem *m_navigator = nullptr;

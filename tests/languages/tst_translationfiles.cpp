@@ -17,6 +17,10 @@ namespace {
 const QStringList kLanguages{QStringLiteral("de"),    QStringLiteral("fr"), QStringLiteral("es"),
                              QStringLiteral("pt_BR"), QStringLiteral("it"), QStringLiteral("ar")};
 
+// The plural forms, by index, that stand for one number alone and may word it without "%n":
+// Arabic's forms for 0, 1 and 2 ("درسًا آخر", one more lesson; "درسين آخرين", two more lessons).
+const QMap<QString, QList<int>> kFormsForOneNumber{{QStringLiteral("ar"), {0, 1, 2}}};
+
 struct Message
 {
     QString source;
@@ -130,8 +134,13 @@ private slots:
                 faults << QStringLiteral("not translated: ") + it.key();
                 continue;
             }
-            for (const QString &translation : found.translations) {
-                if (placeholders(translation) != placeholders(it->source))
+            for (qsizetype form = 0; form < found.translations.size(); ++form) {
+                const QString &translation = found.translations.at(form);
+                QStringList expected = placeholders(it->source);
+                if (it->plural && kFormsForOneNumber.value(language).contains(form) &&
+                    !translation.contains(QLatin1String("%n")))
+                    expected.removeAll(QStringLiteral("%n"));
+                if (placeholders(translation) != expected)
                     faults << QStringLiteral("placeholders differ: %1 -> %2")
                                   .arg(it->source, translation);
             }

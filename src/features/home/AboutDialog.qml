@@ -19,12 +19,17 @@ CardDialog {
     onActionClicked: root.close()
 
     ColumnLayout {
+        // Under the overlay, outside the navigator's turn for a right-to-left language. Each
+        // text's alignment is set, so that "Tavorin" and the font names turn with the rest.
+        LayoutMirroring.enabled: Language.rightToLeft
+        LayoutMirroring.childrenInherit: true
         anchors.fill: parent
         spacing: 4
 
         ReadingText {
             objectName: "aboutName"
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: "Tavorin"
             color: Colors.heading
             font.pixelSize: Type.title
@@ -35,6 +40,7 @@ CardDialog {
         ReadingText {
             objectName: "aboutVersion"
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: qsTr("Version %1").arg(Qt.application.version)
             // A sentence of its own: a screen reader passes over a label of two words.
             //: The version line as a screen reader says it: %1 is the version, as "1.2.0".
@@ -46,6 +52,7 @@ CardDialog {
         ReadingText {
             objectName: "aboutSummary"
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             Layout.topMargin: 12
             text: qsTr("Learn how numbers and letters are written in binary.")
             color: Colors.ink
@@ -56,6 +63,7 @@ CardDialog {
         ReadingText {
             objectName: "aboutCopyright"
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: qsTr("Copyright 2026 The Tavorin developers")
             color: Colors.textMuted
             font.pixelSize: Type.body
@@ -64,6 +72,7 @@ CardDialog {
 
         ReadingText {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             Layout.topMargin: 16
             text: qsTr("Licence")
             color: Colors.action
@@ -75,6 +84,7 @@ CardDialog {
         ReadingText {
             objectName: "aboutLicence"
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: qsTr("GNU General Public License, version 3 or later")
             color: Colors.ink
             font.pixelSize: Type.body
@@ -93,6 +103,7 @@ CardDialog {
 
         ReadingText {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             Layout.topMargin: 12
             text: qsTr("Fonts")
             color: Colors.action
@@ -113,6 +124,7 @@ CardDialog {
                 required property string modelData
 
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: credit.modelData
                 color: Colors.textMuted
                 font.pixelSize: Type.body
