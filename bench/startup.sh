@@ -5,10 +5,11 @@
 # Start-up benchmark: time from process start to the first frame of the home screen, and peak
 # memory, over repeated runs. Needs a built tree (scripts/setup.sh), hyperfine and GNU time.
 #   bench/startup.sh [runs]            (offscreen, or a real X display when DISPLAY is set)
-#   FLOOR=/tmp/floor/proto bench/startup.sh [runs]
-#                                      also runs the toolkit floor (a bare Qt Quick window with
-#                                      the same backdrop) alternately with Tavorin and prints
-#                                      the ratio of the medians, first frame counted from main()
+#   FLOOR=build/bench/floor/tavorin-floor bench/startup.sh [runs]
+#                                      also runs the toolkit floor (bench/floor: a bare Qt Quick
+#                                      window with the same backdrop) alternately with Tavorin and
+#                                      prints the ratio of the medians, first frame counted from
+#                                      main()
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 runs=${1:-30}
@@ -39,7 +40,7 @@ for _ in $(seq "$runs"); do
     /usr/bin/time -o "$XDG_CONFIG_HOME/rss" -f %M "$probe" 2>/dev/null |
         sed -n 's/.*(\([0-9.]*\) ms since main).*/tavorin \1/p' | tr '\n' ' '
     cat "$XDG_CONFIG_HOME/rss"
-    PROTO_QUIT=1 QT_QUICK_BACKEND=software /usr/bin/time -o "$XDG_CONFIG_HOME/rss" -f %M "$FLOOR" 2>&1 |
+    FLOOR_QUIT=1 PROTO_QUIT=1 QT_QUICK_BACKEND=software /usr/bin/time -o "$XDG_CONFIG_HOME/rss" -f %M "$FLOOR" 2>&1 |
         sed -n 's/^first frame \([0-9.]*\) ms/floor \1/p' | tr '\n' ' '
     cat "$XDG_CONFIG_HOME/rss"
 done >"$XDG_CONFIG_HOME/runs"

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright 2026 The Tavorin developers
 
-# Installs whatever Debian packages are missing (needs root), then configures and builds Tavorin
-# in ./build. Sourced by run.sh and test.sh.
+# Installs whatever Debian packages are missing (needs root), then configures Tavorin in ./build
+# and builds the targets named in build_targets (everything when unset). Sourced by run.sh, which
+# builds the app alone, and test.sh, which builds everything.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -22,4 +23,4 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+cmake --build build --target "${build_targets[@]:-all}"
