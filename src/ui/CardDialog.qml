@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tavorin.Ui
+import Tavorin.Ui.Access
 import Tavorin.Ui.Render
 
 // Tavorin's dialogs: a white card with a soft shadow over the window, an icon and the title at
@@ -29,6 +30,12 @@ Dialog {
     signal actionClicked
 
     modal: true
+
+    // Enter presses the focused button, in the dialog's foot and its content alike. The dialog
+    // hangs under the window's overlay, away from the screen's own handling of Enter.
+    EnterPress {
+        target: root.contentItem ? root.contentItem.parent : null
+    }
     // It takes the keys as it opens, so a screen reader moves into it and reads it.
     focus: true
     parent: Overlay.overlay

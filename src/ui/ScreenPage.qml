@@ -85,11 +85,8 @@ FocusScope {
         width: Sizes.column(root.width, Sizes.maxCard)
     }
 
-    // Enter presses the focused button, as Space does. A text field keeps Enter to itself.
-    Keys.onReturnPressed: event => root._pressFocusedButton(event)
-    Keys.onEnterPressed: event => root._pressFocusedButton(event)
-
-    function _pressFocusedButton(event: KeyEvent) {
-        event.accepted = ButtonPress.press(root.Window.activeFocusItem as T.AbstractButton)
+    // Enter presses the focused button, as Space does.
+    EnterPress {
+        target: root
     }
 }

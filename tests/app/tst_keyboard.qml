@@ -137,8 +137,9 @@ TestCase {
         tryVerify(() => dialog.opened)
         compare(focused(ctx).objectName, "closeAboutButton")
 
+        // Enter presses a dialog's buttons as Space does.
         tabTo(ctx, item => item.objectName === "licenceButton", "Read the licence")
-        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Return)
         const licence = findChild(dialog, "licenceDialog")
         tryVerify(() => licence.opened)
         // A read-only text whose caret the arrow keys move line by line; the view follows it.

@@ -6,9 +6,11 @@
 #include "spokenform.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <QQuickWindow>
 #include <QTextDocumentFragment>
 #include <QTimer>
 
@@ -75,6 +77,34 @@ bool ButtonPress::press(QQuickItem *button)
             button->setProperty("checked", !checked);
     }
     QMetaObject::invokeMethod(button, "clicked");
+    return true;
+}
+
+void EnterPress::setTarget(QQuickItem *target)
+{
+    if (target == m_target)
+        return;
+    if (m_target)
+        m_target->removeEventFilter(this);
+    m_target = target;
+    if (m_target)
+        m_target->installEventFilter(this);
+    emit targetChanged();
+}
+
+// A key goes to the focused item first and then up through its parents until one takes it, so
+// the target sees only an Enter that nothing nearer the focus wanted.
+bool EnterPress::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_target || event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    QQuickWindow *window = m_target->window();
+    if (!window || !ButtonPress::press(window->activeFocusItem()))
+        return false;
+    event->accept();
     return true;
 }
 

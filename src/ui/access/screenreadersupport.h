@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QString>
@@ -46,6 +47,31 @@ public:
 
     // Whether the button took the press.
     Q_INVOKABLE static bool press(QQuickItem *button);
+};
+
+// Enter (Return, or the number pad's Enter) presses the focused button, as Space does, anywhere
+// under `target` where nothing nearer the focus took the key first: a text field keeps Enter to
+// itself, and a drill takes it to check the answer.
+class EnterPress : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem *target READ target WRITE setTarget NOTIFY targetChanged)
+
+public:
+    using QObject::QObject;
+
+    QQuickItem *target() const { return m_target; }
+    void setTarget(QQuickItem *target);
+
+signals:
+    void targetChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPointer<QQuickItem> m_target;
 };
 
 // Tells the screen reader about a change the learner did not move to (a verdict, a new
