@@ -4,6 +4,7 @@
 #include "lessonmath.h"
 
 #include "binaryformat.h"
+#include "wording.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -41,14 +42,16 @@ QString comparison(int remainder, int placeValue, bool on)
 {
     const QString left = QString::number(remainder);
     const QString value = QString::number(placeValue);
+    // A row is worked like an equation, from left to right in every language: in a right-to-left
+    // one it is kept as one left-to-right run, so "42 < 128" does not turn into "128 > 42".
     if (!on)
         //: A lesson row: the place value does not fit into what is left, so its digit is 0
         //: and the row goes on to the next place value: "42 < 128  →  skip".
-        return left + QStringLiteral(" < ") + value + QStringLiteral("  →  ") +
-               LessonMath::tr("skip");
-    return left + QStringLiteral(" ≥ ") + value + QStringLiteral(" ✓  →  ") + left +
-           QStringLiteral(" - ") + value + QStringLiteral(" = ") +
-           QString::number(remainder - placeValue);
+        return wording::isolated(left + QStringLiteral(" < ") + value + QStringLiteral("  →  ") +
+                                 LessonMath::tr("skip"));
+    return wording::isolated(left + QStringLiteral(" ≥ ") + value + QStringLiteral(" ✓  →  ") +
+                             left + QStringLiteral(" - ") + value + QStringLiteral(" = ") +
+                             QString::number(remainder - placeValue));
 }
 
 QString superscript(int n)
