@@ -218,6 +218,43 @@ private slots:
         QVERIFY2(answerShown, qPrintable(describe()));
     }
 
+    // The licence's lines are said once each as the caret comes to them: the line below on Down,
+    // nothing more while the caret stays on it.
+    void licenceLinesAreSaid()
+    {
+        QVERIFY(startOver(m_navigator, QStringLiteral("home")));
+        QVERIFY(waitUntilStill(m_navigator));
+        pressFromTheKeyboard(QStringLiteral("aboutButton"));
+        QObject *about = screen()->findChild<QObject *>(QStringLiteral("aboutDialog"));
+        QVERIFY(about);
+        QTRY_VERIFY(about->property("opened").toBool());
+        auto *button = about->findChild<QQuickItem *>(QStringLiteral("licenceButton"));
+        QVERIFY(button);
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QObject *licence = screen()->findChild<QObject *>(QStringLiteral("licenceDialog"));
+        QVERIFY(licence);
+        QTRY_VERIFY(licence->property("opened").toBool());
+        QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QStringLiteral("licenceText"));
+        heard.clear();
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QTRY_VERIFY2(find(QAccessible::ObjectShow, QAccessible::Notification,
+                          QStringLiteral("Version 3, 29 June 2007")),
+                     qPrintable(describe()));
+        heard.clear();
+        QTest::keyClick(m_window, Qt::Key_End);
+        QTest::keyClick(m_window, Qt::Key_Home);
+        QTest::qWait(50);
+        const bool said = std::any_of(heard.cbegin(), heard.cend(), [](const Heard &h) {
+            return h.role == QAccessible::Notification;
+        });
+        QVERIFY2(!said, qPrintable(describe()));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!licence->property("visible").toBool());
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!about->property("visible").toBool());
+    }
+
     // The language menu is heard as a menu as it opens, and then the language chosen, which has
     // the focus; Escape gives the focus back to the button.
     void languageMenuOpensHeard()

@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import Tavorin.Ui
+import Tavorin.Ui.Access
 import Tavorin.Home
 
 // The full text of the GNU General Public License, version 3, to read in a card over About
@@ -18,6 +19,8 @@ CardDialog {
     actionName: "closeLicenceButton"
     height: Math.min(root.implicitHeight, root.parent.height - 80)
     onActionClicked: root.close()
+    // The text is named as the dialog opens; its lines are said as the caret moves on.
+    onOpened: lineSpeech.lineStart = lineSpeech.lineAt(licence.cursorRectangle)
 
     contentHeight: licence.height
 
@@ -69,7 +72,10 @@ CardDialog {
             Accessible.role: Accessible.EditableText
             Accessible.readOnly: true
             Accessible.name: root.title
-            onCursorRectangleChanged: reading.follow(licence.cursorRectangle)
+            onCursorRectangleChanged: {
+                reading.follow(licence.cursorRectangle)
+                lineSpeech.sayLineOf(licence.cursorRectangle)
+            }
             // Page Up and Page Down move the caret a card's height less a line.
             Keys.onPressed: event => {
                 if (event.key !== Qt.Key_PageDown && event.key !== Qt.Key_PageUp)
@@ -80,6 +86,35 @@ CardDialog {
                 licence.cursorPosition = licence.positionAt(caret.x, y)
                 event.accepted = true
             }
+        }
+    }
+
+    // The line the caret comes to, said once as the caret reaches it. Qt Quick's text gives a
+    // screen reader each of its attribute runs as an empty range, and Orca speaks a line piece by
+    // piece over those runs, so without this it says nothing of the line (braille shows it).
+    Announcer {
+        id: lineSpeech
+
+        // Outside the card, so the dialog's name is not said again before every line.
+        parent: root.parent
+
+        // Where the line the caret is on starts.
+        property int lineStart
+
+        function lineAt(caret: rect): int {
+            return licence.positionAt(0, caret.y + caret.height / 2)
+        }
+
+        function sayLineOf(caret: rect) {
+            const start = lineSpeech.lineAt(caret)
+            if (start === lineSpeech.lineStart || !root.opened)
+                return
+            lineSpeech.lineStart = start
+            const end = licence.positionAt(licence.width, caret.y + caret.height / 2)
+            const line = licence.getText(start, end).trim()
+            // A blank line is left to the screen reader, which says it.
+            if (line !== "")
+                lineSpeech.announce(line)
         }
     }
 
