@@ -106,8 +106,8 @@ QString describe(const QQuickItem *text)
              text->parentItem() ? text->parentItem()->objectName() : QString());
 }
 
-// What is wrong with the texts on show: each cut short, spilling out of its own box, or drawn
-// over another text.
+// What is wrong with the texts on show: each cut short, spilling out of its own box, cut by the
+// window's side, or drawn over another text.
 QStringList faults(QQuickWindow *window)
 {
     QList<Shown> texts;
@@ -115,7 +115,12 @@ QStringList faults(QQuickWindow *window)
     QStringList found;
     for (const Shown &shown : std::as_const(texts)) {
         QQuickItem *text = shown.text;
-        if (text->property("truncated").toBool())
+        if (shown.rect.left() < -1 || shown.rect.right() > window->width() + 1)
+            found << QStringLiteral("cut by the window's side: %1, from x %2 to %3")
+                         .arg(describe(text))
+                         .arg(shown.rect.left())
+                         .arg(shown.rect.right());
+        else if (text->property("truncated").toBool())
             found << QStringLiteral("cut short: ") + describe(text);
         // Up to 3 px of a line's descent past its box is rounding in the layout, not a cut.
         else if (text->property("contentWidth").toReal() > text->width() + 3 ||

@@ -47,16 +47,10 @@ ScreenPage {
         anchors.fill: parent
     }
 
-    ReadingText {
+    ScreenHeading {
         id: heading
 
-        y: 50
-        anchors.horizontalCenter: parent.horizontalCenter
         text: qsTr("History of Binary")
-        color: Colors.heading
-        font.pixelSize: Type.display
-        font.bold: true
-        Accessible.role: Accessible.Heading
     }
 
     ReadingText {

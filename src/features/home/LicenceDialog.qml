@@ -95,8 +95,9 @@ CardDialog {
     Announcer {
         id: lineSpeech
 
-        // Outside the card, so the dialog's name is not said again before every line.
-        parent: root.parent
+        // Outside the card, so the dialog's name is not said again before every line, and beside
+        // the window's overlay rather than in it, where an item is taken for a pop-up's.
+        parent: root.parent ? root.parent.parent : null
 
         // Where the line the caret is on starts.
         property int lineStart
