@@ -8,12 +8,15 @@
 #include "support/testenvironment.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 
 // Every screen, every lesson page and a drill's feedback in one language (the program's
@@ -365,6 +368,55 @@ private slots:
         QTRY_COMPARE(tabs->property("currentIndex").toInt(), 0);
     }
 
+    // In Arabic every binary number a lesson writes, and every worked row, keeps its order: laid
+    // out as the Text item lays out its line, the digits read from left to right spell the number,
+    // and a row's "42 < 128" still has 42 at the left.
+    void lessonBinaryKeepsItsOrder()
+    {
+        if ((&tavorin::test::services().language())->code() != QLatin1String("ar"))
+            QSKIP("Arabic only");
+        static const QRegularExpression marked(QStringLiteral("\\x{2066}([01]+)\\x{2069}"));
+        static const QRegularExpression comparison(QStringLiteral("^(\\d+) [<≥] (\\d+)"));
+        static const QRegularExpression isolates(QStringLiteral("[\\x{2066}-\\x{2069}]"));
+        m_window->resize(1280, 720);
+        QStringList checked;
+        for (const char *lesson : {"learning_binary_to_decimal", "learning_decimal_to_binary",
+                                   "learning_binary_to_text", "learning_text_to_binary"}) {
+            QVERIFY(tavorin::test::startOver(m_navigator, QString::fromLatin1(lesson)));
+            auto *screen = m_navigator->property("currentItem").value<QQuickItem *>();
+            for (int page = 0; page < 5; ++page) {
+                QVERIFY(
+                    tavorin::test::evaluate(
+                        screen,
+                        QStringLiteral("_goToPage(%1); lessonState.revealAnswer(); true").arg(page))
+                        .toBool());
+                QVERIFY(tavorin::test::waitUntilStill(m_navigator));
+                QList<Shown> texts;
+                collect(screen, texts);
+                for (const Shown &shown : std::as_const(texts)) {
+                    const QString text = shown.text->property("text").toString();
+                    const QString digits = digitsDrawn(text, shown.text);
+                    QStringList numbers;
+                    for (auto it = marked.globalMatch(text); it.hasNext();)
+                        numbers << it.next().captured(1);
+                    // A worked row, "42 < 128  →  skip", reads as an equation does.
+                    const auto row = comparison.match(QString(text).remove(isolates));
+                    if (row.hasMatch())
+                        numbers << row.captured(1) + row.captured(2);
+                    for (const QString &number : std::as_const(numbers)) {
+                        QVERIFY2(digits.contains(number),
+                                 qPrintable(QStringLiteral("%1: the digits are drawn as %2")
+                                                .arg(text, digits)));
+                        checked << number;
+                    }
+                }
+            }
+        }
+        QVERIFY2(checked.contains(QStringLiteral("00010101")), qPrintable(checked.join(u',')));
+        QVERIFY2(checked.contains(QStringLiteral("00101010")), qPrintable(checked.join(u',')));
+        QVERIFY2(checked.contains(QStringLiteral("42128")), qPrintable(checked.join(u',')));
+    }
+
     // In Arabic a wrong answer's line still shows the answer's digits in their order, the
     // differing ones marked: read from left to right as drawn, the pieces spell the answer.
     void answerDigitsKeepTheirOrder_data()
@@ -426,6 +478,39 @@ private slots:
     }
 
 private:
+    // The digits of a one-line text as drawn, from left to right: its glyphs laid out as the Text
+    // item lays out its line (its direction from its first strong character), each glyph of a
+    // digit read back through the font it was drawn with.
+    static QString digitsDrawn(const QString &text, const QQuickItem *item)
+    {
+        QTextLayout layout(text, item->property("font").value<QFont>());
+        QTextOption option;
+        option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        QList<std::pair<qreal, QChar>> placed;
+        const QString digits = QStringLiteral("0123456789");
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QList<quint32> digitGlyphs = run.rawFont().glyphIndexesForString(digits);
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size(); ++i) {
+                const qsizetype digit = digitGlyphs.indexOf(glyphs.at(i));
+                if (digit >= 0)
+                    placed.append({positions.at(i).x(), digits.at(digit)});
+            }
+        }
+        std::sort(placed.begin(), placed.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        QString drawn;
+        for (const auto &[x, c] : std::as_const(placed))
+            drawn += c;
+        return drawn;
+    }
+
     static int lessonPage(const QQuickItem *lesson)
     {
         return lesson->property("lessonState").value<QObject *>()->property("currentPage").toInt();
